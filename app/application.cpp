@@ -1,0 +1,160 @@
+#include "app/application.h"
+
+#include "app/log.h"
+#include "utility/constants.h"
+#include "utility/settings.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFontDatabase>
+#include <QIcon>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickStyle>
+#include <QSslSocket>
+#include <QStandardPaths>
+#include <QSysInfo>
+
+// Plain pointers to the owned objects that the wiring and the QML need.
+struct Application::Objects
+{
+    Settings* settings = nullptr;
+    Constants* constants = nullptr;
+};
+
+QUrl Application::defaultRootDocument()
+{
+    return QUrl(QStringLiteral("qrc:/qml/app/DesktopWindow.qml"));
+}
+
+void Application::setIdentity()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Corvane"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral(NAVQUILL_ORGANIZATION_DOMAIN));
+    QCoreApplication::setApplicationName(QStringLiteral("Navquill"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(NAVQUILL_VERSION));
+}
+
+Application::Application(int& argc, char** argv, const QUrl& rootDocument)
+    : m_rootDocument(rootDocument)
+    , m_objects(std::make_unique<Objects>())
+{
+    m_app = std::make_unique<QApplication>(argc, argv);
+    m_objects->settings = own<Settings>();
+}
+
+Application::~Application()
+{
+    m_engine.reset();
+    while (!m_owned.empty())
+        m_owned.pop_back();
+    m_app.reset();
+}
+
+int Application::run()
+{
+    createBeforeLog();
+    Log::open();
+    logSystemInformation();
+    createCommonServices();
+    clearMapCaches(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
+    startAnalytics();
+    Settings::setString(QStringLiteral("path"), QCoreApplication::applicationDirPath());
+    createSubsystems();
+
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    setUpQml(m_engine->rootContext());
+    loadIconFont();
+    selectStyle();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon/tarn/app.iconset/icon_256x256.png")));
+
+    m_engine->load(m_rootDocument);
+    if (m_engine->rootObjects().isEmpty()) {
+        // The engine has logged its errors; a planner without a window is a failed start.
+        qCritical() << "Cannot load the main window" << m_rootDocument.toString();
+        return 1;
+    }
+    return QApplication::exec();
+}
+
+void Application::createBeforeLog()
+{
+}
+
+void Application::logSystemInformation()
+{
+    qInfo() << QCoreApplication::applicationName() << QCoreApplication::applicationVersion();
+    qInfo() << "  - QSysInfo::buildAbi" << QSysInfo::buildAbi();
+    qInfo() << "  - QSysInfo::buildCpuArchitecture" << QSysInfo::buildCpuArchitecture();
+    qInfo() << "  - QSysInfo::currentCpuArchitecture" << QSysInfo::currentCpuArchitecture();
+    qInfo() << "  - QSysInfo::kernelType" << QSysInfo::kernelType();
+    qInfo() << "  - QSysInfo::kernelVersion" << QSysInfo::kernelVersion();
+    qInfo() << "  - QSysInfo::machineHostName" << QSysInfo::machineHostName();
+    qInfo() << "  - QSysInfo::prettyProductName" << QSysInfo::prettyProductName();
+    qInfo() << "  - QSysInfo::productType" << QSysInfo::productType();
+    qInfo() << "  - QSysInfo::productVersion" << QSysInfo::productVersion();
+
+    const struct { const char* label; Qt::ApplicationAttribute attribute; } attributes[] = {
+        {"  - QCoreApplication::AA_Use96Dpi", Qt::AA_Use96Dpi},
+        {"  - QCoreApplication::AA_SynthesizeTouchForUnhandledMouseEvents", Qt::AA_SynthesizeTouchForUnhandledMouseEvents},
+        {"  - QCoreApplication::AA_SynthesizeMouseForUnhandledTouchEvents", Qt::AA_SynthesizeMouseForUnhandledTouchEvents},
+        {"  - QCoreApplication::AA_ForceRasterWidgets", Qt::AA_ForceRasterWidgets},
+        {"  - QCoreApplication::AA_UseDesktopOpenGL", Qt::AA_UseDesktopOpenGL},
+        {"  - QCoreApplication::AA_UseOpenGLES", Qt::AA_UseOpenGLES},
+        {"  - QCoreApplication::AA_UseSoftwareOpenGL", Qt::AA_UseSoftwareOpenGL},
+        {"  - QCoreApplication::AA_ShareOpenGLContexts", Qt::AA_ShareOpenGLContexts},
+    };
+    for (const auto& entry : attributes)
+        qInfo() << entry.label << QCoreApplication::testAttribute(entry.attribute);
+
+    qInfo() << "SSL" << QSslSocket::supportsSsl() << QSslSocket::sslLibraryBuildVersionString()
+            << QSslSocket::sslLibraryVersionString();
+}
+
+void Application::createCommonServices()
+{
+    m_objects->constants = own<Constants>();
+}
+
+bool Application::clearMapCaches(const QString& cacheFolder)
+{
+    if (cacheFolder.isEmpty() || QDir::isRelativePath(cacheFolder)) {
+        // An empty or relative location would remove folders below the root or the working folder.
+        qWarning() << "No usable cache folder, map caches not cleared:" << cacheFolder;
+        return false;
+    }
+    QDir(cacheFolder + QStringLiteral("/map/background/providers")).removeRecursively();
+    qInfo() << "Cleared osmproviders cache in" << cacheFolder;
+    for (const char* layer : {"/map/clouds_new", "/map/precipitation_new", "/map/wind_new"})
+        QDir(cacheFolder + QLatin1String(layer)).removeRecursively();
+    qInfo() << "Cleared weather tile cache in" << cacheFolder;
+    return true;
+}
+
+void Application::startAnalytics()
+{
+}
+
+void Application::createSubsystems()
+{
+}
+
+void Application::setUpQml(QQmlContext* context)
+{
+    context->setContextProperty(QStringLiteral("screenshot_mode"), false);
+    context->setContextProperty(QStringLiteral("constants"), m_objects->constants);
+    context->setContextProperty(QStringLiteral("settings"), m_objects->settings);
+}
+
+void Application::loadIconFont()
+{
+    qInfo() << "Loading font awesome solid"
+            << (QFontDatabase::addApplicationFont(QStringLiteral(":/fa/ttf/fa-solid-900.ttf")) != -1);
+    qDebug() << QFontDatabase::families();
+}
+
+void Application::selectStyle()
+{
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    qputenv("QT_QUICK_CONTROLS_MATERIAL_VARIANT", "Dense");
+}

@@ -1,0 +1,53 @@
+# The core library: every subsystem folder is picked up by glob, so a new
+# class only needs its header and source in the right folder.
+set(NAVQUILL_SUBSYSTEMS app utility items database airplane flightplan presentation)
+set(CORE_SOURCES)
+foreach(dir IN LISTS NAVQUILL_SUBSYSTEMS)
+    file(GLOB dir_sources CONFIGURE_DEPENDS
+        "${CMAKE_SOURCE_DIR}/${dir}/*.cpp" "${CMAKE_SOURCE_DIR}/${dir}/*.h")
+    list(APPEND CORE_SOURCES ${dir_sources})
+endforeach()
+list(REMOVE_ITEM CORE_SOURCES "${CMAKE_SOURCE_DIR}/app/main.cpp")
+
+add_library(navquill_core STATIC ${CORE_SOURCES})
+target_include_directories(navquill_core PUBLIC "${CMAKE_SOURCE_DIR}")
+target_compile_definitions(navquill_core PUBLIC
+    NAVQUILL_VERSION="${PROJECT_VERSION}"
+    NAVQUILL_ORGANIZATION_DOMAIN="${NAVQUILL_ORGANIZATION_DOMAIN}"
+    NAVQUILL_WEBSITE="${NAVQUILL_WEBSITE}")
+target_link_libraries(navquill_core PUBLIC
+    Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network Qt6::Positioning
+    Qt6::Qml Qt6::Quick Qt6::QuickControls2 Qt6::Svg Qt6::PrintSupport)
+
+# QML documents under ":/qml/...", resources under ":/icon/...", ":/tpl/..." and so on.
+file(GLOB_RECURSE QML_FILES CONFIGURE_DEPENDS RELATIVE "${CMAKE_SOURCE_DIR}"
+    "${CMAKE_SOURCE_DIR}/qml/*.qml" "${CMAKE_SOURCE_DIR}/qml/*.js")
+qt_add_resources(navquill_core "navquill_qml" PREFIX "/" BASE "${CMAKE_SOURCE_DIR}" FILES ${QML_FILES})
+
+file(GLOB_RECURSE RESOURCE_FILES CONFIGURE_DEPENDS RELATIVE "${CMAKE_SOURCE_DIR}"
+    "${CMAKE_SOURCE_DIR}/resources/icon/*" "${CMAKE_SOURCE_DIR}/resources/img/*"
+    "${CMAKE_SOURCE_DIR}/resources/tpl/*" "${CMAKE_SOURCE_DIR}/resources/html/*"
+    "${CMAKE_SOURCE_DIR}/resources/fa/*")
+if(RESOURCE_FILES)
+    qt_add_resources(navquill_core "navquill_resources" PREFIX "/" BASE "${CMAKE_SOURCE_DIR}/resources" FILES ${RESOURCE_FILES})
+endif()
+
+# The icon font comes from its npm package (not kept in git); without it the
+# program still builds and reports the missing font at start-up.
+set(FA_SOLID "${NAVQUILL_FONT_DIR}/webfonts/fa-solid-900.ttf")
+if(EXISTS "${FA_SOLID}")
+    set_source_files_properties("${FA_SOLID}" PROPERTIES QT_RESOURCE_ALIAS "fa/ttf/fa-solid-900.ttf")
+    qt_add_resources(navquill_core "navquill_font" PREFIX "/" FILES "${FA_SOLID}")
+    message(STATUS "Icon font: ${FA_SOLID}")
+else()
+    message(STATUS "Icon font not installed: the program starts without it")
+endif()
+
+# Translations: one catalogue per language from i18n/*.ts, compiled into ":/i18n/".
+file(GLOB TS_FILES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/resources/i18n/*.ts")
+if(TS_FILES)
+    qt_add_translations(navquill_core TS_FILES ${TS_FILES} RESOURCE_PREFIX "/i18n" LUPDATE_TARGET navquill_lupdate LRELEASE_TARGET navquill_lrelease)
+endif()
+
+qt_add_executable(navquill "${CMAKE_SOURCE_DIR}/app/main.cpp")
+target_link_libraries(navquill PRIVATE navquill_core)

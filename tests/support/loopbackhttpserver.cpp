@@ -1,0 +1,93 @@
+#include "support/loopbackhttpserver.h"
+
+#include <QTcpSocket>
+
+LoopbackHttpServer::LoopbackHttpServer(QObject* parent)
+    : QObject(parent)
+{
+    connect(&m_server, &QTcpServer::newConnection, this, &LoopbackHttpServer::onNewConnection);
+}
+
+bool LoopbackHttpServer::listen()
+{
+    return m_server.listen(QHostAddress::LocalHost, 0);
+}
+
+QUrl LoopbackHttpServer::url(const QString& path) const
+{
+    return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port()).arg(path));
+}
+
+void LoopbackHttpServer::setAnswer(const QByteArray& path, const Answer& answer)
+{
+    m_answers.insert(path, answer);
+}
+
+void LoopbackHttpServer::setAnswer(const QByteArray& path, int status, const QByteArray& body,
+                                   const QByteArray& contentType)
+{
+    Answer answer;
+    answer.status = status;
+    answer.body = body;
+    answer.contentType = contentType;
+    setAnswer(path, answer);
+}
+
+void LoopbackHttpServer::onNewConnection()
+{
+    while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+            m_buffers.remove(socket);
+            socket->deleteLater();
+        });
+    }
+}
+
+void LoopbackHttpServer::onReadyRead(QTcpSocket* socket)
+{
+    QByteArray& buffer = m_buffers[socket];
+    buffer += socket->readAll();
+    const qsizetype headerEnd = buffer.indexOf("\r\n\r\n");
+    if (headerEnd < 0)
+        return;
+
+    Request request;
+    const QList<QByteArray> lines = buffer.left(headerEnd).split('\n');
+    const QList<QByteArray> requestLine = lines.value(0).trimmed().split(' ');
+    request.method = requestLine.value(0);
+    request.path = requestLine.value(1);
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const qsizetype colon = lines[i].indexOf(':');
+        if (colon > 0)
+            request.headers.insert(lines[i].left(colon).trimmed().toLower(), lines[i].mid(colon + 1).trimmed());
+    }
+    const qsizetype length = request.headers.value("content-length").toLongLong();
+    if (buffer.size() < headerEnd + 4 + length)
+        return; // wait for the rest of the body
+    request.body = buffer.mid(headerEnd + 4, length);
+    buffer.clear();
+    m_requests.append(request);
+
+    QByteArray path = request.path;
+    Answer answer;
+    if (m_answers.contains(path))
+        answer = m_answers.value(path);
+    else if (m_answers.contains(path.left(path.indexOf('?'))))
+        answer = m_answers.value(path.left(path.indexOf('?')));
+    else {
+        answer.status = 404;
+        answer.body = "not found";
+    }
+
+    QByteArray response = "HTTP/1.1 " + QByteArray::number(answer.status) + (answer.status < 400 ? " OK" : " Error") + "\r\n";
+    response += "Content-Type: " + answer.contentType + "\r\n";
+    response += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
+    for (const auto& header : answer.headers)
+        response += header.first + ": " + header.second + "\r\n";
+    response += "Connection: close\r\n\r\n";
+    response += answer.body;
+    socket->write(response);
+    socket->disconnectFromHost();
+    emit requestReceived();
+}

@@ -1,0 +1,67 @@
+#include "support/testenvironment.h"
+
+#include "app/application.h"
+#include "utility/settings.h"
+#include "utility/settingsdefaults.h"
+
+#include <QDir>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+
+QTemporaryDir& tempRoot()
+{
+    static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/navquill-test-XXXXXX"));
+    return dir;
+}
+
+Settings* s_settings = nullptr;
+
+} // namespace
+
+void TestEnvironment::prepare()
+{
+    const QString root = tempRoot().path();
+    for (const char* sub : {"/home", "/config", "/data", "/cache", "/runtime"})
+        QDir().mkpath(root + QLatin1String(sub));
+    qputenv("HOME", (root + QStringLiteral("/home")).toUtf8());
+    qputenv("XDG_CONFIG_HOME", (root + QStringLiteral("/config")).toUtf8());
+    qputenv("XDG_DATA_HOME", (root + QStringLiteral("/data")).toUtf8());
+    qputenv("XDG_CACHE_HOME", (root + QStringLiteral("/cache")).toUtf8());
+    qputenv("XDG_RUNTIME_DIR", (root + QStringLiteral("/runtime")).toUtf8());
+    QFile::setPermissions(root + QStringLiteral("/runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    Application::setIdentity();
+}
+
+void TestEnvironment::applyTestProfile()
+{
+    Settings::setBool(QStringLiteral("analytics/share"), false);
+    const QStringList keys = SettingsDefaults::serviceKeys();
+    for (const QString& key : keys)
+        Settings::setString(key, QStringLiteral("http://127.0.0.1:9/"));
+}
+
+QString TestEnvironment::rootFolder() { return tempRoot().path(); }
+
+QString TestEnvironment::dataFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+QString TestEnvironment::cacheFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+}
+
+void TestEnvironment::createSettings()
+{
+    if (s_settings == nullptr)
+        s_settings = new Settings;
+}
+
+void TestEnvironment::destroySettings()
+{
+    delete s_settings;
+    s_settings = nullptr;
+}
