@@ -3,6 +3,7 @@
 #include "app/log.h"
 #include "utility/constants.h"
 #include "utility/settings.h"
+#include "utility/translationmanager.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,6 +20,7 @@
 struct Application::Objects
 {
     Settings* settings = nullptr;
+    TranslationManager* translationManager = nullptr;
     Constants* constants = nullptr;
 };
 
@@ -79,6 +81,7 @@ int Application::run()
 
 void Application::createBeforeLog()
 {
+    m_objects->translationManager = own<TranslationManager>();
 }
 
 void Application::logSystemInformation()
@@ -144,6 +147,7 @@ void Application::setUpQml(QQmlContext* context)
     context->setContextProperty(QStringLiteral("screenshot_mode"), false);
     context->setContextProperty(QStringLiteral("constants"), m_objects->constants);
     context->setContextProperty(QStringLiteral("settings"), m_objects->settings);
+    context->setContextProperty(QStringLiteral("translationManager"), m_objects->translationManager);
 }
 
 void Application::loadIconFont()
