@@ -3,6 +3,7 @@
 #include "app/log.h"
 #include "utility/constants.h"
 #include "utility/settings.h"
+#include "utility/unit.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,6 +21,7 @@ struct Application::Objects
 {
     Settings* settings = nullptr;
     Constants* constants = nullptr;
+    Unit* unit = nullptr;
 };
 
 QUrl Application::defaultRootDocument()
@@ -114,6 +116,7 @@ void Application::logSystemInformation()
 void Application::createCommonServices()
 {
     m_objects->constants = own<Constants>();
+    m_objects->unit = own<Unit>();
 }
 
 bool Application::clearMapCaches(const QString& cacheFolder)
@@ -144,6 +147,7 @@ void Application::setUpQml(QQmlContext* context)
     context->setContextProperty(QStringLiteral("screenshot_mode"), false);
     context->setContextProperty(QStringLiteral("constants"), m_objects->constants);
     context->setContextProperty(QStringLiteral("settings"), m_objects->settings);
+    context->setContextProperty(QStringLiteral("unit"), m_objects->unit);
 }
 
 void Application::loadIconFont()
