@@ -279,6 +279,15 @@ bool Airplane::setValue(int field, const QVariant& value)
     return true;
 }
 
+QVariant Airplane::storedValue(int field) const
+{
+    if (!isField(field) || kFields[field].kind == Kind::Computed)
+        return QVariant();
+    if (const QString* source = text(field))
+        return *source;
+    return number(field);
+}
+
 void Airplane::setStoredValue(int field, const QVariant& value)
 {
     if (!isField(field) || kFields[field].kind == Kind::Computed)

@@ -133,6 +133,8 @@ public:
     // units; false (and no change) for passengerweight and computed fields.
     bool setValue(int field, const QVariant& value);
 
+    // A stored field (0 to 37) in storage units; invalid for any other number.
+    QVariant storedValue(int field) const;
     // Stores a field in storage units as it stands (the built-in table and
     // tests); computed fields are ignored. Sends no signal.
     void setStoredValue(int field, const QVariant& value);

@@ -67,6 +67,9 @@ signals:
     void changedOrModified();
 
 private:
+    // The list is never empty outside construction; the test empties it.
+    friend class TestAirplaneListModel;
+
     struct SortResult
     {
         int trackedRow = -1;
