@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "airplane/airplanelistmodel.h"
 #include "app/log.h"
 #include "utility/constants.h"
 #include "utility/settings.h"
@@ -24,6 +25,7 @@ struct Application::Objects
     TranslationManager* translationManager = nullptr;
     Constants* constants = nullptr;
     Unit* unit = nullptr;
+    AirplaneListModel* airplanes = nullptr;
 };
 
 QUrl Application::defaultRootDocument()
@@ -143,6 +145,7 @@ void Application::startAnalytics()
 
 void Application::createSubsystems()
 {
+    m_objects->airplanes = own<AirplaneListModel>();
 }
 
 void Application::setUpQml(QQmlContext* context)
@@ -152,6 +155,7 @@ void Application::setUpQml(QQmlContext* context)
     context->setContextProperty(QStringLiteral("settings"), m_objects->settings);
     context->setContextProperty(QStringLiteral("translationManager"), m_objects->translationManager);
     context->setContextProperty(QStringLiteral("unit"), m_objects->unit);
+    context->setContextProperty(QStringLiteral("airplanes"), m_objects->airplanes);
 }
 
 void Application::loadIconFont()

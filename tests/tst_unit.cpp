@@ -1,3 +1,5 @@
+#include "airplane/airplanelistmodel.h"
+#include "support/childprocess.h"
 #include "support/testmain.h"
 #include "utility/settings.h"
 #include "utility/unit.h"
@@ -8,6 +10,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -614,7 +617,61 @@ private slots:
         QCOMPARE(Unit::fuelToString(kg, fuelType, unitType, force), text);
     }
 
+    void emptyFuelTextNeedsNoAirplaneList()
+    {
+        if (ChildProcess::isChild()) {
+            if (!Unit::fuelToString(0).isEmpty())
+                qFatal("empty fuel text expected");
+            Unit::fuelToString(1000);
+            return;
+        }
+        // only a text that is not empty asks the airplane list
+        const auto result = ChildProcess::run("emptyFuelTextNeedsNoAirplaneList");
+        QVERIFY(result.aborted());
+        QVERIFY(result.outputContains("AirplaneListModel singleton not allocated!"));
+        QVERIFY(!result.outputContains("empty fuel text expected"));
+    }
+
+    void fuelTextOfCurrentAirplane_data()
+    {
+        QTest::addColumn<int>("massSetting");
+        QTest::addColumn<int>("volumeSetting");
+        QTest::addColumn<int>("fuelType");
+        QTest::addColumn<int>("unitType");
+        QTest::addColumn<int>("kg");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("mass in lbs") << 1 << -1 << 0 << 0 << 1000 << "2204.62lbs";
+        QTest::newRow("kerosene litres") << -1 << 0 << 0 << 1 << 1000 << "1245.58L";
+        QTest::newRow("kerosene gallons") << -1 << 1 << 0 << 1 << 1000 << "329.048gal";
+        QTest::newRow("avgas gallons") << -1 << 1 << 1 << 1 << 1000 << "367.438gal";
+        QTest::newRow("none") << 1 << 1 << 0 << 1 << 0 << "";
+    }
+
+    void fuelTextOfCurrentAirplane()
+    {
+        QFETCH(int, massSetting);
+        QFETCH(int, volumeSetting);
+        QFETCH(int, fuelType);
+        QFETCH(int, unitType);
+        QFETCH(int, kg);
+        QFETCH(QString, text);
+        if (!m_airplanes)
+            m_airplanes = std::make_unique<AirplaneListModel>();
+        const int row = m_airplanes->getCurrentIndex();
+        QVERIFY(row >= 0);
+        m_airplanes->set("fueltype", row, fuelType);
+        m_airplanes->set("unittype", row, unitType);
+        QCOMPARE(AirplaneListModel::currentAirplane().unittype(), unitType);
+        QCOMPARE(AirplaneListModel::currentAirplane().fueltype(), fuelType);
+        setUnits(massSetting, volumeSetting);
+        QCOMPARE(callText("fuelToString", {kg}), text);
+    }
+
+    void cleanupTestCase() { m_airplanes.reset(); }
+
 private:
+    std::unique_ptr<AirplaneListModel> m_airplanes;
+
     // Calls the invokable as the QML does, so the one-argument forms are
     // the ones checked.
     static QString callText(const QString& name, const QVariantList& arguments)

@@ -1,5 +1,7 @@
 #include "utility/unit.h"
 
+#include "airplane/airplane.h"
+#include "airplane/airplanelistmodel.h"
 #include "utility/settings.h"
 
 #include <algorithm>
@@ -500,6 +502,6 @@ QString Unit::fuelToString(int kg, bool force)
 {
     if (kg == NoQuantity && !force)
         return {};
-    // Until the airplane list exists the fuel is shown as a mass.
-    return fuelToString(kg, 0, 0, force);
+    const Airplane airplane = AirplaneListModel::currentAirplane();
+    return fuelToString(kg, airplane.fueltype(), airplane.unittype(), force);
 }

@@ -2,6 +2,7 @@
 #include "support/testenvironment.h"
 #include "utility/constants.h"
 #include "utility/settings.h"
+#include "utility/unit.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -24,6 +25,7 @@ public slots:
         TestEnvironment::applyTestProfile();
         NetworkGuard::install();
         m_constants = std::make_unique<Constants>();
+        m_unit = std::make_unique<Unit>();
     }
 
     void qmlEngineAvailable(QQmlEngine* engine)
@@ -32,16 +34,19 @@ public slots:
         context->setContextProperty(QStringLiteral("screenshot_mode"), false);
         context->setContextProperty(QStringLiteral("constants"), m_constants.get());
         context->setContextProperty(QStringLiteral("settings"), Settings::instance());
+        context->setContextProperty(QStringLiteral("unit"), m_unit.get());
     }
 
     void cleanupTestCase()
     {
+        m_unit.reset();
         m_constants.reset();
         TestEnvironment::destroySettings();
     }
 
 private:
     std::unique_ptr<Constants> m_constants;
+    std::unique_ptr<Unit> m_unit;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(navquill, QmlTestSetup)
