@@ -114,14 +114,15 @@ QList<Airplane> AirplaneListModel::defaultAirplanes()
     return BuiltinAirplanes::create();
 }
 
-int AirplaneListModel::rowCount(const QModelIndex& /*parent*/) const
+// A row has no children: views that walk the tree must not find the list again below every row.
+int AirplaneListModel::rowCount(const QModelIndex& parent) const
 {
-    return int(m_airplanes.size());
+    return parent.isValid() ? 0 : int(m_airplanes.size());
 }
 
-int AirplaneListModel::columnCount(const QModelIndex& /*parent*/) const
+int AirplaneListModel::columnCount(const QModelIndex& parent) const
 {
-    return AirplaneField::Count;
+    return parent.isValid() ? 0 : int(AirplaneField::Count);
 }
 
 QVariant AirplaneListModel::data(const QModelIndex& index, int role) const
@@ -164,11 +165,14 @@ QHash<int, QByteArray> AirplaneListModel::roleNames() const
 
 int AirplaneListModel::fieldOfRole(const QString& role) const
 {
+    // The record's own names first: the model publishes the manufacturer as
+    // "decoration", and the dialog still asks for it as "manufacturer".
     const QByteArray name = role.toLatin1();
-    const QHash<int, QByteArray> names = roleNames();
-    for (auto it = names.cbegin(); it != names.cend(); ++it) {
-        if (it.value() == name)
-            return it.key();
+    for (const QHash<int, QByteArray>& names : {Airplane::roleNames(), roleNames()}) {
+        for (auto it = names.cbegin(); it != names.cend(); ++it) {
+            if (it.value() == name)
+                return it.key();
+        }
     }
     return AirplaneField::Name;
 }
@@ -453,8 +457,9 @@ bool AirplaneListModel::saveAirplaneToFile(int row, const QString& path)
         m_msgerror = file.errorString();
         return false;
     }
+    // The data is buffered: a failing disk shows only when it is flushed.
     const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size()) {
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         m_msgerror = file.errorString();
         file.cancelWriting();
         return false;
