@@ -271,6 +271,19 @@ void AirplaneListModel::append(const Airplane& airplane)
     endInsertRows();
 }
 
+int AirplaneListModel::appendSorted(const Airplane& airplane)
+{
+    // A stored row beyond the end becomes valid when the new record lands on it.
+    const bool hadCurrent = current() != nullptr;
+    append(airplane);
+    const int row = sortAndAnnounce(int(m_airplanes.size()) - 1);
+    if (!hadCurrent && current()) {
+        syncCurrent();
+        emit changed();
+    }
+    return row;
+}
+
 void AirplaneListModel::syncCurrent()
 {
     const int row = storedCurrent();
@@ -320,8 +333,7 @@ void AirplaneListModel::reset()
 
 int AirplaneListModel::add()
 {
-    append(Airplane(QStringLiteral("New airplane")));
-    return sortAndAnnounce(int(m_airplanes.size()) - 1);
+    return appendSorted(Airplane(QStringLiteral("New airplane")));
 }
 
 void AirplaneListModel::remove(int row)
@@ -430,8 +442,7 @@ int AirplaneListModel::loadAirplaneFromFile(const QString& path)
     if (!reader.readDocumentStart(&names, nullptr) || !airplane.read(&reader) || !reader.readDocumentEnd())
         return -1;
 
-    append(airplane);
-    const int row = sortAndAnnounce(int(m_airplanes.size()) - 1);
+    const int row = appendSorted(airplane);
     qInfo() << "Loaded airplane" << airplane.name() << "from" << path;
     return row;
 }

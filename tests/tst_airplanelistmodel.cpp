@@ -265,6 +265,22 @@ private slots:
         QCOMPARE(AirplaneListModel::currentAirplane().icao(), model->airplanes().at(0).icao());
     }
 
+    void addOntoAStoredRowBeyondTheEnd()
+    {
+        const auto model = makeModel();
+        model->setCurrentIndex(model->rowCount());
+        QCOMPARE(model->current(), nullptr);
+        QSignalSpy changed(model.get(), &AirplaneListModel::changed);
+        // Sorts last, onto the stored row.
+        QTemporaryDir dir;
+        const QString file = dir.filePath("z.apxml");
+        writeFile(file, airplaneFile(record("ZZZZ", "Zulu", "Zed"), "Navquill", "4.10.0"));
+        QCOMPARE(model->loadAirplaneFromFile(file), 35);
+        QVERIFY(model->current());
+        QCOMPARE(model->current()->icao(), QString("ZZZZ"));
+        QCOMPARE(changed.count(), 1);
+    }
+
     void selectByIcao()
     {
         storeList({record("B738", "Own 737")});
