@@ -30,7 +30,7 @@ int storedCurrent()
 AirplaneListModel::AirplaneListModel()
 {
     if (s_instance)
-        qFatal("AirplaneListModel singleton already allocated!");
+        qFatal("AirplaneListModel singleton already defined!");
     s_instance = this;
 
     connect(this, &AirplaneListModel::changed, this, &AirplaneListModel::changedOrModified);

@@ -252,7 +252,7 @@ private slots:
         }
         const auto result = ChildProcess::run("secondInstanceIsFatal");
         QVERIFY(result.aborted());
-        QVERIFY(result.outputContains("AirplaneListModel singleton"));
+        QVERIFY(result.outputContains("AirplaneListModel singleton already defined!"));
     }
 
     void currentIndexOutOfRange()
