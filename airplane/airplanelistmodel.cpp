@@ -30,7 +30,7 @@ int storedCurrent()
 AirplaneListModel::AirplaneListModel()
 {
     if (s_instance)
-        qFatal("AirplaneListModel singleton already allocated!");
+        qFatal("AirplaneListModel singleton already defined!");
     s_instance = this;
 
     connect(this, &AirplaneListModel::changed, this, &AirplaneListModel::changedOrModified);
@@ -114,14 +114,15 @@ QList<Airplane> AirplaneListModel::defaultAirplanes()
     return BuiltinAirplanes::create();
 }
 
-int AirplaneListModel::rowCount(const QModelIndex& /*parent*/) const
+// A row has no children: views that walk the tree must not find the list again below every row.
+int AirplaneListModel::rowCount(const QModelIndex& parent) const
 {
-    return int(m_airplanes.size());
+    return parent.isValid() ? 0 : int(m_airplanes.size());
 }
 
-int AirplaneListModel::columnCount(const QModelIndex& /*parent*/) const
+int AirplaneListModel::columnCount(const QModelIndex& parent) const
 {
-    return AirplaneField::Count;
+    return parent.isValid() ? 0 : int(AirplaneField::Count);
 }
 
 QVariant AirplaneListModel::data(const QModelIndex& index, int role) const
@@ -164,11 +165,14 @@ QHash<int, QByteArray> AirplaneListModel::roleNames() const
 
 int AirplaneListModel::fieldOfRole(const QString& role) const
 {
+    // The record's own names first: the model publishes the manufacturer as
+    // "decoration", and the dialog still asks for it as "manufacturer".
     const QByteArray name = role.toLatin1();
-    const QHash<int, QByteArray> names = roleNames();
-    for (auto it = names.cbegin(); it != names.cend(); ++it) {
-        if (it.value() == name)
-            return it.key();
+    for (const QHash<int, QByteArray>& names : {Airplane::roleNames(), roleNames()}) {
+        for (auto it = names.cbegin(); it != names.cend(); ++it) {
+            if (it.value() == name)
+                return it.key();
+        }
     }
     return AirplaneField::Name;
 }
@@ -267,6 +271,19 @@ void AirplaneListModel::append(const Airplane& airplane)
     endInsertRows();
 }
 
+int AirplaneListModel::appendSorted(const Airplane& airplane)
+{
+    // A stored row beyond the end becomes valid when the new record lands on it.
+    const bool hadCurrent = current() != nullptr;
+    append(airplane);
+    const int row = sortAndAnnounce(int(m_airplanes.size()) - 1);
+    if (!hadCurrent && current()) {
+        syncCurrent();
+        emit changed();
+    }
+    return row;
+}
+
 void AirplaneListModel::syncCurrent()
 {
     const int row = storedCurrent();
@@ -316,8 +333,7 @@ void AirplaneListModel::reset()
 
 int AirplaneListModel::add()
 {
-    append(Airplane(QStringLiteral("New airplane")));
-    return sortAndAnnounce(int(m_airplanes.size()) - 1);
+    return appendSorted(Airplane(QStringLiteral("New airplane")));
 }
 
 void AirplaneListModel::remove(int row)
@@ -426,8 +442,7 @@ int AirplaneListModel::loadAirplaneFromFile(const QString& path)
     if (!reader.readDocumentStart(&names, nullptr) || !airplane.read(&reader) || !reader.readDocumentEnd())
         return -1;
 
-    append(airplane);
-    const int row = sortAndAnnounce(int(m_airplanes.size()) - 1);
+    const int row = appendSorted(airplane);
     qInfo() << "Loaded airplane" << airplane.name() << "from" << path;
     return row;
 }
@@ -453,8 +468,9 @@ bool AirplaneListModel::saveAirplaneToFile(int row, const QString& path)
         m_msgerror = file.errorString();
         return false;
     }
+    // The data is buffered: a failing disk shows only when it is flushed.
     const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size()) {
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         m_msgerror = file.errorString();
         file.cancelWriting();
         return false;

@@ -90,6 +90,8 @@ private:
     void writeAirplanes(XmlStreamWriter* writer) const;
     int fieldOfRole(const QString& role) const;
     void append(const Airplane& airplane);
+    // Appends, sorts carrying the new row along and returns its row.
+    int appendSorted(const Airplane& airplane);
     // Copies the current row into the published current record.
     void syncCurrent();
 

@@ -167,6 +167,20 @@ private slots:
         QCOMPARE(settings.value("path").toString(), QCoreApplication::applicationDirPath());
     }
 
+    // The airplane list exists once the subsystems are created: a first start stores the built-ins.
+    void airplaneListStoredAtFirstStart()
+    {
+        {
+            QSettings settings;
+            settings.remove("airplanes");
+        }
+        QCOMPARE(start("quit").exitCode, 0);
+        QSettings settings;
+        settings.sync();
+        QVERIFY(settings.value("airplanes/list").toString().contains("<airplanes count=\"35\">"));
+        QCOMPARE(logLines().filter(" Info: Inserted 35 new airplanes from defaults").size(), 1);
+    }
+
     void missingRootDocumentFailsTheStart()
     {
         const auto result = start("missing-root");
