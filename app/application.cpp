@@ -3,6 +3,7 @@
 #include "app/log.h"
 #include "utility/constants.h"
 #include "utility/settings.h"
+#include "utility/templating.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,6 +21,7 @@ struct Application::Objects
 {
     Settings* settings = nullptr;
     Constants* constants = nullptr;
+    Templating* templating = nullptr;
 };
 
 QUrl Application::defaultRootDocument()
@@ -137,6 +139,7 @@ void Application::startAnalytics()
 
 void Application::createSubsystems()
 {
+    m_objects->templating = own<Templating>();
 }
 
 void Application::setUpQml(QQmlContext* context)
