@@ -43,8 +43,9 @@ static QVariant objectLookup(QObject* object, const QString& part)
     // Invokable methods without arguments read like properties.
     for (int i = meta->methodCount() - 1; i >= 0; --i) {
         const QMetaMethod method = meta->method(i);
+        // Slots are left out: they are actions, and a template only reads.
         if (method.name() != name || method.parameterCount() != 0 || method.access() != QMetaMethod::Public
-            || method.methodType() == QMetaMethod::Signal || method.returnMetaType().id() == QMetaType::Void)
+            || method.methodType() != QMetaMethod::Method || method.returnMetaType().id() == QMetaType::Void)
             continue;
         QVariant result(method.returnMetaType(), nullptr);
         if (!method.invoke(object, Qt::DirectConnection, QGenericReturnArgument(method.typeName(), result.data())))
