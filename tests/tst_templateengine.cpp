@@ -278,7 +278,8 @@ private slots:
         row("date", "{{ when|date:\"dd MMMM yyyy hh:mm\" }}|{{ when|date:\"yyMMdd\" }}|{{ day|date:\"ddd d MMM\" }}",
             "05 March 2024 07:08|240305|Tue 24 Dec");
         row("date in capitals", "{{ when|date:\"hhmm ddMMMMyyyy\"|upper }}", "0708 05MARCH2024");
-        row("date with literal letters", "{{ when|date:\"yyyy-MM-dd'T'hh:mm:ss'Z'\" }}", "2024-03-05T07:08:09Z");
+        row("date with literal letters", "{{ when|date:\"yyyy-MM-dd'T'hh:mm:ss'Z'\" }}|{{ when|date:\"yyyy-MM-ddThh:mm:ssZ\" }}",
+            "2024-03-05T07:08:09Z|2024-03-05T07:08:09Z");
         row("date of no date", "[{{ name|date:\"yyyy\" }}{{ nothing|date:\"yyyy\" }}]", "[]");
         row("duration", "{{ secs|duration:\"hhmm\" }} {{ secs|duration:\"hh:mm:ss\" }} {{ 90000|duration:\"hhmm\" }}", "0102 01:02:05 2500");
         row("duration with quoted text", "{{ secs|duration:\"hh'h'mm'min'\" }} {{ secs|duration:\"h'h'm'min'\" }}", "01h02min 1h2min");
