@@ -99,6 +99,13 @@ private slots:
         QVERIFY(error.isEmpty());
     }
 
+    void withoutPlan()
+    {
+        bool ok = false;
+        QCOMPARE(Templating::render(nullptr, "context.txt", {}, &ok), "true|" + identity() + "|");
+        QVERIFY(ok);
+    }
+
     void renderBeforeConstructionIsFatal()
     {
         if (ChildProcess::isChild()) {

@@ -15,6 +15,15 @@ class TemplateLoader;
 
 // The template engine: finds templates through its loaders, parses each
 // once and keeps it. Safe to use while one of its templates renders.
+//
+// The language: "{{ a.b.c|filter:arg }}" (look-ups through hash and map
+// keys, QObject properties and argument-less invokable methods, list
+// indexes; filters in TemplateFilters); "{% for x in list [reversed] %}"
+// with forloop.counter, counter0, revcounter, revcounter0, first, last and
+// parentloop, and an optional "{% empty %}"; "{% if %}", "{% elif %}",
+// "{% else %}" with and, or, not, ==, !=, <, >, <=, >=; "{% include "name" %}"
+// with the same context; "{% autoescape on|off %}"; "{% comment %}" and
+// "{# ... #}". Text outside tags is kept exactly, line breaks included.
 class TemplateEngine
 {
 public:
