@@ -1,9 +1,12 @@
 #include "app/application.h"
 
+#include "airplane/airplanelistmodel.h"
 #include "app/log.h"
 #include "utility/constants.h"
 #include "utility/settings.h"
 #include "utility/templating.h"
+#include "utility/translationmanager.h"
+#include "utility/unit.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,7 +23,10 @@
 struct Application::Objects
 {
     Settings* settings = nullptr;
+    TranslationManager* translationManager = nullptr;
     Constants* constants = nullptr;
+    Unit* unit = nullptr;
+    AirplaneListModel* airplanes = nullptr;
     Templating* templating = nullptr;
 };
 
@@ -81,6 +87,7 @@ int Application::run()
 
 void Application::createBeforeLog()
 {
+    m_objects->translationManager = own<TranslationManager>();
 }
 
 void Application::logSystemInformation()
@@ -116,6 +123,7 @@ void Application::logSystemInformation()
 void Application::createCommonServices()
 {
     m_objects->constants = own<Constants>();
+    m_objects->unit = own<Unit>();
 }
 
 bool Application::clearMapCaches(const QString& cacheFolder)
@@ -139,6 +147,7 @@ void Application::startAnalytics()
 
 void Application::createSubsystems()
 {
+    m_objects->airplanes = own<AirplaneListModel>();
     m_objects->templating = own<Templating>();
 }
 
@@ -147,6 +156,9 @@ void Application::setUpQml(QQmlContext* context)
     context->setContextProperty(QStringLiteral("screenshot_mode"), false);
     context->setContextProperty(QStringLiteral("constants"), m_objects->constants);
     context->setContextProperty(QStringLiteral("settings"), m_objects->settings);
+    context->setContextProperty(QStringLiteral("translationManager"), m_objects->translationManager);
+    context->setContextProperty(QStringLiteral("unit"), m_objects->unit);
+    context->setContextProperty(QStringLiteral("airplanes"), m_objects->airplanes);
 }
 
 void Application::loadIconFont()

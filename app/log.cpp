@@ -65,7 +65,11 @@ void Log::messageHandler(QtMsgType type, const QMessageLogContext& /*context*/, 
 
 bool Log::open()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return openAt(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+}
+
+bool Log::openAt(const QString& folder)
+{
     if (folder.isEmpty() || QDir::isRelativePath(folder)) {
         // Never write the log beside the file-system root or the working folder.
         qWarning() << "No application data folder, running without a log file:" << folder;

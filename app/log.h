@@ -16,6 +16,8 @@ public:
     // Truncates "<app data>/<application name>.log", binds the stream and
     // installs the handler. Returns false when no file could be opened.
     static bool open();
+    // The same in a given folder; an empty or relative folder opens nothing.
+    static bool openAt(const QString& folder);
 
     // One formatted log line, without its line feed.
     static QString formatLine(QtMsgType type, const QTime& time, const QString& message);

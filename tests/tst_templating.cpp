@@ -1,3 +1,4 @@
+#include "airplane/airplanelistmodel.h"
 #include "support/childprocess.h"
 #include "support/testmain.h"
 #include "utility/settings.h"
@@ -11,6 +12,7 @@ class TestTemplating : public QObject
     Q_OBJECT
 
 private:
+    std::unique_ptr<AirplaneListModel> m_airplanes;
     std::unique_ptr<Templating> m_templating;
     QObject m_plan;
 
@@ -25,12 +27,28 @@ private slots:
     {
         Settings::instance()->clear();
         // The child of a fatal case decides itself whether a singleton exists.
-        if (!ChildProcess::isChild())
+        if (!ChildProcess::isChild()) {
+            m_airplanes = std::make_unique<AirplaneListModel>();
             m_templating = std::make_unique<Templating>(NAVQUILL_TEST_DATA "/templates");
+        }
         m_plan.setObjectName("plan LFPG KJFK");
     }
 
-    void cleanup() { m_templating.reset(); }
+    void cleanup()
+    {
+        m_templating.reset();
+        m_airplanes.reset();
+    }
+
+    void objectsInContext()
+    {
+        const QVariantHash context = Templating::standardContext(&m_plan, {});
+        QCOMPARE(context.value("airplanes").value<QObject*>(), static_cast<QObject*>(AirplaneListModel::instance()));
+        QCOMPARE(context.value("flightplan").value<QObject*>(), &m_plan);
+        // The templates reach the current airplane through the list.
+        QVERIFY(!AirplaneListModel::currentAirplane().name().isEmpty());
+        QCOMPARE(Templating::render(&m_plan, "airplane.txt"), AirplaneListModel::currentAirplane().name());
+    }
 
     void contextLayers_data()
     {

@@ -1,5 +1,6 @@
 #include "utility/templating.h"
 
+#include "airplane/airplanelistmodel.h"
 #include "utility/filesystemtemplateloader.h"
 #include "utility/settings.h"
 #include "utility/templateengine.h"
@@ -30,6 +31,7 @@ Templating::~Templating()
 QVariantHash Templating::standardContext(const QObject* flightplan, const QVariantHash& variables)
 {
     QVariantHash context;
+    context.insert(QStringLiteral("airplanes"), QVariant::fromValue<QObject*>(AirplaneListModel::instance()));
     context.insert(QStringLiteral("flightplan"), QVariant::fromValue(const_cast<QObject*>(flightplan)));
     context.insert(QStringLiteral("direct"), Settings::getBool(QStringLiteral("exporter/addDirectToExportedRoute")));
 

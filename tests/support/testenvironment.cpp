@@ -10,10 +10,24 @@
 
 namespace {
 
-QTemporaryDir& tempRoot()
+// A child process of a test shares its parent's profile, so the parent
+// can read what the child wrote.
+const char* const rootVariable = "NAVQUILL_TEST_ROOT";
+
+QString makeRoot()
 {
+    const QString inherited = qEnvironmentVariable(rootVariable);
+    if (!inherited.isEmpty())
+        return inherited;
     static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/navquill-test-XXXXXX"));
-    return dir;
+    qputenv(rootVariable, dir.path().toUtf8());
+    return dir.path();
+}
+
+const QString& tempRoot()
+{
+    static const QString root = makeRoot();
+    return root;
 }
 
 Settings* s_settings = nullptr;
@@ -22,7 +36,7 @@ Settings* s_settings = nullptr;
 
 void TestEnvironment::prepare()
 {
-    const QString root = tempRoot().path();
+    const QString root = tempRoot();
     for (const char* sub : {"/home", "/config", "/data", "/cache", "/runtime"})
         QDir().mkpath(root + QLatin1String(sub));
     qputenv("HOME", (root + QStringLiteral("/home")).toUtf8());
@@ -42,7 +56,7 @@ void TestEnvironment::applyTestProfile()
         Settings::setString(key, QStringLiteral("http://127.0.0.1:9/"));
 }
 
-QString TestEnvironment::rootFolder() { return tempRoot().path(); }
+QString TestEnvironment::rootFolder() { return tempRoot(); }
 
 QString TestEnvironment::dataFolder()
 {

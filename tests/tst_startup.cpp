@@ -1,0 +1,188 @@
+#include "app/application.h"
+#include "support/childprocess.h"
+#include "support/testmain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTimer>
+
+#include <cstring>
+
+// Each start runs in a child process of this executable ("--start SCENARIO"),
+// with the test's private profile, exactly as the program would start.
+namespace {
+
+int startScenario(int argc, char** argv, const char* scenario)
+{
+    Application::setIdentity();
+    const bool missingRoot = std::strcmp(scenario, "missing-root") == 0;
+    Application application(argc, argv,
+        missingRoot ? QUrl(QStringLiteral("qrc:/qml/app/NoSuchWindow.qml")) : Application::defaultRootDocument());
+    if (std::strcmp(scenario, "exit7") == 0)
+        QTimer::singleShot(0, [] { QCoreApplication::exit(7); });
+    else
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    return application.run();
+}
+
+ChildProcess::Result start(const QString& scenario)
+{
+    return ChildProcess::runProgram(QCoreApplication::applicationFilePath(), {QStringLiteral("--start"), scenario});
+}
+
+QStringList logLines()
+{
+    QFile file(TestEnvironment::dataFolder() + QStringLiteral("/Navquill.log"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+// The message part of a log line, after the time and the level.
+QString message(const QString& line)
+{
+    static const QRegularExpression prefix(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d (Debug|Info|Warning|Critical|Fatal): "));
+    const auto match = prefix.match(line);
+    return match.hasMatch() ? line.mid(match.capturedLength()) : QStringLiteral("<malformed> ") + line;
+}
+
+void touch(const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("x");
+}
+
+} // namespace
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void exitCodeOfTheEventLoop()
+    {
+        const auto result = start("exit7");
+        QCOMPARE(result.exitStatus, QProcess::NormalExit);
+        QCOMPARE(result.exitCode, 7);
+    }
+
+    void logOrderAndFormat()
+    {
+        const auto result = start("quit");
+        QCOMPARE(result.exitCode, 0);
+        const QStringList lines = logLines();
+        QVERIFY(lines.size() >= 21);
+        QStringList messages;
+        for (const QString& line : lines)
+            messages << message(line);
+
+        QCOMPARE(messages[0], QStringLiteral("\"Navquill\" \"4.10.0\""));
+        const char* sysinfo[] = {"buildAbi", "buildCpuArchitecture", "currentCpuArchitecture", "kernelType",
+                                 "kernelVersion", "machineHostName", "prettyProductName", "productType",
+                                 "productVersion"};
+        for (int i = 0; i < 9; ++i)
+            QVERIFY2(messages[1 + i].startsWith(QStringLiteral("  - QSysInfo::%1 \"").arg(QLatin1String(sysinfo[i]))),
+                     qPrintable(messages[1 + i]));
+        const QRegularExpression attribute(QStringLiteral("^  - QCoreApplication::AA_\\w+ (true|false)$"));
+        for (int i = 10; i < 18; ++i)
+            QVERIFY2(attribute.match(messages[i]).hasMatch(), qPrintable(messages[i]));
+        QVERIFY(messages[10].startsWith("  - QCoreApplication::AA_Use96Dpi "));
+        QVERIFY(messages[17].startsWith("  - QCoreApplication::AA_ShareOpenGLContexts "));
+        QVERIFY2(QRegularExpression("^SSL (true|false) \".*\" \".*\"$").match(messages[18]).hasMatch(), qPrintable(messages[18]));
+        const QString cache = QStringLiteral("\"%1\"").arg(TestEnvironment::cacheFolder());
+        QCOMPARE(messages[19], QStringLiteral("Cleared osmproviders cache in ") + cache);
+        QCOMPARE(messages[20], QStringLiteral("Cleared weather tile cache in ") + cache);
+        QVERIFY(lines[0].contains(" Info: "));
+
+        const int font = messages.indexOf(QRegularExpression("^Loading font awesome solid (true|false)$"));
+        QVERIFY(font > 20);
+        QVERIFY(lines[font + 1].contains(" Debug: QList("));
+        // The opening line goes to the error output, not into the file.
+        QVERIFY(!lines.join('\n').contains("Log file opened in"));
+    }
+
+    void secondStartLeavesOnlyItsOwnLines()
+    {
+        QCOMPARE(start("quit").exitCode, 0);
+        QCOMPARE(start("quit").exitCode, 0);
+        QCOMPARE(logLines().filter("\"Navquill\" \"4.10.0\"").size(), 1);
+    }
+
+    void mapCachesCleared()
+    {
+        const QString cache = TestEnvironment::cacheFolder();
+        const QStringList removed{"/map/background/providers/osm.json", "/map/clouds_new/1/2/3.png",
+                                  "/map/precipitation_new/1.png", "/map/wind_new/a/b.png"};
+        const QStringList kept{"/map/background/tiles/1/2/3.png", "/map/background/other.txt",
+                               "/map/temp_new/1.png", "/other/file.txt"};
+        for (const QString& path : removed + kept)
+            touch(cache + path);
+
+        QCOMPARE(start("quit").exitCode, 0);
+        for (const char* folder : {"/map/background/providers", "/map/clouds_new", "/map/precipitation_new", "/map/wind_new"})
+            QVERIFY2(!QFileInfo::exists(cache + QLatin1String(folder)), folder);
+        for (const QString& path : kept)
+            QVERIFY2(QFileInfo::exists(cache + path), qPrintable(path));
+    }
+
+    void unusableCacheFolderIsSkipped_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("relative") << QStringLiteral("cache");
+    }
+
+    void unusableCacheFolderIsSkipped()
+    {
+        QFETCH(QString, folder);
+        const QString work = TestEnvironment::rootFolder() + QStringLiteral("/cwd");
+        touch(work + "/cache/map/wind_new/tile.png");
+        touch(work + "/map/wind_new/tile.png");
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(work);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("No usable cache folder"));
+        const bool cleared = Application::clearMapCaches(folder);
+        QDir::setCurrent(previous);
+        QVERIFY(!cleared);
+        QVERIFY(QFileInfo::exists(work + "/cache/map/wind_new/tile.png"));
+        QVERIFY(QFileInfo::exists(work + "/map/wind_new/tile.png"));
+    }
+
+    void programFolderStoredAtEveryStart()
+    {
+        {
+            QSettings settings;
+            settings.setValue("path", "/somewhere/else");
+        }
+        QCOMPARE(start("quit").exitCode, 0);
+        QSettings settings;
+        settings.sync();
+        QCOMPARE(settings.value("path").toString(), QCoreApplication::applicationDirPath());
+    }
+
+    void missingRootDocumentFailsTheStart()
+    {
+        const auto result = start("missing-root");
+        QCOMPARE(result.exitStatus, QProcess::NormalExit);
+        QVERIFY(result.exitCode != 0);
+        const QString log = logLines().join('\n');
+        QVERIFY(log.contains("NoSuchWindow.qml"));
+        QVERIFY(log.contains("Cannot load the main window"));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    if (argc >= 3 && std::strcmp(argv[1], "--start") == 0)
+        return startScenario(1, argv, argv[2]);
+    return navquillTestMain(argc, argv, []() -> QObject* { return new TestStartup; });
+}
+
+#include "tst_startup.moc"
