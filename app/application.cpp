@@ -4,6 +4,7 @@
 #include "utility/constants.h"
 #include "utility/settings.h"
 #include "utility/translationmanager.h"
+#include "utility/unit.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,6 +23,7 @@ struct Application::Objects
     Settings* settings = nullptr;
     TranslationManager* translationManager = nullptr;
     Constants* constants = nullptr;
+    Unit* unit = nullptr;
 };
 
 QUrl Application::defaultRootDocument()
@@ -117,6 +119,7 @@ void Application::logSystemInformation()
 void Application::createCommonServices()
 {
     m_objects->constants = own<Constants>();
+    m_objects->unit = own<Unit>();
 }
 
 bool Application::clearMapCaches(const QString& cacheFolder)
@@ -148,6 +151,7 @@ void Application::setUpQml(QQmlContext* context)
     context->setContextProperty(QStringLiteral("constants"), m_objects->constants);
     context->setContextProperty(QStringLiteral("settings"), m_objects->settings);
     context->setContextProperty(QStringLiteral("translationManager"), m_objects->translationManager);
+    context->setContextProperty(QStringLiteral("unit"), m_objects->unit);
 }
 
 void Application::loadIconFont()
