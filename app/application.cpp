@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "app/log.h"
+#include "database/database.h"
 #include "utility/constants.h"
 #include "utility/settings.h"
 #include "utility/translationmanager.h"
@@ -24,6 +25,7 @@ struct Application::Objects
     TranslationManager* translationManager = nullptr;
     Constants* constants = nullptr;
     Unit* unit = nullptr;
+    Database* database = nullptr;
 };
 
 QUrl Application::defaultRootDocument()
@@ -143,6 +145,7 @@ void Application::startAnalytics()
 
 void Application::createSubsystems()
 {
+    m_objects->database = own<Database>();
 }
 
 void Application::setUpQml(QQmlContext* context)
@@ -152,6 +155,8 @@ void Application::setUpQml(QQmlContext* context)
     context->setContextProperty(QStringLiteral("settings"), m_objects->settings);
     context->setContextProperty(QStringLiteral("translationManager"), m_objects->translationManager);
     context->setContextProperty(QStringLiteral("unit"), m_objects->unit);
+    context->setContextProperty(QStringLiteral("database"), m_objects->database);
+    m_objects->database->registerModels(context);
 }
 
 void Application::loadIconFont()

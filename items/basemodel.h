@@ -52,6 +52,13 @@ public:
         endResetModel();
     }
 
+    // Tells the views to read everything again after a bulk change.
+    void reset()
+    {
+        beginResetModel();
+        endResetModel();
+    }
+
     // Removes a valid row; the item is not deleted. Only an index entry
     // naming this very row goes: a later item of the same UID keeps being
     // found, and when the removed row was the indexed one an earlier item of
