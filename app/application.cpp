@@ -3,6 +3,8 @@
 #include "app/log.h"
 #include "utility/constants.h"
 #include "utility/settings.h"
+#include "utility/translationmanager.h"
+#include "utility/unit.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,7 +21,9 @@
 struct Application::Objects
 {
     Settings* settings = nullptr;
+    TranslationManager* translationManager = nullptr;
     Constants* constants = nullptr;
+    Unit* unit = nullptr;
 };
 
 QUrl Application::defaultRootDocument()
@@ -79,6 +83,7 @@ int Application::run()
 
 void Application::createBeforeLog()
 {
+    m_objects->translationManager = own<TranslationManager>();
 }
 
 void Application::logSystemInformation()
@@ -114,6 +119,7 @@ void Application::logSystemInformation()
 void Application::createCommonServices()
 {
     m_objects->constants = own<Constants>();
+    m_objects->unit = own<Unit>();
 }
 
 bool Application::clearMapCaches(const QString& cacheFolder)
@@ -144,6 +150,8 @@ void Application::setUpQml(QQmlContext* context)
     context->setContextProperty(QStringLiteral("screenshot_mode"), false);
     context->setContextProperty(QStringLiteral("constants"), m_objects->constants);
     context->setContextProperty(QStringLiteral("settings"), m_objects->settings);
+    context->setContextProperty(QStringLiteral("translationManager"), m_objects->translationManager);
+    context->setContextProperty(QStringLiteral("unit"), m_objects->unit);
 }
 
 void Application::loadIconFont()

@@ -43,10 +43,32 @@ else()
     message(STATUS "Icon font not installed: the program starts without it")
 endif()
 
-# Translations: one catalogue per language from i18n/*.ts, compiled into ":/i18n/".
+# Translations: the program's catalogues "navquill_<language>.qm" from
+# resources/i18n/*.ts, compiled into ":/i18n/" (targets navquill_core_lupdate
+# and navquill_core_lrelease).
 file(GLOB TS_FILES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/resources/i18n/*.ts")
 if(TS_FILES)
-    qt_add_translations(navquill_core TS_FILES ${TS_FILES} RESOURCE_PREFIX "/i18n" LUPDATE_TARGET navquill_lupdate LRELEASE_TARGET navquill_lrelease)
+    qt_add_translations(navquill_core TS_FILES ${TS_FILES} RESOURCE_PREFIX "/i18n")
+endif()
+
+# Qt's own catalogues of the supported languages, from the Qt installation
+# (Debian: qt6-translations-l10n). A missing one is left out; the program
+# then runs without it.
+set(NAVQUILL_QT_TRANSLATIONS_DIR "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}" CACHE PATH "Folder of Qt's translation catalogues")
+set(QT_QM_FILES)
+foreach(kind IN ITEMS qtbase qtdeclarative qtlocation)
+    foreach(language IN ITEMS fr de es)
+        set(qm "${NAVQUILL_QT_TRANSLATIONS_DIR}/${kind}_${language}.qm")
+        if(EXISTS "${qm}")
+            set_source_files_properties("${qm}" PROPERTIES QT_RESOURCE_ALIAS "i18n/${kind}_${language}.qm")
+            list(APPEND QT_QM_FILES "${qm}")
+        else()
+            message(STATUS "Qt catalogue not installed: ${qm}")
+        endif()
+    endforeach()
+endforeach()
+if(QT_QM_FILES)
+    qt_add_resources(navquill_core "navquill_qt_translations" PREFIX "/" FILES ${QT_QM_FILES})
 endif()
 
 qt_add_executable(navquill "${CMAKE_SOURCE_DIR}/app/main.cpp")
