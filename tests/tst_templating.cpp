@@ -1,4 +1,5 @@
 #include "airplane/airplanelistmodel.h"
+#include "database/database.h"
 #include "support/childprocess.h"
 #include "support/testmain.h"
 #include "utility/settings.h"
@@ -12,6 +13,7 @@ class TestTemplating : public QObject
     Q_OBJECT
 
 private:
+    std::unique_ptr<Database> m_database;
     std::unique_ptr<AirplaneListModel> m_airplanes;
     std::unique_ptr<Templating> m_templating;
     QObject m_plan;
@@ -28,6 +30,7 @@ private slots:
         Settings::instance()->clear();
         // The child of a fatal case decides itself whether a singleton exists.
         if (!ChildProcess::isChild()) {
+            m_database = std::make_unique<Database>();
             m_airplanes = std::make_unique<AirplaneListModel>();
             m_templating = std::make_unique<Templating>(NAVQUILL_TEST_DATA "/templates");
         }
@@ -38,16 +41,19 @@ private slots:
     {
         m_templating.reset();
         m_airplanes.reset();
+        m_database.reset();
     }
 
     void objectsInContext()
     {
         const QVariantHash context = Templating::standardContext(&m_plan, {});
         QCOMPARE(context.value("airplanes").value<QObject*>(), static_cast<QObject*>(AirplaneListModel::instance()));
+        QCOMPARE(context.value("database").value<QObject*>(), static_cast<QObject*>(Database::instance()));
         QCOMPARE(context.value("flightplan").value<QObject*>(), &m_plan);
         // The templates reach the current airplane through the list.
         QVERIFY(!AirplaneListModel::currentAirplane().name().isEmpty());
-        QCOMPARE(Templating::render(&m_plan, "airplane.txt"), AirplaneListModel::currentAirplane().name());
+        Database::setCycle("2401");
+        QCOMPARE(Templating::render(&m_plan, "airplane.txt"), AirplaneListModel::currentAirplane().name() + "|2401");
     }
 
     void contextLayers_data()

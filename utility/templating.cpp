@@ -1,6 +1,7 @@
 #include "utility/templating.h"
 
 #include "airplane/airplanelistmodel.h"
+#include "database/database.h"
 #include "utility/filesystemtemplateloader.h"
 #include "utility/settings.h"
 #include "utility/templateengine.h"
@@ -32,6 +33,7 @@ QVariantHash Templating::standardContext(const QObject* flightplan, const QVaria
 {
     QVariantHash context;
     context.insert(QStringLiteral("airplanes"), QVariant::fromValue<QObject*>(AirplaneListModel::instance()));
+    context.insert(QStringLiteral("database"), QVariant::fromValue<QObject*>(Database::instance()));
     context.insert(QStringLiteral("flightplan"), QVariant::fromValue(const_cast<QObject*>(flightplan)));
     context.insert(QStringLiteral("direct"), Settings::getBool(QStringLiteral("exporter/addDirectToExportedRoute")));
 
