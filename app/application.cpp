@@ -2,8 +2,10 @@
 
 #include "airplane/airplanelistmodel.h"
 #include "app/log.h"
+#include "database/database.h"
 #include "utility/constants.h"
 #include "utility/settings.h"
+#include "utility/templating.h"
 #include "utility/translationmanager.h"
 #include "utility/unit.h"
 
@@ -25,7 +27,9 @@ struct Application::Objects
     TranslationManager* translationManager = nullptr;
     Constants* constants = nullptr;
     Unit* unit = nullptr;
+    Database* database = nullptr;
     AirplaneListModel* airplanes = nullptr;
+    Templating* templating = nullptr;
 };
 
 QUrl Application::defaultRootDocument()
@@ -145,7 +149,9 @@ void Application::startAnalytics()
 
 void Application::createSubsystems()
 {
+    m_objects->database = own<Database>();
     m_objects->airplanes = own<AirplaneListModel>();
+    m_objects->templating = own<Templating>();
 }
 
 void Application::setUpQml(QQmlContext* context)
@@ -155,7 +161,9 @@ void Application::setUpQml(QQmlContext* context)
     context->setContextProperty(QStringLiteral("settings"), m_objects->settings);
     context->setContextProperty(QStringLiteral("translationManager"), m_objects->translationManager);
     context->setContextProperty(QStringLiteral("unit"), m_objects->unit);
+    context->setContextProperty(QStringLiteral("database"), m_objects->database);
     context->setContextProperty(QStringLiteral("airplanes"), m_objects->airplanes);
+    m_objects->database->registerModels(context);
 }
 
 void Application::loadIconFont()

@@ -1,0 +1,171 @@
+#include "database/database.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QMutexLocker>
+#include <QQmlContext>
+#include <QStandardPaths>
+
+Database* Database::s_instance = nullptr;
+
+Database::Database()
+{
+    if (s_instance != nullptr)
+        qFatal("Database singleton already defined!");
+    s_instance = this;
+
+    m_placeholder = new Point(Point::UNKNOWN, QGeoCoordinate(), QStringLiteral("PLACEHOLDER"), QString(), QString(),
+                              QString(), 0, QString(), 0.0f);
+
+    connect(this, &Database::loaded, this, &Database::updated);
+    connect(this, &Database::updated, this, &Database::invalidateModels);
+
+    m_filePath = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/') + fileName();
+}
+
+Database::~Database()
+{
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+Database* Database::instance()
+{
+    if (s_instance == nullptr)
+        qFatal("Database singleton not allocated!");
+    return s_instance;
+}
+
+void Database::registerModels(QQmlContext* context)
+{
+    if (context == nullptr) {
+        qWarning() << "Cannot register models into NULL Qml context!";
+        return;
+    }
+    context->setContextProperty(QStringLiteral("pointModel"), &m_points);
+}
+
+Point* Database::placeholderPoint()
+{
+    return instance()->m_placeholder;
+}
+
+void Database::changeStep()
+{
+    ++m_revision;
+}
+
+void Database::beginUpdate()
+{
+    QMutexLocker lock(&m_mutex);
+    ++m_busy;
+    changeStep();
+}
+
+void Database::endUpdate()
+{
+    QMutexLocker lock(&m_mutex);
+    --m_busy;
+    changeStep();
+}
+
+void Database::clear()
+{
+    QMutexLocker lock(&m_mutex);
+    changeStep();
+    m_cycle.clear();
+    m_points.clear();
+    emit updated();
+}
+
+bool Database::empty() const
+{
+    return m_points.rowCount() == 0;
+}
+
+QString Database::fileName() const
+{
+    return QStringLiteral("database_v") + QCoreApplication::applicationVersion() + QStringLiteral(".bin");
+}
+
+void Database::setCycle(const QString& cycle)
+{
+    instance()->m_cycle = cycle;
+}
+
+QString Database::cycle()
+{
+    return instance()->m_cycle;
+}
+
+int Database::pointCount()
+{
+    return instance()->m_points.rowCount();
+}
+
+void Database::addPoint(Point* point)
+{
+    QMutexLocker lock(&m_mutex);
+    changeStep();
+    storePoint(point);
+}
+
+void Database::storePoint(Point* point)
+{
+    if (point == nullptr) {
+        m_points.append(QString(), nullptr);
+        return;
+    }
+    QString uid = point->uid();
+    if (m_points.contains(uid)) {
+        qInfo() << "Point UID" << uid << "already exists";
+        do {
+            uid = BaseItem::nextUid(uid);
+        } while (m_points.contains(uid));
+        point->setUid(uid);
+        qInfo() << " - using new UID" << uid;
+    }
+    m_points.append(uid, point);
+}
+
+quint64 Database::revision()
+{
+    if (m_busy != 0)
+        return 0;
+    QMutexLocker lock(&m_mutex);
+    return m_busy != 0 ? 0 : m_revision;
+}
+
+bool Database::runIfRevision(quint64 revision, const std::function<void()>& function)
+{
+    if (m_busy != 0)
+        return false;
+    QMutexLocker lock(&m_mutex);
+    if (revision == 0 || m_busy != 0 || revision != m_revision)
+        return false;
+    function();
+    return true;
+}
+
+Point* Database::point(const QString& uid, bool warn)
+{
+    Point* found = instance()->m_points.item(uid);
+    if (found == nullptr && warn)
+        qWarning() << "Point with UID" << uid << "not found in database!";
+    return found;
+}
+
+Point* Database::pointAt(int row)
+{
+    return instance()->m_points.itemAt(row);
+}
+
+int Database::pointRow(const QString& uid)
+{
+    return instance()->m_points.row(uid);
+}
+
+void Database::invalidateModels()
+{
+    m_points.reset();
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "items/basemodel.h"
+#include "items/point.h"
+
+#include <QList>
+#include <QRecursiveMutex>
+#include <QString>
+#include <QThread>
+
+#include <atomic>
+#include <functional>
+
+class QQmlContext;
+
+// The process-wide store of every navigation item. The items belong to it
+// and are never destroyed while the process runs (clearing keeps handed-out
+// pointers valid); its lists only point to them. One recursive lock
+// serialises the modifications; every modification moves the revision, and
+// the busy counter is non-zero while a load or an import runs.
+class Database : public QThread
+{
+    Q_OBJECT
+    Q_PROPERTY(QString cycle READ cycle NOTIFY updated)
+    Q_PROPERTY(int pointCount READ pointCount NOTIFY updated)
+
+public:
+    Database();
+    ~Database() override;
+
+    static Database* instance();
+
+    // Puts the item models into the QML context.
+    void registerModels(QQmlContext* context);
+
+    BaseModel<Point>* pointModel() { return &m_points; }
+    static Point* placeholderPoint();
+
+    // The bracket of an import: busy while open.
+    void beginUpdate();
+    void endUpdate();
+
+    Q_INVOKABLE void clear();
+    Q_INVOKABLE bool empty() const;
+    Q_INVOKABLE QString fileName() const;
+
+    static void setCycle(const QString& cycle);
+    static QString cycle();
+    static int pointCount();
+
+    // Takes the point; a UID already present is replaced by its successors
+    // (BaseItem::nextUid) until one is free.
+    void addPoint(Point* point);
+
+    // 0 while busy, so that no caller keeps a revision taken during a load.
+    quint64 revision();
+    // Runs function under the lock when the store is idle and still at revision.
+    bool runIfRevision(quint64 revision, const std::function<void()>& function);
+
+    // Lookups: no lock, nothing changes.
+    static Point* point(const QString& uid, bool warn);
+    static Point* pointAt(int row);
+    static int pointRow(const QString& uid);
+
+signals:
+    void updated();
+    void loaded(bool result);
+    void progress(const QString& text);
+
+private slots:
+    void invalidateModels();
+
+private:
+    void changeStep();
+    // The duplicate-UID rule and the append, without lock or change step.
+    // A file reader feeds the points it read through it in row order: the
+    // record holds no UID, so a UID made unique at import comes back only
+    // by applying the rule again in the same order. A null entry takes a row.
+    void storePoint(Point* point);
+
+    QRecursiveMutex m_mutex;
+    quint64 m_revision = 1;
+    std::atomic<int> m_busy = 0;
+    BaseModel<Point> m_points;
+    QString m_filePath;
+    QString m_cycle;
+    Point* m_placeholder = nullptr;
+
+    static Database* s_instance;
+};

@@ -1,0 +1,45 @@
+#include "support/databasebuilder.h"
+
+DatabaseBuilder::DatabaseBuilder()
+    : m_database(std::make_unique<Database>())
+{
+}
+
+DatabaseBuilder::~DatabaseBuilder()
+{
+    m_database.reset();
+    qDeleteAll(m_items);
+}
+
+Point* DatabaseBuilder::point(int type, const QGeoCoordinate& coordinate, const QString& code, const QString& terminal,
+                              const QString& region, const QString& name, int elevation, const QString& fixType,
+                              float frequency)
+{
+    Point* made = keep(new Point(type, coordinate, code, terminal, region, name, elevation, fixType, frequency));
+    m_database->addPoint(made);
+    return made;
+}
+
+Point* DatabaseBuilder::fix(const QString& code, const QGeoCoordinate& coordinate, const QString& region,
+                            const QString& terminal, const QString& fixType)
+{
+    return point(Point::FIX, coordinate, code, terminal, region, QString(), 0, fixType);
+}
+
+Point* DatabaseBuilder::vor(const QString& code, const QGeoCoordinate& coordinate, float mhz, const QString& region,
+                            const QString& name)
+{
+    return point(Point::VOR, coordinate, code, QStringLiteral("ENRT"), region, name, 0, QString(), mhz);
+}
+
+Point* DatabaseBuilder::ndb(const QString& code, const QGeoCoordinate& coordinate, float khz, const QString& region,
+                            const QString& name)
+{
+    return point(Point::NDB, coordinate, code, QStringLiteral("ENRT"), region, name, 0, QString(), khz);
+}
+
+Point* DatabaseBuilder::dme(const QString& code, const QGeoCoordinate& coordinate, float mhz, const QString& region,
+                            const QString& name)
+{
+    return point(Point::DME, coordinate, code, QStringLiteral("ENRT"), region, name, 0, QString(), mhz);
+}

@@ -1,0 +1,218 @@
+#include "database/database.h"
+#include "support/childprocess.h"
+#include "support/databasebuilder.h"
+#include "support/testmain.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QSignalSpy>
+
+namespace {
+
+// Collects the messages of one scope.
+class MessageLog
+{
+public:
+    MessageLog()
+    {
+        s_lines.clear();
+        m_previous = qInstallMessageHandler(&MessageLog::handler);
+    }
+    ~MessageLog() { qInstallMessageHandler(m_previous); }
+    const QStringList& lines() const { return s_lines; }
+
+private:
+    static void handler(QtMsgType, const QMessageLogContext&, const QString& message) { s_lines.append(message); }
+    static inline QStringList s_lines;
+    QtMessageHandler m_previous = nullptr;
+};
+
+} // namespace
+
+class TestDatabase : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void secondInstanceIsFatal()
+    {
+        if (ChildProcess::isChild()) {
+            Database first;
+            Database second;
+            return;
+        }
+        const auto result = ChildProcess::run("secondInstanceIsFatal");
+        QVERIFY(result.aborted());
+        QVERIFY(result.outputContains("Database singleton already defined!"));
+    }
+
+    void useBeforeConstructionIsFatal()
+    {
+        if (ChildProcess::isChild()) {
+            Database::point(QStringLiteral("X"), false);
+            return;
+        }
+        const auto result = ChildProcess::run("useBeforeConstructionIsFatal");
+        QVERIFY(result.aborted());
+        QVERIFY(result.outputContains("Database singleton not allocated!"));
+    }
+
+    void instanceAfterRebuild()
+    {
+        { DatabaseBuilder db; QCOMPARE(Database::instance(), db.database()); }
+        DatabaseBuilder again;
+        QCOMPARE(Database::instance(), again.database());
+    }
+
+    void duplicateUids_data()
+    {
+        QTest::addColumn<QStringList>("codes");
+        QTest::addColumn<QStringList>("uids");
+        QTest::newRow("distinct") << QStringList{"A", "B"} << QStringList{"LF/ENRT/A", "LF/ENRT/B"};
+        QTest::newRow("twice") << QStringList{"A", "A"} << QStringList{"LF/ENRT/A", "LF/ENRT/A_1"};
+        QTest::newRow("three times") << QStringList{"A", "A", "A"}
+                                     << QStringList{"LF/ENRT/A", "LF/ENRT/A_1", "LF/ENRT/A_1_2"};
+        QTest::newRow("successor taken") << QStringList{"A", "A_1", "A"}
+                                         << QStringList{"LF/ENRT/A", "LF/ENRT/A_1", "LF/ENRT/A_1_2"};
+        QTest::newRow("chain taken") << QStringList{"A", "A_1", "A_1_2", "A"}
+                                     << QStringList{"LF/ENRT/A", "LF/ENRT/A_1", "LF/ENRT/A_1_2", "LF/ENRT/A_1_2_3"};
+        QTest::newRow("case differs") << QStringList{"A", "a"} << QStringList{"LF/ENRT/A", "LF/ENRT/a"};
+    }
+
+    void duplicateUids()
+    {
+        QFETCH(QStringList, codes);
+        QFETCH(QStringList, uids);
+        DatabaseBuilder db;
+        QList<Point*> points;
+        for (const QString& code : codes)
+            points.append(db.fix(code, QGeoCoordinate(48.0, 2.0)));
+        QCOMPARE(Database::pointCount(), codes.size());
+        for (int i = 0; i < points.size(); ++i) {
+            QCOMPARE(points.at(i)->uid(), uids.at(i));
+            QCOMPARE(Database::point(uids.at(i), false), points.at(i));
+            QCOMPARE(Database::pointRow(uids.at(i)), i);
+            QCOMPARE(Database::pointAt(i), points.at(i));
+        }
+    }
+
+    void duplicateUidLogsOnce()
+    {
+        DatabaseBuilder db;
+        db.fix("A", QGeoCoordinate(48.0, 2.0));
+        db.fix("A_1", QGeoCoordinate(48.0, 2.0));
+        MessageLog log;
+        db.fix("A", QGeoCoordinate(48.0, 2.0));
+        QCOMPARE(log.lines(), QStringList({"Point UID \"LF/ENRT/A\" already exists",
+                                           " - using new UID \"LF/ENRT/A_1_2\""}));
+    }
+
+    void addPointMovesRevision()
+    {
+        DatabaseBuilder db;
+        const quint64 before = db->revision();
+        db.fix("A", QGeoCoordinate(48.0, 2.0));
+        QVERIFY(db->revision() > before);
+    }
+
+    void pointLookUp()
+    {
+        DatabaseBuilder db;
+        Point* a = db.vor("PGS", QGeoCoordinate(49.0, 2.0));
+        QCOMPARE(Database::point("LF/ENRT/PGS", true), a);
+        {
+            MessageLog log;
+            QVERIFY(Database::point("lf/enrt/pgs", false) == nullptr);
+            QVERIFY(log.lines().isEmpty());
+            QVERIFY(Database::point("LF/ENRT/XXX", true) == nullptr);
+            QCOMPARE(log.lines(), QStringList({"Point with UID \"LF/ENRT/XXX\" not found in database!"}));
+        }
+        QVERIFY(Database::pointAt(-1) == nullptr);
+        QVERIFY(Database::pointAt(1) == nullptr);
+        QCOMPARE(Database::pointRow("nothing"), -1);
+    }
+
+    void revisionAndBusy()
+    {
+        DatabaseBuilder db;
+        const quint64 idle = db->revision();
+        QVERIFY(idle > 0);
+        db->beginUpdate();
+        QCOMPARE(db->revision(), quint64(0));
+        bool ran = false;
+        QVERIFY(!db->runIfRevision(idle, [&ran] { ran = true; }));
+        db->beginUpdate();
+        db->endUpdate();
+        QCOMPARE(db->revision(), quint64(0)); // two brackets opened, one closed
+        db->endUpdate();
+        const quint64 after = db->revision();
+        QVERIFY(after > idle);
+        QVERIFY(!db->runIfRevision(idle, [&ran] { ran = true; }));
+        QVERIFY(!db->runIfRevision(0, [&ran] { ran = true; }));
+        QVERIFY(!ran);
+        QVERIFY(db->runIfRevision(after, [&ran, &db] {
+            ran = true;
+            db->addPoint(db.keep(new Point(Point::FIX, QGeoCoordinate(1, 1), "R", "ENRT", "LF", "", 0, "", 0)));
+        }));
+        QVERIFY(ran);
+        QVERIFY(db->revision() > after);
+    }
+
+    void clearKeepsItems()
+    {
+        DatabaseBuilder db;
+        Point* a = db.fix("A", QGeoCoordinate(48.0, 2.0));
+        Database::setCycle("2401");
+        QSignalSpy updated(db.database(), &Database::updated);
+        const quint64 before = db->revision();
+        QVERIFY(!db->empty());
+        db->clear();
+        QCOMPARE(updated.count(), 1);
+        QVERIFY(db->revision() > before);
+        QVERIFY(db->empty());
+        QCOMPARE(Database::cycle(), QString());
+        QCOMPARE(Database::pointCount(), 0);
+        QVERIFY(Database::point(a->uid(), false) == nullptr);
+        QCOMPARE(a->uid(), QString("LF/ENRT/A")); // still a valid item
+    }
+
+    void loadedChainsToUpdated()
+    {
+        DatabaseBuilder db;
+        QSignalSpy updated(db.database(), &Database::updated);
+        QSignalSpy reset(db->pointModel(), &QAbstractItemModel::modelReset);
+        emit db->loaded(true);
+        QCOMPARE(updated.count(), 1);
+        QCOMPARE(reset.count(), 1);
+    }
+
+    void placeholder()
+    {
+        DatabaseBuilder db;
+        Point* placeholder = Database::placeholderPoint();
+        QVERIFY(placeholder != nullptr);
+        QCOMPARE(placeholder->type(), int(Point::UNKNOWN));
+        QVERIFY(!placeholder->coordinate().isValid());
+        QCOMPARE(Database::pointCount(), 0); // not in the list
+    }
+
+    void fileName()
+    {
+        DatabaseBuilder db;
+        QCOMPARE(db->fileName(), "database_v" + QCoreApplication::applicationVersion() + ".bin");
+    }
+
+    void registerModels()
+    {
+        DatabaseBuilder db;
+        QQmlEngine engine;
+        db->registerModels(engine.rootContext());
+        QCOMPARE(engine.rootContext()->contextProperty("pointModel").value<QObject*>(),
+                 static_cast<QObject*>(db->pointModel()));
+        QTest::ignoreMessage(QtWarningMsg, "Cannot register models into NULL Qml context!");
+        db->registerModels(nullptr);
+    }
+};
+
+NAVQUILL_TEST_MAIN(TestDatabase)
+#include "tst_database.moc"

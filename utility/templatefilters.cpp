@@ -1,0 +1,330 @@
+#include "utility/templatefilters.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QHash>
+#include <QLocale>
+#include <QTime>
+#include <QVariantHash>
+#include <QVariantMap>
+
+#include <cmath>
+
+namespace {
+
+using Function = TemplateValue (*)(const TemplateValue& input, const QVariant& argument);
+
+struct Entry
+{
+    TemplateFilters::Argument argument;
+    Function function;
+};
+
+QString textOf(const TemplateValue& input)
+{
+    return TemplateValue::text(input.value());
+}
+
+int intArgument(const QVariant& argument)
+{
+    const double count = TemplateValue::number(argument).value_or(0.0);
+    return count > 0 ? int(count) : 0;
+}
+
+// Control characters other than tab, line feed and carriage return cannot
+// appear in an XML document at all, not even escaped.
+bool allowedInXml(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u >= 0x20 ? (u != 0xFFFE && u != 0xFFFF) : (u == '\t' || u == '\n' || u == '\r');
+}
+
+TemplateValue safeText(const QString& text)
+{
+    return TemplateValue(text, true);
+}
+
+TemplateValue unsafeText(const QString& text)
+{
+    return TemplateValue(text, false);
+}
+
+TemplateValue defaultFilter(const TemplateValue& input, const QVariant& argument)
+{
+    return TemplateValue::isTrue(input.value()) ? input : TemplateValue(argument, true);
+}
+
+TemplateValue lengthFilter(const TemplateValue& input, const QVariant&)
+{
+    const QVariant& value = input.value();
+    switch (value.metaType().id()) {
+    case QMetaType::QString: return TemplateValue(value.toString().size());
+    case QMetaType::QVariantHash: return TemplateValue(value.toHash().size());
+    case QMetaType::QVariantMap: return TemplateValue(value.toMap().size());
+    default: break;
+    }
+    const auto list = TemplateValue::sequence(value);
+    return TemplateValue(list ? int(list->size()) : 0);
+}
+
+TemplateValue upperFilter(const TemplateValue& input, const QVariant&)
+{
+    return TemplateValue(textOf(input).toUpper(), input.isSafe());
+}
+
+TemplateValue lowerFilter(const TemplateValue& input, const QVariant&)
+{
+    return TemplateValue(textOf(input).toLower(), input.isSafe());
+}
+
+TemplateValue rjustFilter(const TemplateValue& input, const QVariant& argument)
+{
+    return TemplateValue(textOf(input).rightJustified(intArgument(argument), QLatin1Char(' ')), input.isSafe());
+}
+
+TemplateValue ljustFilter(const TemplateValue& input, const QVariant& argument)
+{
+    return TemplateValue(textOf(input).leftJustified(intArgument(argument), QLatin1Char(' ')), input.isSafe());
+}
+
+TemplateValue leftFilter(const TemplateValue& input, const QVariant& argument)
+{
+    return TemplateValue(textOf(input).left(intArgument(argument)), input.isSafe());
+}
+
+TemplateValue floatformatFilter(const TemplateValue& input, const QVariant& argument)
+{
+    const auto value = TemplateValue::number(input.value());
+    if (!value || !std::isfinite(*value))
+        return {};
+    const int decimals = argument.isValid() ? int(TemplateValue::number(argument).value_or(-1.0)) : -1;
+    if (decimals >= 0)
+        return unsafeText(TemplateFilters::fixed(*value, decimals));
+    // A negative count writes decimals only when the value has a fraction.
+    const QString whole = TemplateFilters::fixed(*value, 0);
+    const QString fraction = TemplateFilters::fixed(*value, -decimals);
+    return unsafeText(fraction.toDouble() == whole.toDouble() ? whole : fraction);
+}
+
+bool isIntegral(const QVariant& value)
+{
+    if (TemplateValue::isNumber(value))
+        return value.metaType().id() != QMetaType::Double && value.metaType().id() != QMetaType::Float;
+    bool ok = false;
+    if (value.metaType().id() == QMetaType::QString)
+        value.toString().trimmed().toLongLong(&ok);
+    return ok;
+}
+
+TemplateValue addFilter(const TemplateValue& input, const QVariant& argument)
+{
+    const QVariant& value = input.value();
+    if (isIntegral(value) && isIntegral(argument))
+        return TemplateValue(qlonglong(TemplateValue::number(value).value_or(0) + TemplateValue::number(argument).value_or(0)));
+    if (TemplateValue::isNumber(value) && TemplateValue::number(argument))
+        return TemplateValue(value.toDouble() + *TemplateValue::number(argument));
+    if (value.metaType().id() == QMetaType::QString && argument.metaType().id() == QMetaType::QString)
+        return TemplateValue(value.toString() + argument.toString(), input.isSafe());
+    const auto first = TemplateValue::sequence(value);
+    const auto second = TemplateValue::sequence(argument);
+    if (first && second)
+        return TemplateValue(*first + *second);
+    return {};
+}
+
+TemplateValue dateFilter(const TemplateValue& input, const QVariant& argument)
+{
+    const QString pattern = TemplateValue::text(argument);
+    const QLocale english = QLocale::c();
+    const QVariant& value = input.value();
+    switch (value.metaType().id()) {
+    case QMetaType::QDate: return unsafeText(english.toString(value.toDate(), pattern));
+    case QMetaType::QTime: return unsafeText(english.toString(value.toTime(), pattern));
+    case QMetaType::QDateTime: return unsafeText(english.toString(value.toDateTime(), pattern));
+    case QMetaType::QString: {
+        const QDateTime parsed = QDateTime::fromString(value.toString(), Qt::ISODate);
+        return parsed.isValid() ? unsafeText(english.toString(parsed, pattern)) : TemplateValue();
+    }
+    default:
+        return {};
+    }
+}
+
+TemplateValue durationFilter(const TemplateValue& input, const QVariant& argument)
+{
+    const auto seconds = TemplateValue::number(input.value());
+    if (!seconds || !std::isfinite(*seconds))
+        return {};
+    return unsafeText(TemplateFilters::duration(std::llround(*seconds), TemplateValue::text(argument)));
+}
+
+TemplateValue escapeFilter(const TemplateValue& input, const QVariant&)
+{
+    return input.isSafe() ? input : safeText(TemplateValue::htmlEscaped(textOf(input)));
+}
+
+TemplateValue safeFilter(const TemplateValue& input, const QVariant&)
+{
+    return TemplateValue(input.value(), true);
+}
+
+TemplateValue xmlescapeFilter(const TemplateValue& input, const QVariant&)
+{
+    QString result;
+    for (const QChar c : textOf(input)) {
+        switch (c.unicode()) {
+        case '&': result += QLatin1String("&amp;"); break;
+        case '<': result += QLatin1String("&lt;"); break;
+        case '>': result += QLatin1String("&gt;"); break;
+        case '"': result += QLatin1String("&quot;"); break;
+        case '\'': result += QLatin1String("&apos;"); break;
+        default:
+            if (allowedInXml(c))
+                result += c;
+        }
+    }
+    return safeText(result);
+}
+
+TemplateValue cdataFilter(const TemplateValue& input, const QVariant&)
+{
+    QString result;
+    for (const QChar c : textOf(input)) {
+        if (allowedInXml(c))
+            result += c;
+    }
+    // The end marker cannot appear inside a section: end it and start another.
+    result.replace(QLatin1String("]]>"), QLatin1String("]]]]><![CDATA[>"));
+    return safeText(result);
+}
+
+TemplateValue jsonescapeFilter(const TemplateValue& input, const QVariant&)
+{
+    QString result;
+    for (const QChar c : textOf(input)) {
+        switch (c.unicode()) {
+        case '"': result += QLatin1String("\\\""); break;
+        case '\\': result += QLatin1String("\\\\"); break;
+        case '\b': result += QLatin1String("\\b"); break;
+        case '\f': result += QLatin1String("\\f"); break;
+        case '\n': result += QLatin1String("\\n"); break;
+        case '\r': result += QLatin1String("\\r"); break;
+        case '\t': result += QLatin1String("\\t"); break;
+        default:
+            if (c.unicode() < 0x20 || c.unicode() == 0x2028 || c.unicode() == 0x2029)
+                result += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            else
+                result += c;
+        }
+    }
+    return safeText(result);
+}
+
+const QHash<QString, Entry>& table()
+{
+    using A = TemplateFilters::Argument;
+    static const QHash<QString, Entry> filters{
+        {QStringLiteral("default"), {A::Required, defaultFilter}},
+        {QStringLiteral("length"), {A::None, lengthFilter}},
+        {QStringLiteral("upper"), {A::None, upperFilter}},
+        {QStringLiteral("lower"), {A::None, lowerFilter}},
+        {QStringLiteral("rjust"), {A::Required, rjustFilter}},
+        {QStringLiteral("ljust"), {A::Required, ljustFilter}},
+        {QStringLiteral("left"), {A::Required, leftFilter}},
+        {QStringLiteral("floatformat"), {A::Optional, floatformatFilter}},
+        {QStringLiteral("add"), {A::Required, addFilter}},
+        {QStringLiteral("date"), {A::Required, dateFilter}},
+        {QStringLiteral("duration"), {A::Required, durationFilter}},
+        {QStringLiteral("escape"), {A::None, escapeFilter}},
+        {QStringLiteral("safe"), {A::None, safeFilter}},
+        {QStringLiteral("xmlescape"), {A::None, xmlescapeFilter}},
+        {QStringLiteral("cdata"), {A::None, cdataFilter}},
+        {QStringLiteral("jsonescape"), {A::None, jsonescapeFilter}},
+    };
+    return filters;
+}
+
+} // namespace
+
+bool TemplateFilters::exists(const QString& name)
+{
+    return table().contains(name);
+}
+
+TemplateFilters::Argument TemplateFilters::argument(const QString& name)
+{
+    return table().value(name, Entry{Argument::None, nullptr}).argument;
+}
+
+TemplateValue TemplateFilters::apply(const QString& name, const TemplateValue& input, const QVariant& argument)
+{
+    const auto it = table().constFind(name);
+    return it == table().constEnd() ? input : it->function(input, argument);
+}
+
+QString TemplateFilters::fixed(double value, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    double rounded = value;
+    // Beyond 2^53 every double is whole already.
+    if (std::fabs(value * scale) < 9007199254740992.0)
+        rounded = std::round(value * scale) / scale;
+    if (rounded == 0.0)
+        rounded = 0.0; // no "-0"
+    return QString::number(rounded, 'f', decimals);
+}
+
+QString TemplateFilters::duration(qint64 seconds, const QString& pattern)
+{
+    const bool negative = seconds < 0;
+    qint64 rest = negative ? -seconds : seconds;
+    const bool hasHours = pattern.contains(QLatin1Char('h')) || pattern.contains(QLatin1Char('H'));
+    const bool hasMinutes = pattern.contains(QLatin1Char('m'));
+    const qint64 hours = hasHours ? rest / 3600 : 0;
+    rest -= hours * 3600;
+    const qint64 minutes = hasMinutes ? rest / 60 : 0;
+    rest -= minutes * 60;
+
+    QString result = negative ? QStringLiteral("-") : QString();
+    for (qsizetype i = 0; i < pattern.size();) {
+        const QChar c = pattern.at(i);
+        if (c == QLatin1Char('\'')) {
+            // Quoted text; two quotes stand for one.
+            if (i + 1 < pattern.size() && pattern.at(i + 1) == QLatin1Char('\'')) {
+                result += c;
+                i += 2;
+                continue;
+            }
+            ++i;
+            while (i < pattern.size()) {
+                if (pattern.at(i) == QLatin1Char('\'')) {
+                    if (i + 1 < pattern.size() && pattern.at(i + 1) == QLatin1Char('\'')) {
+                        result += QLatin1Char('\'');
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                result += pattern.at(i++);
+            }
+            continue;
+        }
+        qint64 field = -1;
+        if (c == QLatin1Char('h') || c == QLatin1Char('H'))
+            field = hours;
+        else if (c == QLatin1Char('m'))
+            field = minutes;
+        else if (c == QLatin1Char('s'))
+            field = rest;
+        if (field < 0) {
+            result += c;
+            ++i;
+            continue;
+        }
+        const bool padded = i + 1 < pattern.size() && pattern.at(i + 1) == c;
+        result += padded ? QStringLiteral("%1").arg(field, 2, 10, QLatin1Char('0')) : QString::number(field);
+        i += padded ? 2 : 1;
+    }
+    return result;
+}

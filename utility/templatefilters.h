@@ -1,0 +1,31 @@
+#pragma once
+
+#include "utility/templatevalue.h"
+
+#include <QString>
+#include <QVariant>
+
+// The filters of "{{ value|name:argument }}": default, length, upper, lower,
+// rjust, ljust, left (cut to N characters), floatformat (fixed decimals, C
+// locale), add, date (Qt date-time pattern, English names), duration
+// (seconds with a Qt time pattern, hours not wrapped at 24), escape, safe,
+// xmlescape, cdata (content of a CDATA section) and jsonescape (content of a
+// JSON string).
+class TemplateFilters
+{
+public:
+    enum class Argument { None, Optional, Required };
+
+    // Whether the filter exists and what argument it takes.
+    static bool exists(const QString& name);
+    static Argument argument(const QString& name);
+
+    static TemplateValue apply(const QString& name, const TemplateValue& input, const QVariant& argument);
+
+    // Rounds half away from zero to the decimals and writes the number with
+    // the C locale: 2.5 gives "3", -2.5 gives "-3".
+    static QString fixed(double value, int decimals);
+    // Seconds written with h/hh, m/mm, s/ss and quoted text; the largest
+    // unit of the pattern takes the whole rest ("hhmm" of 90000 is "2500").
+    static QString duration(qint64 seconds, const QString& pattern);
+};

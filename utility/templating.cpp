@@ -1,0 +1,67 @@
+#include "utility/templating.h"
+
+#include "airplane/airplanelistmodel.h"
+#include "database/database.h"
+#include "utility/filesystemtemplateloader.h"
+#include "utility/settings.h"
+#include "utility/templateengine.h"
+
+#include <QCoreApplication>
+
+#include <QtDebug>
+
+Templating* Templating::s_instance = nullptr;
+
+Templating::Templating(const QString& templateDir)
+{
+    if (s_instance != nullptr)
+        qFatal("Templating singleton already defined!");
+    m_engine = std::make_unique<TemplateEngine>();
+    m_engine->setPluginPaths({QCoreApplication::applicationDirPath() + QStringLiteral("/../Plugins")});
+    qInfo() << "Grantlee plugin path" << m_engine->pluginPaths();
+    m_engine->addTemplateLoader(std::make_shared<FileSystemTemplateLoader>(QStringList{templateDir}));
+    s_instance = this;
+}
+
+Templating::~Templating()
+{
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+QVariantHash Templating::standardContext(const QObject* flightplan, const QVariantHash& variables)
+{
+    QVariantHash context;
+    context.insert(QStringLiteral("airplanes"), QVariant::fromValue<QObject*>(AirplaneListModel::instance()));
+    context.insert(QStringLiteral("database"), QVariant::fromValue<QObject*>(Database::instance()));
+    context.insert(QStringLiteral("flightplan"), QVariant::fromValue(const_cast<QObject*>(flightplan)));
+    context.insert(QStringLiteral("direct"), Settings::getBool(QStringLiteral("exporter/addDirectToExportedRoute")));
+
+    context.insert(variables);
+
+    context.insert(QStringLiteral("appname"), QCoreApplication::applicationName());
+    context.insert(QStringLiteral("appshort"), QStringLiteral("TARN"));
+    context.insert(QStringLiteral("appversion"), QCoreApplication::applicationVersion());
+    context.insert(QStringLiteral("website"), QStringLiteral(NAVQUILL_WEBSITE));
+    context.insert(QStringLiteral("largefont"), QStringLiteral("11pt"));
+    context.insert(QStringLiteral("mediumfont"), QStringLiteral("9pt"));
+    context.insert(QStringLiteral("normalfont"), QStringLiteral("8pt"));
+    context.insert(QStringLiteral("smallfont"), QStringLiteral("7pt"));
+    context.insert(QStringLiteral("tinyfont"), QStringLiteral("5pt"));
+    context.insert(QStringLiteral("iconsize"), QStringLiteral("8"));
+    return context;
+}
+
+QString Templating::render(const QObject* flightplan, const QString& templateName, const QVariantHash& variables,
+                           bool* ok, QString* error)
+{
+    if (s_instance == nullptr || !s_instance->m_engine)
+        qFatal("Cannot get Templating engine!");
+    QString why;
+    const QString text = s_instance->m_engine->render(templateName, standardContext(flightplan, variables), &why);
+    if (ok != nullptr)
+        *ok = why.isEmpty();
+    if (error != nullptr)
+        *error = why;
+    return text;
+}
