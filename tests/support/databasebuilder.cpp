@@ -43,3 +43,11 @@ Point* DatabaseBuilder::dme(const QString& code, const QGeoCoordinate& coordinat
 {
     return point(Point::DME, coordinate, code, QStringLiteral("ENRT"), region, name, 0, QString(), mhz);
 }
+
+Segment* DatabaseBuilder::segment(int direction, int type, Point* p0, Point* p1, const QString& route, int minLevel,
+                                  int maxLevel)
+{
+    Segment* made = keep(new Segment(direction, type, p0, p1, route, minLevel, maxLevel));
+    m_database->addSegment(made);
+    return made;
+}
