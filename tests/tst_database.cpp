@@ -107,6 +107,38 @@ private slots:
                                            " - using new UID \"LF/ENRT/A_1_2\""}));
     }
 
+    void uniqueUidsComeBackInRowOrder()
+    {
+        // The record holds no UID: adding the read points in row order
+        // gives every one the UID it had, the made-unique ones included.
+        QStringList written;
+        QByteArray bytes;
+        {
+            DatabaseBuilder db;
+            db.fix("A", QGeoCoordinate(48.0, 2.0));
+            db.fix("B", QGeoCoordinate(48.0, 2.0));
+            db.fix("A", QGeoCoordinate(49.0, 2.0));
+            db.fix("A", QGeoCoordinate(50.0, 2.0));
+            for (const Point* point : db->pointModel()->items())
+                written.append(point->uid());
+            QDataStream out(&bytes, QIODevice::WriteOnly);
+            out << db->pointModel()->items();
+        }
+        QCOMPARE(written, QStringList({"LF/ENRT/A", "LF/ENRT/B", "LF/ENRT/A_1", "LF/ENRT/A_1_2"}));
+        DatabaseBuilder db;
+        QList<Point*> read;
+        QDataStream in(bytes);
+        in >> read;
+        QCOMPARE(in.status(), QDataStream::Ok);
+        for (Point* point : read)
+            db->addPoint(db.keep(point));
+        QStringList uids;
+        for (const Point* point : db->pointModel()->items())
+            uids.append(point->uid());
+        QCOMPARE(uids, written);
+        QCOMPARE(Database::point("LF/ENRT/A_1", false)->latitude(), 49.0);
+    }
+
     void addPointMovesRevision()
     {
         DatabaseBuilder db;
