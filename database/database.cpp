@@ -137,6 +137,28 @@ void Database::addSegment(Segment* segment)
     m_segments.append(segment != nullptr ? segment->uid() : QString(), segment);
 }
 
+void Database::removeSegments(int type)
+{
+    QMutexLocker lock(&m_mutex);
+    changeStep();
+    qInfo() << "Removing segments with type" << type;
+    for (int row = m_segments.rowCount() - 1; row >= 0; --row) {
+        Segment* segment = m_segments.itemAt(row);
+        if (segment != nullptr && segment->type() == type) {
+            m_segments.removeAt(row);
+            delete segment;
+        }
+    }
+}
+
+void Database::replaceSegments(int type, const QList<Segment*>& segments)
+{
+    QMutexLocker lock(&m_mutex);
+    removeSegments(type);
+    for (Segment* segment : segments)
+        addSegment(segment);
+}
+
 void Database::storePoint(Point* point)
 {
     if (point == nullptr) {

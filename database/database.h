@@ -57,6 +57,10 @@ public:
     void addPoint(Point* point);
     // Takes the segment; of two equal UIDs the later one is found.
     void addSegment(Segment* segment);
+    // Removes and destroys every segment of the type (the only items the
+    // store destroys); the replacement is one locked step.
+    void removeSegments(int type);
+    void replaceSegments(int type, const QList<Segment*>& segments);
 
     // 0 while busy, so that no caller keeps a revision taken during a load.
     quint64 revision();

@@ -1,7 +1,6 @@
 #include "items/point.h"
 
 #include "items/region.h"
-
 #include "utility/richtext.h"
 #include "utility/unit.h"
 

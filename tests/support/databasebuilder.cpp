@@ -8,7 +8,8 @@ DatabaseBuilder::DatabaseBuilder()
 DatabaseBuilder::~DatabaseBuilder()
 {
     m_database.reset();
-    qDeleteAll(m_items);
+    for (const QPointer<QObject>& item : std::as_const(m_items))
+        delete item.data();
 }
 
 Point* DatabaseBuilder::point(int type, const QGeoCoordinate& coordinate, const QString& code, const QString& terminal,

@@ -6,6 +6,7 @@
 
 #include <QGeoCoordinate>
 #include <QList>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -19,7 +20,8 @@
 //
 // Items go in through the store's own adders (UID rule included). The
 // builder owns the database and, since the store never destroys its items,
-// deletes every item it made once the database is gone.
+// deletes every item it made once the database is gone (but those the store
+// destroyed itself, such as removed segments).
 class DatabaseBuilder
 {
 public:
@@ -61,5 +63,5 @@ public:
 
 private:
     std::unique_ptr<Database> m_database;
-    QList<QObject*> m_items;
+    QList<QPointer<QObject>> m_items;
 };
