@@ -95,7 +95,8 @@ void Database::clear()
 
 bool Database::empty() const
 {
-    return m_points.rowCount() == 0;
+    // Any one of the main lists left empty means the data is incomplete.
+    return m_points.rowCount() == 0 || m_segments.rowCount() == 0;
 }
 
 QString Database::fileName() const

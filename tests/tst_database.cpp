@@ -249,6 +249,8 @@ private slots:
     {
         DatabaseBuilder db;
         Point* a = db.fix("A", QGeoCoordinate(48.0, 2.0));
+        QVERIFY(db->empty()); // no segment yet
+        db.segment(Segment::NONE, Segment::LOW, a, db.fix("B", QGeoCoordinate(48.5, 2.0)), "A1");
         Database::setCycle("2401");
         QSignalSpy updated(db.database(), &Database::updated);
         const quint64 before = db->revision();
