@@ -8,6 +8,20 @@
 
 Database* Database::s_instance = nullptr;
 
+namespace {
+
+// The UID lookup of one item list; kind names the class in the warning.
+template<typename T>
+T* findByUid(const BaseModel<T>& model, const QString& uid, bool warn, const char* kind)
+{
+    T* found = model.item(uid);
+    if (found == nullptr && warn)
+        qWarning() << kind << "with UID" << uid << "not found in database!";
+    return found;
+}
+
+} // namespace
+
 Database::Database()
 {
     if (s_instance != nullptr)
@@ -75,12 +89,14 @@ void Database::clear()
     changeStep();
     m_cycle.clear();
     m_points.clear();
+    m_segments.clear();
     emit updated();
 }
 
 bool Database::empty() const
 {
-    return m_points.rowCount() == 0;
+    // Any one of the main lists left empty means the data is incomplete.
+    return m_points.rowCount() == 0 || m_segments.rowCount() == 0;
 }
 
 QString Database::fileName() const
@@ -108,6 +124,40 @@ void Database::addPoint(Point* point)
     QMutexLocker lock(&m_mutex);
     changeStep();
     storePoint(point);
+}
+
+int Database::segmentCount()
+{
+    return instance()->m_segments.rowCount();
+}
+
+void Database::addSegment(Segment* segment)
+{
+    QMutexLocker lock(&m_mutex);
+    changeStep();
+    m_segments.append(segment != nullptr ? segment->uid() : QString(), segment);
+}
+
+void Database::removeSegments(int type)
+{
+    QMutexLocker lock(&m_mutex);
+    changeStep();
+    qInfo() << "Removing segments with type" << type;
+    for (int row = m_segments.rowCount() - 1; row >= 0; --row) {
+        Segment* segment = m_segments.itemAt(row);
+        if (segment != nullptr && segment->type() == type) {
+            m_segments.removeAt(row);
+            delete segment;
+        }
+    }
+}
+
+void Database::replaceSegments(int type, const QList<Segment*>& segments)
+{
+    QMutexLocker lock(&m_mutex);
+    removeSegments(type);
+    for (Segment* segment : segments)
+        addSegment(segment);
 }
 
 void Database::storePoint(Point* point)
@@ -149,10 +199,7 @@ bool Database::runIfRevision(quint64 revision, const std::function<void()>& func
 
 Point* Database::point(const QString& uid, bool warn)
 {
-    Point* found = instance()->m_points.item(uid);
-    if (found == nullptr && warn)
-        qWarning() << "Point with UID" << uid << "not found in database!";
-    return found;
+    return findByUid(instance()->m_points, uid, warn, "Point");
 }
 
 Point* Database::pointAt(int row)
@@ -165,7 +212,30 @@ int Database::pointRow(const QString& uid)
     return instance()->m_points.row(uid);
 }
 
+Segment* Database::segment(const QString& uid, bool warn)
+{
+    return findByUid(instance()->m_segments, uid, warn, "Segment");
+}
+
+Segment* Database::segmentAt(int row)
+{
+    return instance()->m_segments.itemAt(row);
+}
+
+QList<Segment*> Database::segments(const Point* point, bool outgoing, bool incoming)
+{
+    QList<Segment*> connected;
+    if (point == nullptr)
+        return connected;
+    for (Segment* segment : instance()->m_segments.items()) {
+        if (segment != nullptr && segment->isConnected(point, outgoing, incoming))
+            connected.append(segment);
+    }
+    return connected;
+}
+
 void Database::invalidateModels()
 {
     m_points.reset();
+    m_segments.reset();
 }

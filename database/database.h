@@ -2,6 +2,7 @@
 
 #include "items/basemodel.h"
 #include "items/point.h"
+#include "items/segment.h"
 
 #include <QList>
 #include <QRecursiveMutex>
@@ -23,6 +24,7 @@ class Database : public QThread
     Q_OBJECT
     Q_PROPERTY(QString cycle READ cycle NOTIFY updated)
     Q_PROPERTY(int pointCount READ pointCount NOTIFY updated)
+    Q_PROPERTY(int segmentCount READ segmentCount NOTIFY updated)
 
 public:
     Database();
@@ -34,6 +36,7 @@ public:
     void registerModels(QQmlContext* context);
 
     BaseModel<Point>* pointModel() { return &m_points; }
+    BaseModel<Segment>* segmentModel() { return &m_segments; }
     static Point* placeholderPoint();
 
     // The bracket of an import: busy while open.
@@ -47,10 +50,17 @@ public:
     static void setCycle(const QString& cycle);
     static QString cycle();
     static int pointCount();
+    static int segmentCount();
 
     // Takes the point; a UID already present is replaced by its successors
     // (BaseItem::nextUid) until one is free.
     void addPoint(Point* point);
+    // Takes the segment; of two equal UIDs the later one is found.
+    void addSegment(Segment* segment);
+    // Removes and destroys every segment of the type (the only items the
+    // store destroys); the replacement is one locked step.
+    void removeSegments(int type);
+    void replaceSegments(int type, const QList<Segment*>& segments);
 
     // 0 while busy, so that no caller keeps a revision taken during a load.
     quint64 revision();
@@ -61,6 +71,10 @@ public:
     static Point* point(const QString& uid, bool warn);
     static Point* pointAt(int row);
     static int pointRow(const QString& uid);
+    static Segment* segment(const QString& uid, bool warn);
+    static Segment* segmentAt(int row);
+    // The segments, in list order, for which Segment::isConnected holds.
+    static QList<Segment*> segments(const Point* point, bool outgoing, bool incoming);
 
 signals:
     void updated();
@@ -82,6 +96,7 @@ private:
     quint64 m_revision = 1;
     std::atomic<int> m_busy = 0;
     BaseModel<Point> m_points;
+    BaseModel<Segment> m_segments;
     QString m_filePath;
     QString m_cycle;
     Point* m_placeholder = nullptr;

@@ -1,5 +1,6 @@
 #include "items/point.h"
 
+#include "items/region.h"
 #include "utility/richtext.h"
 #include "utility/unit.h"
 
@@ -354,7 +355,7 @@ QString Point::summaryHtml() const
 
 QString Point::regionText() const
 {
-    return QStringLiteral("%1 (%2)").arg(RichText::escape(m_region), RichText::escape(m_region));
+    return QStringLiteral("%1 (%2)").arg(RichText::escape(Region::countryName(m_region)), RichText::escape(m_region));
 }
 
 QString Point::tooltip() const

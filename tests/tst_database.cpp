@@ -107,6 +107,93 @@ private slots:
                                            " - using new UID \"LF/ENRT/A_1_2\""}));
     }
 
+    void uniqueUidsComeBackInRowOrder()
+    {
+        // The record holds no UID: adding the read points in row order
+        // gives every one the UID it had, the made-unique ones included.
+        QStringList written;
+        QByteArray bytes;
+        {
+            DatabaseBuilder db;
+            db.fix("A", QGeoCoordinate(48.0, 2.0));
+            db.fix("B", QGeoCoordinate(48.0, 2.0));
+            db.fix("A", QGeoCoordinate(49.0, 2.0));
+            db.fix("A", QGeoCoordinate(50.0, 2.0));
+            for (const Point* point : db->pointModel()->items())
+                written.append(point->uid());
+            QDataStream out(&bytes, QIODevice::WriteOnly);
+            out << db->pointModel()->items();
+        }
+        QCOMPARE(written, QStringList({"LF/ENRT/A", "LF/ENRT/B", "LF/ENRT/A_1", "LF/ENRT/A_1_2"}));
+        DatabaseBuilder db;
+        QList<Point*> read;
+        QDataStream in(bytes);
+        in >> read;
+        QCOMPARE(in.status(), QDataStream::Ok);
+        for (Point* point : read)
+            db->addPoint(db.keep(point));
+        QStringList uids;
+        for (const Point* point : db->pointModel()->items())
+            uids.append(point->uid());
+        QCOMPARE(uids, written);
+        QCOMPARE(Database::point("LF/ENRT/A_1", false)->latitude(), 49.0);
+    }
+
+    void removeSegments_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("remaining"); // route and type of each row left
+        QTest::newRow("tracks") << int(Segment::TRACK) << QStringList{"T/2", "H/2"};
+        QTest::newRow("high") << int(Segment::HIGH) << QStringList{"T/20", "T/20"};
+        QTest::newRow("none of the type") << int(Segment::LOW) << QStringList{"T/20", "T/2", "T/20", "H/2"};
+    }
+
+    void removeSegments()
+    {
+        QFETCH(int, type);
+        QFETCH(QStringList, remaining);
+        DatabaseBuilder db;
+        Point* a = db.fix("A", {45.0, 1.0});
+        Point* b = db.fix("B", {45.0, 1.5});
+        // Rows 0 to 2 share one UID: removing an earlier one must leave the later found.
+        db.segment(Segment::FORWARD, Segment::TRACK, a, b, "T");
+        db.segment(Segment::FORWARD, Segment::HIGH, a, b, "T");
+        db.segment(Segment::FORWARD, Segment::TRACK, a, b, "T");
+        db.segment(Segment::NONE, Segment::HIGH, a, b, "H");
+        const quint64 before = db->revision();
+        QTest::ignoreMessage(QtInfoMsg, qPrintable(QString("Removing segments with type %1").arg(type)));
+        db->removeSegments(type);
+        QVERIFY(db->revision() > before);
+        QStringList rows;
+        for (const Segment* segment : db->segmentModel()->items())
+            rows << segment->route() + "/" + QString::number(segment->type());
+        QCOMPARE(rows, remaining);
+        // Every remaining segment's UID finds the last row that carries it.
+        const QList<Segment*>& items = db->segmentModel()->items();
+        for (const Segment* segment : items) {
+            Segment* last = nullptr;
+            for (Segment* candidate : items) {
+                if (candidate->uid() == segment->uid())
+                    last = candidate;
+            }
+            QCOMPARE(Database::segment(segment->uid(), false), last);
+        }
+    }
+
+    void replaceSegments()
+    {
+        DatabaseBuilder db;
+        Point* a = db.fix("A", {45.0, 1.0});
+        Point* b = db.fix("B", {45.0, 1.5});
+        db.segment(Segment::FORWARD, Segment::TRACK, a, b, "OLD");
+        Segment* high = db.segment(Segment::FORWARD, Segment::HIGH, a, b, "UN1");
+        Segment* fresh = db.keep(new Segment(Segment::FORWARD, Segment::TRACK, b, a, "NEW", 0, 0));
+        db->replaceSegments(Segment::TRACK, {fresh});
+        QCOMPARE(db->segmentModel()->items(), QList<Segment*>({high, fresh}));
+        QCOMPARE(Database::segment(fresh->uid(), false), fresh);
+        QCOMPARE(Database::segment(high->uid(), false), high);
+    }
+
     void addPointMovesRevision()
     {
         DatabaseBuilder db;
@@ -162,6 +249,8 @@ private slots:
     {
         DatabaseBuilder db;
         Point* a = db.fix("A", QGeoCoordinate(48.0, 2.0));
+        QVERIFY(db->empty()); // no segment yet
+        db.segment(Segment::NONE, Segment::LOW, a, db.fix("B", QGeoCoordinate(48.5, 2.0)), "A1");
         Database::setCycle("2401");
         QSignalSpy updated(db.database(), &Database::updated);
         const quint64 before = db->revision();

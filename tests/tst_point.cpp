@@ -1,5 +1,6 @@
 #include "items/basemodel.h"
 #include "items/point.h"
+#include "items/region.h"
 #include "support/testmain.h"
 #include "utility/richtext.h"
 
@@ -600,6 +601,8 @@ private slots:
         QVERIFY(fix.contains("<b>FIX type</b>: Named Intersection<br/>"));
         QVERIFY(fix.contains("<b>Terminal</b>: enroute (no terminal)<br/>"));
         QVERIFY(fix.contains("<h2>Region LF, enroute</h2>"));
+        QVERIFY(fix.contains(QString("<b>Region</b>: <font face=\"Font Awesome 6 Free\">") + QChar(0xF0AC) + "</font> "
+                             + Region::countryName("LF") + " (LF)<br/>"));
         const QString ils = makePoint(Point::ILS, "IPG", "LFPG")->summaryHtml();
         QVERIFY(ils.contains("<h1>Navaid IPG </h1>"));
         const QString coord = makePoint(Point::COORD, "48.5;2.25", "*", "*", "GPS point")->summaryHtml();

@@ -8,7 +8,8 @@ DatabaseBuilder::DatabaseBuilder()
 DatabaseBuilder::~DatabaseBuilder()
 {
     m_database.reset();
-    qDeleteAll(m_items);
+    for (const QPointer<QObject>& item : std::as_const(m_items))
+        delete item.data();
 }
 
 Point* DatabaseBuilder::point(int type, const QGeoCoordinate& coordinate, const QString& code, const QString& terminal,
@@ -42,4 +43,12 @@ Point* DatabaseBuilder::dme(const QString& code, const QGeoCoordinate& coordinat
                             const QString& name)
 {
     return point(Point::DME, coordinate, code, QStringLiteral("ENRT"), region, name, 0, QString(), mhz);
+}
+
+Segment* DatabaseBuilder::segment(int direction, int type, Point* p0, Point* p1, const QString& route, int minLevel,
+                                  int maxLevel)
+{
+    Segment* made = keep(new Segment(direction, type, p0, p1, route, minLevel, maxLevel));
+    m_database->addSegment(made);
+    return made;
 }

@@ -2,9 +2,11 @@
 
 #include "database/database.h"
 #include "items/point.h"
+#include "items/segment.h"
 
 #include <QGeoCoordinate>
 #include <QList>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -14,10 +16,12 @@
 //   DatabaseBuilder db;
 //   Point* a = db.fix("URELO", {48.0, 2.0});
 //   Point* b = db.vor("PGS", {49.0, 2.5}, 113.9f);
+//   Segment* ab = db.segment(Segment::FORWARD, Segment::HIGH, a, b, "UN869");
 //
 // Items go in through the store's own adders (UID rule included). The
 // builder owns the database and, since the store never destroys its items,
-// deletes every item it made once the database is gone.
+// deletes every item it made once the database is gone (but those the store
+// destroyed itself, such as removed segments).
 class DatabaseBuilder
 {
 public:
@@ -45,6 +49,10 @@ public:
     Point* dme(const QString& code, const QGeoCoordinate& coordinate, float mhz = 113.9f,
                const QString& region = QStringLiteral("LF"), const QString& name = QString());
 
+    // A segment between two points, added with Database::addSegment.
+    Segment* segment(int direction, int type, Point* p0, Point* p1, const QString& route, int minLevel = 0,
+                     int maxLevel = 0);
+
     // Takes an item made elsewhere so that it is deleted with the others.
     template<typename T>
     T* keep(T* item)
@@ -55,5 +63,5 @@ public:
 
 private:
     std::unique_ptr<Database> m_database;
-    QList<QObject*> m_items;
+    QList<QPointer<QObject>> m_items;
 };
