@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <numeric>
 
-AirplaneListModel* AirplaneListModel::s_instance = nullptr;
 
 namespace {
 
@@ -28,11 +27,8 @@ int storedCurrent()
 } // namespace
 
 AirplaneListModel::AirplaneListModel()
+    : Singleton<AirplaneListModel>(this)
 {
-    if (s_instance)
-        qFatal("AirplaneListModel singleton already defined!");
-    s_instance = this;
-
     connect(this, &AirplaneListModel::changed, this, &AirplaneListModel::changedOrModified);
     connect(this, &AirplaneListModel::modified, this, &AirplaneListModel::changedOrModified);
 
@@ -77,15 +73,6 @@ AirplaneListModel::AirplaneListModel()
 
 AirplaneListModel::~AirplaneListModel()
 {
-    if (s_instance == this)
-        s_instance = nullptr;
-}
-
-AirplaneListModel* AirplaneListModel::instance()
-{
-    if (!s_instance)
-        qFatal("AirplaneListModel singleton not allocated!");
-    return s_instance;
 }
 
 Airplane AirplaneListModel::currentAirplane()
@@ -98,12 +85,13 @@ Airplane AirplaneListModel::currentAirplane()
 
 void AirplaneListModel::selectByIcao(const QString& icao)
 {
-    if (!s_instance)
+    AirplaneListModel* self = instanceOrNull();
+    if (self == nullptr)
         return;
-    const QList<Airplane>& list = s_instance->m_airplanes;
+    const QList<Airplane>& list = self->m_airplanes;
     for (int row = 0; row < list.size(); ++row) {
         if (list.at(row).icao() == icao) {
-            s_instance->setCurrentIndex(row);
+            self->setCurrentIndex(row);
             return;
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "airplane/airplane.h"
+#include "utility/singleton.h"
 
 #include <QAbstractListModel>
 #include <QList>
@@ -14,7 +15,7 @@ class XmlStreamWriter;
 // in the settings ("airplanes/list", "airplanes/current") and sorted by full
 // name. One column per AirplaneField; the QML reads and edits fields by role
 // name through get and set, in display units.
-class AirplaneListModel : public QAbstractListModel
+class AirplaneListModel : public QAbstractListModel, public Singleton<AirplaneListModel>
 {
     Q_OBJECT
     Q_PROPERTY(int currentIndex READ getCurrentIndex WRITE setCurrentIndex NOTIFY changed)
@@ -28,7 +29,6 @@ public:
     ~AirplaneListModel() override;
 
     // The single instance; the program ends when there is none.
-    static AirplaneListModel* instance();
     // A copy of the current record, or a default record for an empty list.
     static Airplane currentAirplane();
     // Makes the first record with exactly this ICAO type current.
@@ -99,5 +99,4 @@ private:
     QString m_msgerror;
     Airplane m_current;
 
-    static AirplaneListModel* s_instance;
 };

@@ -6,7 +6,6 @@
 #include <QQmlContext>
 #include <QStandardPaths>
 
-Database* Database::s_instance = nullptr;
 
 namespace {
 
@@ -23,11 +22,8 @@ T* findByUid(const BaseModel<T>& model, const QString& uid, bool warn, const cha
 } // namespace
 
 Database::Database()
+    : Singleton<Database>(this)
 {
-    if (s_instance != nullptr)
-        qFatal("Database singleton already defined!");
-    s_instance = this;
-
     m_placeholder = new Point(Point::UNKNOWN, QGeoCoordinate(), QStringLiteral("PLACEHOLDER"), QString(), QString(),
                               QString(), 0, QString(), 0.0f);
 
@@ -39,15 +35,6 @@ Database::Database()
 
 Database::~Database()
 {
-    if (s_instance == this)
-        s_instance = nullptr;
-}
-
-Database* Database::instance()
-{
-    if (s_instance == nullptr)
-        qFatal("Database singleton not allocated!");
-    return s_instance;
 }
 
 void Database::registerModels(QQmlContext* context)

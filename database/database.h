@@ -9,6 +9,8 @@
 #include <QString>
 #include <QThread>
 
+#include "utility/singleton.h"
+
 #include <atomic>
 #include <functional>
 
@@ -19,7 +21,7 @@ class QQmlContext;
 // pointers valid); its lists only point to them. One recursive lock
 // serialises the modifications; every modification moves the revision, and
 // the busy counter is non-zero while a load or an import runs.
-class Database : public QThread
+class Database : public QThread, public Singleton<Database>
 {
     Q_OBJECT
     Q_PROPERTY(QString cycle READ cycle NOTIFY updated)
@@ -30,7 +32,6 @@ public:
     Database();
     ~Database() override;
 
-    static Database* instance();
 
     // Puts the item models into the QML context.
     void registerModels(QQmlContext* context);
@@ -101,5 +102,4 @@ private:
     QString m_cycle;
     Point* m_placeholder = nullptr;
 
-    static Database* s_instance;
 };

@@ -4,27 +4,12 @@
 
 #include <QMutexLocker>
 
-Settings* Settings::s_instance = nullptr;
-
 Settings::Settings()
+    : Singleton<Settings>(this)
 {
-    if (s_instance != nullptr)
-        qFatal("Settings singleton already defined!");
-    s_instance = this;
 }
 
-Settings::~Settings()
-{
-    if (s_instance == this)
-        s_instance = nullptr;
-}
-
-Settings* Settings::instance()
-{
-    if (s_instance == nullptr)
-        qFatal("Settings singleton not allocated!");
-    return s_instance;
-}
+Settings::~Settings() = default;
 
 QVariant Settings::read(const QString& key, const QVariant& def)
 {

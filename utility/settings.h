@@ -10,9 +10,11 @@
 #include <QVariantHash>
 #include <QVariantMap>
 
+#include "utility/singleton.h"
+
 // The one store of user preferences, shared by the native code and the QML.
 // Every static operation is safe from any thread.
-class Settings : public QObject
+class Settings : public QObject, public Singleton<Settings>
 {
     Q_OBJECT
     // Defaults of every key, so the QML never keeps a second copy of them.
@@ -21,8 +23,6 @@ class Settings : public QObject
 public:
     Settings();
     ~Settings() override;
-
-    static Settings* instance();
 
     static int getInt(const QString& key, int def);
     static double getDouble(const QString& key, double def);
@@ -58,7 +58,6 @@ private:
     static QVariant read(const QString& key, const QVariant& def);
     static void write(const QString& key, const QVariant& value);
 
-    static Settings* s_instance;
     QSettings m_settings;
     mutable QMutex m_mutex;
 };

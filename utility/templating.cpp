@@ -10,24 +10,17 @@
 
 #include <QtDebug>
 
-Templating* Templating::s_instance = nullptr;
 
 Templating::Templating(const QString& templateDir)
+    : Singleton<Templating>(this)
 {
-    if (s_instance != nullptr)
-        qFatal("Templating singleton already defined!");
     m_engine = std::make_unique<TemplateEngine>();
     m_engine->setPluginPaths({QCoreApplication::applicationDirPath() + QStringLiteral("/../Plugins")});
     qInfo() << "Grantlee plugin path" << m_engine->pluginPaths();
     m_engine->addTemplateLoader(std::make_shared<FileSystemTemplateLoader>(QStringList{templateDir}));
-    s_instance = this;
 }
 
-Templating::~Templating()
-{
-    if (s_instance == this)
-        s_instance = nullptr;
-}
+Templating::~Templating() = default;
 
 QVariantHash Templating::standardContext(const QObject* flightplan, const QVariantHash& variables)
 {
@@ -55,10 +48,11 @@ QVariantHash Templating::standardContext(const QObject* flightplan, const QVaria
 QString Templating::render(const QObject* flightplan, const QString& templateName, const QVariantHash& variables,
                            bool* ok, QString* error)
 {
-    if (s_instance == nullptr || !s_instance->m_engine)
+    Templating* self = instanceOrNull();
+    if (self == nullptr || !self->m_engine)
         qFatal("Cannot get Templating engine!");
     QString why;
-    const QString text = s_instance->m_engine->render(templateName, standardContext(flightplan, variables), &why);
+    const QString text = self->m_engine->render(templateName, standardContext(flightplan, variables), &why);
     if (ok != nullptr)
         *ok = why.isEmpty();
     if (error != nullptr)

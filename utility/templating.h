@@ -6,11 +6,13 @@
 
 #include <memory>
 
+#include "utility/singleton.h"
+
 class TemplateEngine;
 
 // The one template engine of the process, over the templates of ":/tpl/",
 // and the standard context every export, print layout and share page sees.
-class Templating : public QObject
+class Templating : public QObject, public Singleton<Templating>
 {
     Q_OBJECT
 
@@ -34,6 +36,5 @@ public:
     TemplateEngine* engine() const { return m_engine.get(); }
 
 private:
-    static Templating* s_instance;
     std::unique_ptr<TemplateEngine> m_engine;
 };
