@@ -2,6 +2,9 @@
 
 #include "airplane/airplanelistmodel.h"
 #include "app/log.h"
+#include "items/baseitem.h"
+#include "items/point.h"
+#include "items/segment.h"
 #include "database/database.h"
 #include "utility/constants.h"
 #include "utility/settings.h"
@@ -15,6 +18,7 @@
 #include <QIcon>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QtQml>
 #include <QQuickStyle>
 #include <QSslSocket>
 #include <QStandardPaths>
@@ -157,6 +161,7 @@ void Application::createSubsystems()
 void Application::setUpQml(QQmlContext* context)
 {
     context->setContextProperty(QStringLiteral("screenshot_mode"), false);
+    registerQmlTypes();
     context->setContextProperty(QStringLiteral("constants"), m_objects->constants);
     context->setContextProperty(QStringLiteral("settings"), m_objects->settings);
     context->setContextProperty(QStringLiteral("translationManager"), m_objects->translationManager);
@@ -164,6 +169,13 @@ void Application::setUpQml(QQmlContext* context)
     context->setContextProperty(QStringLiteral("database"), m_objects->database);
     context->setContextProperty(QStringLiteral("airplanes"), m_objects->airplanes);
     m_objects->database->registerModels(context);
+}
+
+void Application::registerQmlTypes()
+{
+    qmlRegisterUncreatableType<BaseItem>("Corvane.BaseItem", 1, 0, "BaseItem", QString());
+    qmlRegisterUncreatableType<Point>("Corvane.Point", 1, 0, "Point", QString());
+    qmlRegisterUncreatableType<Segment>("Corvane.Segment", 1, 0, "Segment", QString());
 }
 
 void Application::loadIconFont()

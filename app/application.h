@@ -38,6 +38,10 @@ public:
     // the cache folder; skipped with a warning when that folder is unusable.
     static bool clearMapCaches(const QString& cacheFolder);
 
+    // The item classes whose enumerations and instance properties the QML
+    // reads; instances cannot be created from the QML.
+    static void registerQmlTypes();
+
 private:
     template<typename T, typename... Args>
     T* own(Args&&... args)

@@ -1,3 +1,4 @@
+#include "app/application.h"
 #include "support/networkguard.h"
 #include "support/testenvironment.h"
 #include "utility/constants.h"
@@ -24,6 +25,7 @@ public slots:
         TestEnvironment::createSettings();
         TestEnvironment::applyTestProfile();
         NetworkGuard::install();
+        Application::registerQmlTypes();
         m_constants = std::make_unique<Constants>();
         m_unit = std::make_unique<Unit>();
     }

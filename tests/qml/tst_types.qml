@@ -1,0 +1,39 @@
+import QtQuick
+import QtTest
+import Corvane.BaseItem 1.0
+import Corvane.Point 1.0
+import Corvane.Segment 1.0
+
+TestCase {
+    name: "RegisteredTypes"
+
+    function test_enumerations() {
+        compare(Point.AIRP, 1)
+        compare(Point.FIX, 11)
+        compare(Point.COORD, 28)
+        compare(Segment.LOW, 1)
+        compare(Segment.HIGH, 2)
+        compare(Segment.TRACK, 20)
+        compare(Segment.NONE, 0)
+        verify(BaseItem.MinZoom > 0x1FFFF - 1)
+        verify(BaseItem.Bounding > 0x1FFFF - 1)
+    }
+
+    function test_instancesCannotBeCreated_data() {
+        return [
+            { tag: "BaseItem", source: "import Corvane.BaseItem 1.0; BaseItem {}" },
+            { tag: "Point", source: "import Corvane.Point 1.0; Point {}" },
+            { tag: "Segment", source: "import Corvane.Segment 1.0; Segment {}" },
+        ]
+    }
+
+    function test_instancesCannotBeCreated(data) {
+        var failed = false
+        try {
+            Qt.createQmlObject(data.source, this)
+        } catch (e) {
+            failed = true
+        }
+        verify(failed)
+    }
+}
