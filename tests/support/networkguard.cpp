@@ -45,6 +45,12 @@ QList<QNetworkProxy> NetworkGuard::queryProxy(const QNetworkProxyQuery& query)
     return {QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), 1)};
 }
 
+QStringList NetworkGuard::takeViolations()
+{
+    QMutexLocker lock(&m_mutex);
+    return std::exchange(m_violations, {});
+}
+
 QStringList NetworkGuard::violations() const
 {
     QMutexLocker lock(&m_mutex);

@@ -19,6 +19,8 @@ public:
     QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override;
 
     QStringList violations() const;
+    // Returns the violations and forgets them (for tests of the guard itself).
+    QStringList takeViolations();
 
 private:
     mutable QMutex m_mutex;
