@@ -209,7 +209,9 @@ QString Segment::description() const
 
 QString Segment::linkHtml() const
 {
-    return RichText::link(RichText::escape(m_route), RichText::escape(QStringLiteral("SEGMENT>") + uid()));
+    // Only the UID is data: the ">" separator stays literal, as in every other panel link, since
+    // not every renderer decodes entities inside an href.
+    return RichText::link(RichText::escape(m_route), QStringLiteral("SEGMENT>") + RichText::escape(uid()));
 }
 
 QString Segment::summaryHtml() const

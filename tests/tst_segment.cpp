@@ -523,6 +523,10 @@ private slots:
         const QString link = s.linkHtml();
         QCOMPARE(plainText(link), nasty);
         QCOMPARE(anchors(link), QStringList{"SEGMENT>" + s.uid()});
+        // The separator is written as such, like the point links: a styled-text view
+        // takes the href as written, entities and all.
+        const Segment plain(Segment::FORWARD, Segment::HIGH, a.get(), b.get(), "UN869", 0, 0);
+        QVERIFY2(plain.linkHtml().startsWith("<a href=\"SEGMENT>" + plain.uid() + "\""), qPrintable(plain.linkHtml()));
 
         const QString tooltip = s.data(Segment::Tooltip).toString();
         QVERIFY(!tooltip.contains("Font Awesome"));
