@@ -299,7 +299,8 @@ private slots:
         QTest::newRow("vertical speed without ias") << double(Unit::verticalSpeed(10000, 3000, 10.0, 0)) << 5001.0;
         QTest::newRow("vertical speed without altitude difference") << double(Unit::verticalSpeed(10000, 100001, 10.0, 250)) << 5001.0;
         QTest::newRow("vertical speed without altitude") << double(Unit::verticalSpeed(-1, 3000, 10.0, 250)) << 5001.0;
-        QTest::newRow("vertical speed outside the model") << double(Unit::verticalSpeed(-11, 3000, 10.0, 250)) << 0.0;
+        QTest::newRow("vertical speed outside the model") << double(Unit::verticalSpeed(-11, 3000, 10.0, 250)) << 5001.0;
+        QTest::newRow("vertical speed where the factor is undefined") << double(Unit::verticalSpeed(200000, 3000, 10.0, 250)) << 5001.0;
     }
 
     void timeSlopeVerticalSpeed()

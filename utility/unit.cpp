@@ -372,6 +372,9 @@ int Unit::verticalSpeed(int altitude, int altdiff, double distance, int ias)
     if (ias == 0 || altdiff == NoAltDiff || altitude == NoAltitude || distance == 0.0)
         return NoVerticalSpeed;
     const int tas = convertIasToTas(ias, altitude);
+    // Outside the atmosphere model there is no true airspeed, so no rate either.
+    if (tas == NoSpeed)
+        return NoVerticalSpeed;
     return roundToInt(double(tas) * altdiff / (distance * 60), NoVerticalSpeed);
 }
 
