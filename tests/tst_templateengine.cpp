@@ -245,6 +245,8 @@ private slots:
         row("escape in text", "{{ html|escape }}", escaped, "file.txt");
         row("included text follows page", "{% include \"value.txt\" %}", escaped, "page.html");
         row("default argument is safe", "{{ nothing|default:\"<i>\" }}", "<i>", "page.html");
+        row("default from a variable is escaped", "{{ nothing|default:html }}", escaped, "page.html");
+        row("text added from a variable is escaped", "{{ \"<i>\"|add:html }}", "&lt;i&gt;" + escaped, "page.html");
     }
     void escaping() { check(); }
 

@@ -20,7 +20,8 @@ public:
     static bool exists(const QString& name);
     static Argument argument(const QString& name);
 
-    static TemplateValue apply(const QString& name, const TemplateValue& input, const QVariant& argument);
+    // The argument is safe when it is a literal of the template.
+    static TemplateValue apply(const QString& name, const TemplateValue& input, const TemplateValue& argument);
 
     // Rounds half away from zero to the decimals and writes the number with
     // the C locale: 2.5 gives "3", -2.5 gives "-3".
