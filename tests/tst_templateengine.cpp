@@ -22,6 +22,7 @@ public:
     int altitude() const { return m_altitude; }
     Leg* next() const { return m_next; }
     Q_INVOKABLE QString shout() const { return m_code.toUpper() + QLatin1Char('!'); }
+    Q_INVOKABLE QVariant variant() const { return m_altitude; }
     int actions = 0;
 
 public slots:
@@ -152,6 +153,7 @@ private slots:
         row("pointer property", "{{ plan.first.code }} {{ plan.first.altitude }}", "lfpg 100");
         row("pointer chain", "{{ plan.first.next.code }}", "lfpo");
         row("invokable method", "{{ plan.first.shout }}", "LFPG!");
+        row("invokable method giving a variant", "{{ plan.first.variant }} {% if plan.first.variant > 99 %}y{% endif %}", "100 y");
         row("slot is not called", "[{{ plan.first.act }}]", "[]");
         row("list index", "{{ list.1 }}{{ words.0 }}", "2a");
         row("object list index", "{{ plan.legs.1.code }}", "lfpo");
