@@ -276,6 +276,10 @@ private slots:
             "3 -3 1 0");
         row("floatformat decimals", "{{ x|floatformat:3 }} {{ 0.125|floatformat:2 }} {{ 1234567.891|floatformat:2 }} {{ n|floatformat:1 }}",
             "2.500 0.13 1234567.89 5.0");
+        row("floatformat rounds the written decimals", "{{ 1.005|floatformat:2 }} {{ 0.285|floatformat:2 }} {{ 2.675|floatformat:2 }} {{ -8.325|floatformat:2 }}",
+            "1.01 0.29 2.68 -8.33");
+        row("floatformat carries", "{{ 9.995|floatformat:2 }} {{ -99.5|floatformat:0 }} {{ 0.0004|floatformat:3 }} {{ -0.0004|floatformat:3 }} {{ 1e22|floatformat:1 }}",
+            "10.00 -100 0.000 0.000 10000000000000000000000.0");
         row("floatformat only when needed", "{{ n|floatformat }} {{ x|floatformat }} {{ 34.26|floatformat:-3 }}", "5 2.5 34.260");
         row("floatformat of text", "{{ \"3.14159\"|floatformat:2 }}[{{ name|floatformat:2 }}]", "3.14[]");
         row("add", "{{ n|add:2 }} {{ n|add:\"3\" }} {{ x|add:1 }} {{ name|add:\"!\" }} [{{ name|add:2 }}]", "7 8 3.5 Navquill! []");

@@ -8,6 +8,7 @@
 #include <QVariantHash>
 #include <QVariantMap>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -265,14 +266,30 @@ TemplateValue TemplateFilters::apply(const QString& name, const TemplateValue& i
 
 QString TemplateFilters::fixed(double value, int decimals)
 {
-    const double scale = std::pow(10.0, decimals);
-    double rounded = value;
-    // Beyond 2^53 every double is whole already.
-    if (std::fabs(value * scale) < 9007199254740992.0)
-        rounded = std::round(value * scale) / scale;
-    if (rounded == 0.0)
-        rounded = 0.0; // no "-0"
-    return QString::number(rounded, 'f', decimals);
+    if (!std::isfinite(value))
+        return QString::number(value);
+    decimals = qMax(decimals, 0);
+    // Rounds the shortest decimal text of the value, as it is written, so
+    // 1.005 and 2.675 both round up; scaling the binary value would round
+    // one down and the other up.
+    const QString digits = QString::number(std::fabs(value), 'f', QLocale::FloatingPointShortest);
+    const qsizetype point = digits.indexOf(QLatin1Char('.'));
+    const QString whole = point < 0 ? digits : digits.left(point);
+    const QString fraction = point < 0 ? QString() : digits.mid(point + 1);
+    QString kept = whole + fraction.left(decimals).leftJustified(decimals, QLatin1Char('0'));
+    if (fraction.size() > decimals && fraction.at(decimals) >= QLatin1Char('5')) {
+        qsizetype i = kept.size() - 1;
+        for (; i >= 0 && kept.at(i) == QLatin1Char('9'); --i)
+            kept[i] = QLatin1Char('0');
+        if (i >= 0)
+            kept[i] = QChar(kept.at(i).unicode() + 1);
+        else
+            kept.prepend(QLatin1Char('1'));
+    }
+    if (decimals > 0)
+        kept.insert(kept.size() - decimals, QLatin1Char('.'));
+    const bool zero = std::all_of(kept.cbegin(), kept.cend(), [](QChar c) { return c == QLatin1Char('0') || c == QLatin1Char('.'); });
+    return value < 0 && !zero ? QLatin1Char('-') + kept : kept; // no "-0"
 }
 
 QString TemplateFilters::duration(qint64 seconds, const QString& pattern)
