@@ -22,6 +22,7 @@ public:
     int altitude() const { return m_altitude; }
     Leg* next() const { return m_next; }
     Q_INVOKABLE QString shout() const { return m_code.toUpper() + QLatin1Char('!'); }
+    Q_INVOKABLE QVariant variant() const { return m_altitude; }
     int actions = 0;
 
 public slots:
@@ -152,6 +153,7 @@ private slots:
         row("pointer property", "{{ plan.first.code }} {{ plan.first.altitude }}", "lfpg 100");
         row("pointer chain", "{{ plan.first.next.code }}", "lfpo");
         row("invokable method", "{{ plan.first.shout }}", "LFPG!");
+        row("invokable method giving a variant", "{{ plan.first.variant }} {% if plan.first.variant > 99 %}y{% endif %}", "100 y");
         row("slot is not called", "[{{ plan.first.act }}]", "[]");
         row("list index", "{{ list.1 }}{{ words.0 }}", "2a");
         row("object list index", "{{ plan.legs.1.code }}", "lfpo");
@@ -245,6 +247,8 @@ private slots:
         row("escape in text", "{{ html|escape }}", escaped, "file.txt");
         row("included text follows page", "{% include \"value.txt\" %}", escaped, "page.html");
         row("default argument is safe", "{{ nothing|default:\"<i>\" }}", "<i>", "page.html");
+        row("default from a variable is escaped", "{{ nothing|default:html }}", escaped, "page.html");
+        row("text added from a variable is escaped", "{{ \"<i>\"|add:html }}", "&lt;i&gt;" + escaped, "page.html");
     }
     void escaping() { check(); }
 
@@ -272,6 +276,10 @@ private slots:
             "3 -3 1 0");
         row("floatformat decimals", "{{ x|floatformat:3 }} {{ 0.125|floatformat:2 }} {{ 1234567.891|floatformat:2 }} {{ n|floatformat:1 }}",
             "2.500 0.13 1234567.89 5.0");
+        row("floatformat rounds the written decimals", "{{ 1.005|floatformat:2 }} {{ 0.285|floatformat:2 }} {{ 2.675|floatformat:2 }} {{ -8.325|floatformat:2 }}",
+            "1.01 0.29 2.68 -8.33");
+        row("floatformat carries", "{{ 9.995|floatformat:2 }} {{ -99.5|floatformat:0 }} {{ 0.0004|floatformat:3 }} {{ -0.0004|floatformat:3 }} {{ 1e22|floatformat:1 }}",
+            "10.00 -100 0.000 0.000 10000000000000000000000.0");
         row("floatformat only when needed", "{{ n|floatformat }} {{ x|floatformat }} {{ 34.26|floatformat:-3 }}", "5 2.5 34.260");
         row("floatformat of text", "{{ \"3.14159\"|floatformat:2 }}[{{ name|floatformat:2 }}]", "3.14[]");
         row("add", "{{ n|add:2 }} {{ n|add:\"3\" }} {{ x|add:1 }} {{ name|add:\"!\" }} [{{ name|add:2 }}]", "7 8 3.5 Navquill! []");

@@ -168,7 +168,8 @@ TemplateValue TemplateExpression::resolve(const TemplateContext& context) const
     // Literal texts are the template author's own, so they are safe.
     TemplateValue value(evaluate(m_base, context), m_base.literal);
     for (const Filter& filter : m_filters) {
-        const QVariant argument = filter.hasArgument ? evaluate(filter.argument, context) : QVariant();
+        const TemplateValue argument = filter.hasArgument ? TemplateValue(evaluate(filter.argument, context), filter.argument.literal)
+                                                          : TemplateValue();
         value = TemplateFilters::apply(filter.name, value, argument);
     }
     return value;

@@ -8,11 +8,12 @@
 #include <QVariantHash>
 #include <QVariantMap>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
-using Function = TemplateValue (*)(const TemplateValue& input, const QVariant& argument);
+using Function = TemplateValue (*)(const TemplateValue& input, const TemplateValue& argument);
 
 struct Entry
 {
@@ -25,9 +26,9 @@ QString textOf(const TemplateValue& input)
     return TemplateValue::text(input.value());
 }
 
-int intArgument(const QVariant& argument)
+int intArgument(const TemplateValue& argument)
 {
-    const double count = TemplateValue::number(argument).value_or(0.0);
+    const double count = TemplateValue::number(argument.value()).value_or(0.0);
     return count > 0 ? int(count) : 0;
 }
 
@@ -49,12 +50,12 @@ TemplateValue unsafeText(const QString& text)
     return TemplateValue(text, false);
 }
 
-TemplateValue defaultFilter(const TemplateValue& input, const QVariant& argument)
+TemplateValue defaultFilter(const TemplateValue& input, const TemplateValue& argument)
 {
-    return TemplateValue::isTrue(input.value()) ? input : TemplateValue(argument, true);
+    return TemplateValue::isTrue(input.value()) ? input : argument;
 }
 
-TemplateValue lengthFilter(const TemplateValue& input, const QVariant&)
+TemplateValue lengthFilter(const TemplateValue& input, const TemplateValue&)
 {
     const QVariant& value = input.value();
     switch (value.metaType().id()) {
@@ -67,37 +68,37 @@ TemplateValue lengthFilter(const TemplateValue& input, const QVariant&)
     return TemplateValue(list ? int(list->size()) : 0);
 }
 
-TemplateValue upperFilter(const TemplateValue& input, const QVariant&)
+TemplateValue upperFilter(const TemplateValue& input, const TemplateValue&)
 {
     return TemplateValue(textOf(input).toUpper(), input.isSafe());
 }
 
-TemplateValue lowerFilter(const TemplateValue& input, const QVariant&)
+TemplateValue lowerFilter(const TemplateValue& input, const TemplateValue&)
 {
     return TemplateValue(textOf(input).toLower(), input.isSafe());
 }
 
-TemplateValue rjustFilter(const TemplateValue& input, const QVariant& argument)
+TemplateValue rjustFilter(const TemplateValue& input, const TemplateValue& argument)
 {
     return TemplateValue(textOf(input).rightJustified(intArgument(argument), QLatin1Char(' ')), input.isSafe());
 }
 
-TemplateValue ljustFilter(const TemplateValue& input, const QVariant& argument)
+TemplateValue ljustFilter(const TemplateValue& input, const TemplateValue& argument)
 {
     return TemplateValue(textOf(input).leftJustified(intArgument(argument), QLatin1Char(' ')), input.isSafe());
 }
 
-TemplateValue leftFilter(const TemplateValue& input, const QVariant& argument)
+TemplateValue leftFilter(const TemplateValue& input, const TemplateValue& argument)
 {
     return TemplateValue(textOf(input).left(intArgument(argument)), input.isSafe());
 }
 
-TemplateValue floatformatFilter(const TemplateValue& input, const QVariant& argument)
+TemplateValue floatformatFilter(const TemplateValue& input, const TemplateValue& argument)
 {
     const auto value = TemplateValue::number(input.value());
     if (!value || !std::isfinite(*value))
         return {};
-    const int decimals = argument.isValid() ? int(TemplateValue::number(argument).value_or(-1.0)) : -1;
+    const int decimals = argument.isValid() ? int(TemplateValue::number(argument.value()).value_or(-1.0)) : -1;
     if (decimals >= 0)
         return unsafeText(TemplateFilters::fixed(*value, decimals));
     // A negative count writes decimals only when the value has a fraction.
@@ -116,15 +117,16 @@ bool isIntegral(const QVariant& value)
     return ok;
 }
 
-TemplateValue addFilter(const TemplateValue& input, const QVariant& argument)
+TemplateValue addFilter(const TemplateValue& input, const TemplateValue& argumentValue)
 {
     const QVariant& value = input.value();
+    const QVariant& argument = argumentValue.value();
     if (isIntegral(value) && isIntegral(argument))
         return TemplateValue(qlonglong(TemplateValue::number(value).value_or(0) + TemplateValue::number(argument).value_or(0)));
     if (TemplateValue::isNumber(value) && TemplateValue::number(argument))
         return TemplateValue(value.toDouble() + *TemplateValue::number(argument));
     if (value.metaType().id() == QMetaType::QString && argument.metaType().id() == QMetaType::QString)
-        return TemplateValue(value.toString() + argument.toString(), input.isSafe());
+        return TemplateValue(value.toString() + argument.toString(), input.isSafe() && argumentValue.isSafe());
     const auto first = TemplateValue::sequence(value);
     const auto second = TemplateValue::sequence(argument);
     if (first && second)
@@ -132,9 +134,9 @@ TemplateValue addFilter(const TemplateValue& input, const QVariant& argument)
     return {};
 }
 
-TemplateValue dateFilter(const TemplateValue& input, const QVariant& argument)
+TemplateValue dateFilter(const TemplateValue& input, const TemplateValue& argument)
 {
-    const QString pattern = TemplateValue::text(argument);
+    const QString pattern = TemplateValue::text(argument.value());
     const QLocale english = QLocale::c();
     const QVariant& value = input.value();
     switch (value.metaType().id()) {
@@ -150,25 +152,25 @@ TemplateValue dateFilter(const TemplateValue& input, const QVariant& argument)
     }
 }
 
-TemplateValue durationFilter(const TemplateValue& input, const QVariant& argument)
+TemplateValue durationFilter(const TemplateValue& input, const TemplateValue& argument)
 {
     const auto seconds = TemplateValue::number(input.value());
     if (!seconds || !std::isfinite(*seconds))
         return {};
-    return unsafeText(TemplateFilters::duration(std::llround(*seconds), TemplateValue::text(argument)));
+    return unsafeText(TemplateFilters::duration(std::llround(*seconds), TemplateValue::text(argument.value())));
 }
 
-TemplateValue escapeFilter(const TemplateValue& input, const QVariant&)
+TemplateValue escapeFilter(const TemplateValue& input, const TemplateValue&)
 {
     return input.isSafe() ? input : safeText(TemplateValue::htmlEscaped(textOf(input)));
 }
 
-TemplateValue safeFilter(const TemplateValue& input, const QVariant&)
+TemplateValue safeFilter(const TemplateValue& input, const TemplateValue&)
 {
     return TemplateValue(input.value(), true);
 }
 
-TemplateValue xmlescapeFilter(const TemplateValue& input, const QVariant&)
+TemplateValue xmlescapeFilter(const TemplateValue& input, const TemplateValue&)
 {
     QString result;
     for (const QChar c : textOf(input)) {
@@ -186,7 +188,7 @@ TemplateValue xmlescapeFilter(const TemplateValue& input, const QVariant&)
     return safeText(result);
 }
 
-TemplateValue cdataFilter(const TemplateValue& input, const QVariant&)
+TemplateValue cdataFilter(const TemplateValue& input, const TemplateValue&)
 {
     QString result;
     for (const QChar c : textOf(input)) {
@@ -198,7 +200,7 @@ TemplateValue cdataFilter(const TemplateValue& input, const QVariant&)
     return safeText(result);
 }
 
-TemplateValue jsonescapeFilter(const TemplateValue& input, const QVariant&)
+TemplateValue jsonescapeFilter(const TemplateValue& input, const TemplateValue&)
 {
     QString result;
     for (const QChar c : textOf(input)) {
@@ -256,7 +258,7 @@ TemplateFilters::Argument TemplateFilters::argument(const QString& name)
     return table().value(name, Entry{Argument::None, nullptr}).argument;
 }
 
-TemplateValue TemplateFilters::apply(const QString& name, const TemplateValue& input, const QVariant& argument)
+TemplateValue TemplateFilters::apply(const QString& name, const TemplateValue& input, const TemplateValue& argument)
 {
     const auto it = table().constFind(name);
     return it == table().constEnd() ? input : it->function(input, argument);
@@ -264,14 +266,30 @@ TemplateValue TemplateFilters::apply(const QString& name, const TemplateValue& i
 
 QString TemplateFilters::fixed(double value, int decimals)
 {
-    const double scale = std::pow(10.0, decimals);
-    double rounded = value;
-    // Beyond 2^53 every double is whole already.
-    if (std::fabs(value * scale) < 9007199254740992.0)
-        rounded = std::round(value * scale) / scale;
-    if (rounded == 0.0)
-        rounded = 0.0; // no "-0"
-    return QString::number(rounded, 'f', decimals);
+    if (!std::isfinite(value))
+        return QString::number(value);
+    decimals = qMax(decimals, 0);
+    // Rounds the shortest decimal text of the value, as it is written, so
+    // 1.005 and 2.675 both round up; scaling the binary value would round
+    // one down and the other up.
+    const QString digits = QString::number(std::fabs(value), 'f', QLocale::FloatingPointShortest);
+    const qsizetype point = digits.indexOf(QLatin1Char('.'));
+    const QString whole = point < 0 ? digits : digits.left(point);
+    const QString fraction = point < 0 ? QString() : digits.mid(point + 1);
+    QString kept = whole + fraction.left(decimals).leftJustified(decimals, QLatin1Char('0'));
+    if (fraction.size() > decimals && fraction.at(decimals) >= QLatin1Char('5')) {
+        qsizetype i = kept.size() - 1;
+        for (; i >= 0 && kept.at(i) == QLatin1Char('9'); --i)
+            kept[i] = QLatin1Char('0');
+        if (i >= 0)
+            kept[i] = QChar(kept.at(i).unicode() + 1);
+        else
+            kept.prepend(QLatin1Char('1'));
+    }
+    if (decimals > 0)
+        kept.insert(kept.size() - decimals, QLatin1Char('.'));
+    const bool zero = std::all_of(kept.cbegin(), kept.cend(), [](QChar c) { return c == QLatin1Char('0') || c == QLatin1Char('.'); });
+    return value < 0 && !zero ? QLatin1Char('-') + kept : kept; // no "-0"
 }
 
 QString TemplateFilters::duration(qint64 seconds, const QString& pattern)

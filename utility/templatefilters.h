@@ -20,10 +20,12 @@ public:
     static bool exists(const QString& name);
     static Argument argument(const QString& name);
 
-    static TemplateValue apply(const QString& name, const TemplateValue& input, const QVariant& argument);
+    // The argument is safe when it is a literal of the template.
+    static TemplateValue apply(const QString& name, const TemplateValue& input, const TemplateValue& argument);
 
-    // Rounds half away from zero to the decimals and writes the number with
-    // the C locale: 2.5 gives "3", -2.5 gives "-3".
+    // Rounds the number as written (its shortest decimal text) half away
+    // from zero to the decimals, in the C locale: 2.5 gives "3", -2.5 gives
+    // "-3", 1.005 with two decimals "1.01".
     static QString fixed(double value, int decimals);
     // Seconds written with h/hh, m/mm, s/ss and quoted text; the largest
     // unit of the pattern takes the whole rest ("hhmm" of 90000 is "2500").

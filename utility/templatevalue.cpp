@@ -50,6 +50,9 @@ static QVariant objectLookup(QObject* object, const QString& part)
         QVariant result(method.returnMetaType(), nullptr);
         if (!method.invoke(object, Qt::DirectConnection, QGenericReturnArgument(method.typeName(), result.data())))
             return {};
+        // A QVariant result holds the value itself, not a variant of a variant.
+        if (method.returnMetaType() == QMetaType::fromType<QVariant>())
+            return TemplateValue::normalised(*static_cast<const QVariant*>(result.constData()));
         return TemplateValue::normalised(result);
     }
     return TemplateValue::normalised(object->property(name.constData()));
