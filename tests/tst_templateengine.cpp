@@ -271,6 +271,8 @@ private slots:
         row("ljust", "[{{ name|ljust:10 }}][{{ n|ljust:0 }}]", "[Navquill  ][5]");
         row("left", "{{ name|left:3 }} {{ name|left:20 }}", "Nav Navquill");
         row("chain", "[{{ name|upper|left:3|rjust:5 }}]", "[  NAV]");
+        row("out-of-range arguments are bounded", "[{{ n|ljust:-5 }}]{{ name|rjust:99999999999|length }} {{ 2.5|floatformat:99999999999|length }}",
+            "[5]10000 22");
         row("argument from a variable", "{{ n|add:n }} [{{ name|left:n }}]", "10 [Navqu]");
         row("floatformat halves away from zero", "{{ x|floatformat:0 }} {{ neg|floatformat:0 }} {{ 0.5|floatformat:0 }} {{ -0.4|floatformat:0 }}",
             "3 -3 1 0");

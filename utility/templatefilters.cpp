@@ -26,10 +26,20 @@ QString textOf(const TemplateValue& input)
     return TemplateValue::text(input.value());
 }
 
+// Numeric filter arguments within [low, high]; NaN gives the fallback, so no
+// double outside the int range is ever converted.
+int boundedArgument(const TemplateValue& argument, int low, int high, int fallback)
+{
+    const double number = TemplateValue::number(argument.value()).value_or(double(fallback));
+    if (std::isnan(number))
+        return fallback;
+    return int(std::clamp(number, double(low), double(high)));
+}
+
+// Widths and lengths: a template asks for a few hundred characters at most.
 int intArgument(const TemplateValue& argument)
 {
-    const double count = TemplateValue::number(argument.value()).value_or(0.0);
-    return count > 0 ? int(count) : 0;
+    return boundedArgument(argument, 0, 10000, 0);
 }
 
 // Control characters other than tab, line feed and carriage return cannot
@@ -98,7 +108,7 @@ TemplateValue floatformatFilter(const TemplateValue& input, const TemplateValue&
     const auto value = TemplateValue::number(input.value());
     if (!value || !std::isfinite(*value))
         return {};
-    const int decimals = argument.isValid() ? int(TemplateValue::number(argument.value()).value_or(-1.0)) : -1;
+    const int decimals = argument.isValid() ? boundedArgument(argument, -20, 20, -1) : -1;
     if (decimals >= 0)
         return unsafeText(TemplateFilters::fixed(*value, decimals));
     // A negative count writes decimals only when the value has a fraction.
