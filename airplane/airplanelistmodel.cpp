@@ -71,9 +71,7 @@ AirplaneListModel::AirplaneListModel()
     syncCurrent();
 }
 
-AirplaneListModel::~AirplaneListModel()
-{
-}
+AirplaneListModel::~AirplaneListModel() = default;
 
 Airplane AirplaneListModel::currentAirplane()
 {

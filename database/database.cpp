@@ -4,7 +4,6 @@
 #include <QDebug>
 #include <QMutexLocker>
 #include <QQmlContext>
-#include <QStandardPaths>
 
 
 namespace {
@@ -29,13 +28,9 @@ Database::Database()
 
     connect(this, &Database::loaded, this, &Database::updated);
     connect(this, &Database::updated, this, &Database::invalidateModels);
-
-    m_filePath = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/') + fileName();
 }
 
-Database::~Database()
-{
-}
+Database::~Database() = default;
 
 void Database::registerModels(QQmlContext* context)
 {
@@ -130,13 +125,8 @@ void Database::removeSegments(int type)
     QMutexLocker lock(&m_mutex);
     changeStep();
     qInfo() << "Removing segments with type" << type;
-    for (int row = m_segments.rowCount() - 1; row >= 0; --row) {
-        Segment* segment = m_segments.itemAt(row);
-        if (segment != nullptr && segment->type() == type) {
-            m_segments.removeAt(row);
-            delete segment;
-        }
-    }
+    const QList<Segment*> removed = m_segments.removeIf([type](const Segment* segment) { return segment->type() == type; });
+    qDeleteAll(removed);
 }
 
 void Database::replaceSegments(int type, const QList<Segment*>& segments)

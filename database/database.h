@@ -32,7 +32,6 @@ public:
     Database();
     ~Database() override;
 
-
     // Puts the item models into the QML context.
     void registerModels(QQmlContext* context);
 
@@ -98,8 +97,6 @@ private:
     std::atomic<int> m_busy = 0;
     BaseModel<Point> m_points;
     BaseModel<Segment> m_segments;
-    QString m_filePath;
     QString m_cycle;
     Point* m_placeholder = nullptr;
-
 };

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <utility>
+
 // The list model behind every item list of the database: rows of item
 // pointers with a UID-to-row index. It never owns or deletes the items,
 // and only clear() signals the views; the database resets the models
@@ -89,6 +91,29 @@ public:
         }
     }
 
+    // Removes every row whose item matches, in one pass, then indexes the
+    // rest again (later rows taking over repeated UIDs, as removeAt keeps
+    // them). Returns the removed items, which are not deleted. Removing many
+    // rows one by one would walk the index once per row.
+    template<typename Predicate>
+    QList<T*> removeIf(Predicate matches)
+    {
+        QList<T*> removed;
+        QList<T*> kept;
+        kept.reserve(m_items.size());
+        for (T* item : std::as_const(m_items)) {
+            if (item != nullptr && matches(item))
+                removed.append(item);
+            else
+                kept.append(item);
+        }
+        if (removed.isEmpty())
+            return removed;
+        m_items = std::move(kept);
+        rebuildIndex();
+        return removed;
+    }
+
     T* item(const QString& uid) const
     {
         if (m_index.isEmpty())
@@ -109,6 +134,7 @@ public:
     // Rebuilds the index from the rows, later rows taking over repeated UIDs.
     void rebuildIndex()
     {
+        m_index.clear();
         for (int row = 0; row < rowCount(); ++row) {
             if (const T* item = m_items.at(row))
                 m_index.insert(item->uid(), row);
