@@ -497,8 +497,7 @@ QString Unit::fuelToString(int kg, int fuelType, int unitType, bool force)
     if (kg == NoQuantity && !force)
         return {};
     const int unit = unitType == 1 ? volumeUnit(-1) : massUnit(-1);
-    const double value = unitType == 1 ? fromStorableFuel(kg, fuelType, 1, unit) : fromStorableMass(kg, unit);
-    return number(value, 'g', 6) + fuelUnitToString(unitType, unit);
+    return number(fromStorableFuel(kg, fuelType, unitType, unit), 'g', 6) + fuelUnitToString(unitType, unit);
 }
 
 QString Unit::fuelToString(int kg, bool force)
