@@ -13,9 +13,14 @@ BezierPath::BezierPath(const QString& uid, const QString& search, int type, doub
 
 void BezierPath::addNode(const QGeoCoordinate& coordinate, const QGeoCoordinate& control)
 {
+    const qsizetype before = m_path.size();
     m_path.addCoordinate(coordinate);
+    // The path drops an invalid coordinate; its control must not land on
+    // the node before.
+    if (m_path.size() == before)
+        return;
     if (control != QGeoCoordinate())
-        m_controls.insert(int(m_path.size()) - 1, control);
+        m_controls.insert(int(before), control);
 }
 
 void BezierPath::updateBounding()

@@ -158,6 +158,8 @@ private slots:
             << Nodes{{A, {}}, {B, K}, {B, {}}, {C, {}}} << false << Coordinates{A, B, B, C};
         QTest::newRow("default control is no control") << Nodes{{A, {}}, {B, NoControl}, {C, {}}} << true
                                                        << Coordinates{A, B, C, A};
+        QTest::newRow("invalid node dropped with its control")
+            << Nodes{{A, {}}, {B, {}}, {QGeoCoordinate(95.0, 1.0), K}, {C, {}}} << false << Coordinates{A, B, C};
         QTest::newRow("one node, closed") << Nodes{{A, K}} << true << Coordinates{A, A};
         QTest::newRow("no node") << Nodes{} << true << Coordinates{};
     }
@@ -173,9 +175,10 @@ private slots:
         QCOMPARE(coordinates(first), expected);
         QCOMPARE(boundary.data(Boundary::Polyline).toList(), first);
         // Built once: a node added later does not show.
+        const qsizetype size = boundary.path().size();
         boundary.addNode(K, K);
+        QCOMPARE(boundary.path().size(), size + 1);
         QCOMPARE(boundary.polyline(), first);
-        QCOMPARE(boundary.path().size(), nodes.size() + 1);
     }
 
     void curvedEdgeIsTheQuadraticPath()
@@ -192,6 +195,8 @@ private slots:
         Boundary boundary;
         QVERIFY(!boundary.bounding().isValid()); // no nodes
         addNodes(boundary, {{A, {}}, {B, NoControl}, {C, K}}, false);
+        QCOMPARE(boundary.controls(), (QHash<int, QGeoCoordinate>{{2, K}}));
+        boundary.addNode(QGeoCoordinate(), K); // dropped by the path, control and all
         QCOMPARE(boundary.controls(), (QHash<int, QGeoCoordinate>{{2, K}}));
         QCOMPARE(boundary.bounding(), QGeoPath({A, B, C}).boundingGeoRectangle());
         QCOMPARE(boundary.uid(), QString("NOUID"));
