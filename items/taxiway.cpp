@@ -1,36 +1,6 @@
 #include "items/taxiway.h"
 
-#include <QDebug>
-
-namespace {
-
-// LOCAL STAND-IN for Runway::surfaceString until the runway class lands.
-QString surfaceString(int surface)
-{
-    switch (surface) {
-    case 1:
-        return QStringLiteral("asphalt");
-    case 2:
-        return QStringLiteral("concrete");
-    case 3:
-        return QStringLiteral("grass");
-    case 4:
-        return QStringLiteral("dirt");
-    case 5:
-        return QStringLiteral("gravel");
-    case 12:
-        return QStringLiteral("lakebed");
-    case 13:
-        return QStringLiteral("water");
-    case 14:
-        return QStringLiteral("snow");
-    default:
-        qWarning() << "Unknown surface type" << surface << "fallback to asphalt";
-        return QStringLiteral("asphalt");
-    }
-}
-
-} // namespace
+#include "items/runway.h"
 
 Taxiway::Taxiway(int surface)
     : BezierPath(QString(), QStringLiteral("nosearch"), -1, 10.0, 12.0)
@@ -55,7 +25,7 @@ QVariant Taxiway::data(int role) const
     case Polyline:
         return polyline();
     case Color:
-        return surfaceString(m_surface);
+        return Runway::surfaceString(m_surface);
     default:
         return BaseItem::data(role);
     }

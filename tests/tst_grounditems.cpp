@@ -232,12 +232,11 @@ private slots:
             QTest::ignoreMessage(QtWarningMsg, "Check int8_t failed (too big)!");
         const Taxiway taxiway(surface);
         QCOMPARE(taxiway.data(Taxiway::Surface), QVariant(stored));
-        // The warning comes at every read.
-        for (int read = 0; read < 2; ++read) {
-            if (unknown)
-                QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Unknown surface type"));
-            QCOMPARE(taxiway.data(Taxiway::Color).toString(), color);
-        }
+        // Each row's code is new to this process, so its first read warns.
+        if (unknown)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Unknown surface type"));
+        QCOMPARE(taxiway.data(Taxiway::Color).toString(), color);
+        QCOMPARE(taxiway.data(Taxiway::Color).toString(), color);
     }
 
     void style_data()
