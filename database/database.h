@@ -2,9 +2,12 @@
 
 #include "items/basemodel.h"
 #include "items/point.h"
+#include "items/runway.h"
 #include "items/segment.h"
 
+#include <QHash>
 #include <QList>
+#include <QPair>
 #include <QRecursiveMutex>
 #include <QString>
 #include <QThread>
@@ -76,6 +79,20 @@ public:
     // The segments, in list order, for which Segment::isConnected holds.
     static QList<Segment*> segments(const Point* point, bool outgoing, bool incoming);
 
+    // --- Runways ---
+    BaseModel<Runway>* runwayModel() { return &m_runways; }
+    // Takes the runway and indexes it under its airport with its full name
+    // and each end name; the first runway under a key keeps it. No lock: the
+    // loaders call it inside the update bracket.
+    void addRunway(Runway* runway);
+    static Runway* runway(const QString& uid);
+    // The airport is looked up by code with the point warning.
+    static Runway* runway(const QString& airportCode, const QString& name);
+    static Runway* runway(const Point* airport, const QString& name);
+    // The runways attached to the airport, in list order.
+    static QList<Runway*> runways(const Point* airport);
+    // --- end of runways ---
+
 signals:
     void updated();
     void loaded(bool result);
@@ -97,6 +114,10 @@ private:
     std::atomic<int> m_busy = 0;
     BaseModel<Point> m_points;
     BaseModel<Segment> m_segments;
+    // Runways and their index by (airport code, runway or end name).
+    BaseModel<Runway> m_runways;
+    QHash<QPair<QString, QString>, Runway*> m_runwayIndex;
+    void indexRunway(Runway* runway);
     QString m_cycle;
     Point* m_placeholder = nullptr;
 };

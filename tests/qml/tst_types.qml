@@ -3,6 +3,7 @@ import QtTest
 import Corvane.BaseItem 1.0
 import Corvane.Point 1.0
 import Corvane.Segment 1.0
+import Corvane.Taxiname 1.0
 
 TestCase {
     name: "RegisteredTypes"
@@ -15,6 +16,8 @@ TestCase {
         compare(Segment.HIGH, 2)
         compare(Segment.TRACK, 20)
         compare(Segment.NONE, 0)
+        compare(Taxiname.OneWay, 0)
+        compare(Taxiname.TwoWay, 1)
         verify(BaseItem.MinZoom > 0x1FFFF - 1)
         verify(BaseItem.Bounding > 0x1FFFF - 1)
     }
@@ -24,6 +27,7 @@ TestCase {
             { tag: "BaseItem", source: "import Corvane.BaseItem 1.0; BaseItem {}" },
             { tag: "Point", source: "import Corvane.Point 1.0; Point {}" },
             { tag: "Segment", source: "import Corvane.Segment 1.0; Segment {}" },
+            { tag: "Taxiname", source: "import Corvane.Taxiname 1.0; Taxiname {}" },
         ]
     }
 
