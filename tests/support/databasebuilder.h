@@ -61,11 +61,11 @@ public:
     {
         QString transition = QStringLiteral("ALL");
         int pathTerminator = Record::TF;
-        QString fix;
+        QString fix = QString();
         int course = -1;
         double distance = 0.0;
         QString description = QStringLiteral("    ");
-        QString navaid;
+        QString navaid = QString();
         int turnDirection = -1;
         int routeType = 1;
         QString region = QStringLiteral("LF");
