@@ -1,6 +1,7 @@
 #include "items/basemodel.h"
 #include "items/point.h"
 #include "items/region.h"
+#include "support/htmltext.h"
 #include "support/testmain.h"
 #include "utility/richtext.h"
 
@@ -12,6 +13,8 @@
 #include <memory>
 
 namespace {
+
+using HtmlText::plainText;
 
 using PointPtr = std::unique_ptr<Point>;
 
@@ -71,13 +74,6 @@ QList<QPair<QString, QString>> anchors(const QString& html)
         }
     }
     return result;
-}
-
-QString plainText(const QString& html)
-{
-    QTextDocument document;
-    document.setHtml(html);
-    return document.toPlainText();
 }
 
 } // namespace

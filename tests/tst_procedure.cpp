@@ -4,6 +4,7 @@
 #include "items/record.h"
 #include "support/databasebuilder.h"
 #include "support/golden.h"
+#include "support/htmltext.h"
 #include "support/testmain.h"
 
 #include <QDataStream>
@@ -15,29 +16,10 @@
 
 namespace {
 
+using HtmlText::anchors;
+using HtmlText::plainText;
+
 using Leg = DatabaseBuilder::Leg;
-
-QString plainText(const QString& html)
-{
-    QTextDocument document;
-    document.setHtml(html);
-    return document.toPlainText();
-}
-
-QStringList anchors(const QString& html)
-{
-    QTextDocument document;
-    document.setHtml(html);
-    QStringList hrefs;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QString href = it.fragment().charFormat().anchorHref();
-            if (!href.isEmpty() && (hrefs.isEmpty() || hrefs.last() != href))
-                hrefs << href;
-        }
-    }
-    return hrefs;
-}
 
 std::unique_ptr<Procedure> make(int type, const QString& name, const QList<Leg>& legs,
                                 const QString& terminal = QStringLiteral("LFBO"))

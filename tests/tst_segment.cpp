@@ -3,6 +3,7 @@
 #include "items/segment.h"
 #include "support/childprocess.h"
 #include "support/databasebuilder.h"
+#include "support/htmltext.h"
 #include "support/testmain.h"
 
 #include <QBuffer>
@@ -15,6 +16,9 @@
 
 namespace {
 
+using HtmlText::anchors;
+using HtmlText::plainText;
+
 Point* fix(const QString& code, double lat, double lon, const QString& name = QString())
 {
     return new Point(Point::FIX, QGeoCoordinate(lat, lon), code, "ENRT", "LF", name.isEmpty() ? code : name, 0,
@@ -26,28 +30,6 @@ Point* fixFrom(const QString& code, const Point* from, double nm, double azimuth
 {
     const QGeoCoordinate c = from->coordinate().atDistanceAndAzimuth(nm * 1852.0, azimuth);
     return fix(code, c.latitude(), c.longitude());
-}
-
-QString plainText(const QString& html)
-{
-    QTextDocument document;
-    document.setHtml(html);
-    return document.toPlainText();
-}
-
-QStringList anchors(const QString& html)
-{
-    QTextDocument document;
-    document.setHtml(html);
-    QStringList hrefs;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QString href = it.fragment().charFormat().anchorHref();
-            if (!href.isEmpty() && (hrefs.isEmpty() || hrefs.last() != href))
-                hrefs << href;
-        }
-    }
-    return hrefs;
 }
 
 } // namespace
