@@ -16,8 +16,6 @@
 
 namespace {
 
-using HtmlText::anchors;
-using HtmlText::plainText;
 
 using Leg = DatabaseBuilder::Leg;
 
@@ -83,8 +81,7 @@ private slots:
     void initTestCase()
     {
         db = std::make_unique<DatabaseBuilder>();
-        // An airport's UID is its code.
-        airport = db->point(Point::AIRP, {43.6, 1.37}, "LFBO", "*", "*", "TOULOUSE BLAGNAC");
+        airport = db->airport("LFBO", {43.6, 1.37}, "TOULOUSE BLAGNAC");
         for (const char* code : {"A", "B", "C", "E", "ABC", "XYZ", "<i>"})
             db->fix(code, {43.0, 1.0}, "LF", "ENRT");
     }
@@ -329,9 +326,9 @@ private slots:
     void texts()
     {
         const auto p = approach();
-        NAVQUILL_COMPARE_GOLDEN("procedures/transition.html", p->transitionHtml("ALL"));
-        NAVQUILL_COMPARE_GOLDEN("procedures/summary.html", p->summaryHtml());
-        NAVQUILL_COMPARE_GOLDEN("procedures/instructions.html", p->instructionsHtml());
+        QCOMPARE(p->transitionHtml("ALL"), goldenText("procedures/transition.html", p->transitionHtml("ALL")));
+        QCOMPARE(p->summaryHtml(), goldenText("procedures/summary.html", p->summaryHtml()));
+        QCOMPARE(p->instructionsHtml(), goldenText("procedures/instructions.html", p->instructionsHtml()));
         QVERIFY(!p->transitionHtml("ALL").contains("Font Awesome"));
         QVERIFY(p->summaryHtml().contains(BaseItem::glyph(0xF5AF)));
         QVERIFY(p->instructionsHtml().contains(BaseItem::glyph(0xF5B0)));
@@ -343,9 +340,9 @@ private slots:
     void links()
     {
         const Procedure p("XYZ1A", "ABCD", Procedure::SID);
-        QCOMPARE(plainText(p.linkHtml()), QString("XYZ1A"));
-        QCOMPARE(anchors(p.linkHtml()), QStringList{"PROCEDURE>ABCD/XYZ1A"});
-        QCOMPARE(anchors(p.terminalLinkHtml()), (QStringList{"POINT>ABCD", "SELECT>ABCD>"}));
+        QCOMPARE(htmlPlainText(p.linkHtml()), QString("XYZ1A"));
+        QCOMPARE(htmlTargets(p.linkHtml()), QStringList{"PROCEDURE>ABCD/XYZ1A"});
+        QCOMPARE(htmlTargets(p.terminalLinkHtml()), (QStringList{"POINT>ABCD", "SELECT>ABCD>"}));
         QVERIFY(p.terminalLinkHtml().endsWith(' '));
     }
 
@@ -362,7 +359,7 @@ private slots:
         QVERIFY(!noEntry->summaryHtml().contains("Inputs"));
         // Without legs the instructions are the heading alone.
         const Procedure empty("E", "LFBO", Procedure::SID);
-        QCOMPARE(plainText(empty.instructionsHtml()).trimmed(), QString("Instructions"));
+        QCOMPARE(htmlPlainText(empty.instructionsHtml()).trimmed(), QString("Instructions"));
     }
 
     void dataTextsShowAsText()
@@ -379,19 +376,19 @@ private slots:
         const QStringList pages = {p->summaryHtml(), p->instructionsHtml(), p->transitionHtml("<a href=\"x\">"),
                                    p->linkHtml(), p->terminalLinkHtml()};
         for (const QString& html : pages) {
-            const QString text = plainText(html);
+            const QString text = htmlPlainText(html);
             QVERIFY2(!html.contains("<b>&\"") && !html.contains("<i>") && !html.contains("<u>")
                          && !html.contains("<s>") && !html.contains("<a href=\"x\">"),
                      qPrintable(html));
-            for (const QString& href : anchors(html))
+            for (const QString& href : htmlTargets(html))
                 QVERIFY2(href.startsWith("POINT>") || href.startsWith("SELECT>") || href.startsWith("PROCEDURE>"),
                          qPrintable(href));
         }
-        QVERIFY(plainText(pages.at(0)).contains("<b>&\""));
-        QVERIFY(plainText(pages.at(0)).contains("<s>/<b>&\""));
-        QVERIFY(plainText(pages.at(1)).contains("<u>"));
-        QVERIFY(plainText(pages.at(2)).contains("Transition <a href=\"x\">"));
-        QCOMPARE(anchors(p->linkHtml()), QStringList{"PROCEDURE><s>/<b>&\""});
+        QVERIFY(htmlPlainText(pages.at(0)).contains("<b>&\""));
+        QVERIFY(htmlPlainText(pages.at(0)).contains("<s>/<b>&\""));
+        QVERIFY(htmlPlainText(pages.at(1)).contains("<u>"));
+        QVERIFY(htmlPlainText(pages.at(2)).contains("Transition <a href=\"x\">"));
+        QCOMPARE(htmlTargets(p->linkHtml()), QStringList{"PROCEDURE><s>/<b>&\""});
         // The plain sentence stays as stored, for the log and waypoint comments.
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Cannot find FIX point \"<u>\" .*"));
         QCOMPARE(p->legs().at(1).legText(false), QString("Track to fix <u>"));
@@ -410,7 +407,7 @@ private slots:
         // Last: it fills the shared store and clears it.
         DatabaseBuilder& local = *db;
         Point* lfbo = airport;
-        Point* lfpg = local.point(Point::AIRP, {49.0, 2.5}, "LFPG", "*", "*");
+        Point* lfpg = local.airport("LFPG", {49.0, 2.5});
         Point* a = Database::point("LF/ENRT/A", true);
         Point* b = Database::point("LF/ENRT/B", true);
         Procedure* sid = local.procedure("LFBO", "SID1", Procedure::SID,

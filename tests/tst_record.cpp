@@ -3,6 +3,7 @@
 #include "items/record.h"
 #include "support/databasebuilder.h"
 #include "support/golden.h"
+#include "support/htmltext.h"
 #include "support/testmain.h"
 
 #include <QBuffer>
@@ -396,7 +397,8 @@ private slots:
             text += QString::number(terminator) + ": " + r.legText(false) + '\n';
             text += QString::number(terminator) + "+ " + r.legText(true) + '\n';
         }
-        NAVQUILL_COMPARE_GOLDEN("procedures/sentences.txt", text);
+        text.chop(1);
+        QCOMPARE(text, goldenText("procedures/sentences.txt", text));
     }
 
     void sentenceValues_data()
@@ -461,7 +463,8 @@ private slots:
                 text += QStringLiteral("%1 %2 %3: %4\n").arg(description).arg(a1).arg(a2).arg(r.altitudeText());
             }
         }
-        NAVQUILL_COMPARE_GOLDEN("procedures/altitudes.txt", text);
+        text.chop(1);
+        QCOMPARE(text, goldenText("procedures/altitudes.txt", text));
     }
 
     void summaries()
@@ -483,7 +486,8 @@ private slots:
             text += r.summaryHtml(false) + '\n';
             text += r.summaryHtml(true) + '\n';
         }
-        NAVQUILL_COMPARE_GOLDEN("procedures/summaries.txt", text);
+        text.chop(1);
+        QCOMPARE(text, goldenText("procedures/summaries.txt", text));
     }
 
     void debugLineOfTheWorkedExample()
@@ -491,7 +495,7 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, "Cannot find FIX point \"ABCDE\" for transition \"ALL\"");
         const Record r(10, 1, "ALL", "ABCDE", "", "ENRT", "K1", Record::packDescription("E  F"), -1, 1, -1, 0.0, 0, 2,
                        5000, -1, -1, 0, 0.0, -1);
-        NAVQUILL_COMPARE_GOLDEN("procedures/debugline.txt", r.toDebugString() + '\n');
+        QCOMPARE(r.toDebugString(), goldenText("procedures/debugline.txt", r.toDebugString()));
     }
 
     void debugLineWithTurn()

@@ -16,9 +16,6 @@
 
 namespace {
 
-using HtmlText::anchors;
-using HtmlText::plainText;
-
 Point* fix(const QString& code, double lat, double lon, const QString& name = QString())
 {
     return new Point(Point::FIX, QGeoCoordinate(lat, lon), code, "ENRT", "LF", name.isEmpty() ? code : name, 0,
@@ -486,7 +483,7 @@ private slots:
         const QString html = s.summaryHtml();
         QVERIFY(!html.contains(nasty));
         QVERIFY(!html.contains("<i>"));
-        const QString text = plainText(html);
+        const QString text = htmlPlainText(html);
         QVERIFY2(text.contains("Route " + nasty), qPrintable(text));
         // The %2 inside the first code is not taken for the second placeholder.
         QVERIFY2(text.contains("Segment from <i>'%2 to " + nasty), qPrintable(text));
@@ -496,15 +493,15 @@ private slots:
         QVERIFY(text.contains("Distance: "));
         QVERIFY(text.contains("10.00nm"));
         // Every link target reads back exactly as built, so no link can be planted.
-        const QStringList hrefs = anchors(html);
+        const QStringList hrefs = htmlTargets(html);
         QVERIFY2(hrefs.contains("POINT>" + p0->uid()), qPrintable(hrefs.join(' ')));
         QVERIFY2(hrefs.contains("POINT>" + p1->uid()), qPrintable(hrefs.join(' ')));
         for (const QString& href : hrefs)
             QVERIFY2(href.startsWith("POINT>") || href.startsWith("SELECT>"), qPrintable(href));
 
         const QString link = s.linkHtml();
-        QCOMPARE(plainText(link), nasty);
-        QCOMPARE(anchors(link), QStringList{"SEGMENT>" + s.uid()});
+        QCOMPARE(htmlPlainText(link), nasty);
+        QCOMPARE(htmlTargets(link), QStringList{"SEGMENT>" + s.uid()});
         // The separator is written as such, like the point links: a styled-text view
         // takes the href as written, entities and all.
         const Segment plain(Segment::FORWARD, Segment::HIGH, a.get(), b.get(), "UN869", 0, 0);
@@ -512,7 +509,7 @@ private slots:
 
         const QString tooltip = s.data(Segment::Tooltip).toString();
         QVERIFY(!tooltip.contains("Font Awesome"));
-        QVERIFY(plainText(tooltip).contains("Route " + nasty));
+        QVERIFY(htmlPlainText(tooltip).contains("Route " + nasty));
     }
 
     void roles_data()

@@ -1,24 +1,27 @@
 #pragma once
 
+#include <QFile>
 #include <QString>
 
-// Exact text outputs compared with files under tests/data. With the
-// environment variable NAVQUILL_WRITE_GOLDEN set, the files are written
-// from the actual output instead (review the diff before committing).
-namespace Golden {
-
-// The contents of tests/data/<name>, or a null string when it cannot be read.
-QString read(const QString& name);
-
-// Compares (or writes) one golden file; on a difference the message names
-// the first differing line.
-bool matches(const QString& name, const QString& actual, QString* message);
-
-} // namespace Golden
-
-// QVERIFY-style check of one golden file.
-#define NAVQUILL_COMPARE_GOLDEN(name, actual)                                                                         \
-    do {                                                                                                           \
-        QString goldenMessage;                                                                                     \
-        QVERIFY2(Golden::matches((name), (actual), &goldenMessage), qPrintable(goldenMessage));                    \
-    } while (false)
+// Golden files of exact text outputs under tests/data. The file holds the
+// text followed by one line feed. With NAVQUILL_UPDATE_GOLDEN=1 in the
+// environment the actual text is written first, so that a deliberate change
+// is one run followed by a review of the diff.
+//
+//   QCOMPARE(page, goldenText("runway/summary.html", page));
+inline QString goldenText(const QString& relativePath, const QString& actual)
+{
+    const QString path = QStringLiteral(NAVQUILL_TEST_DATA "/") + relativePath;
+    if (qEnvironmentVariableIntValue("NAVQUILL_UPDATE_GOLDEN") == 1) {
+        QFile out(path);
+        if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            out.write(actual.toUtf8() + '\n');
+    }
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly))
+        return QStringLiteral("missing golden file ") + path;
+    QString text = QString::fromUtf8(in.readAll());
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    return text;
+}
