@@ -133,8 +133,9 @@ void Database::removeSegments(int type)
     QMutexLocker lock(&m_mutex);
     changeStep();
     qInfo() << "Removing segments with type" << type;
-    const QList<Segment*> removed = m_segments.removeIf([type](const Segment* segment) { return segment->type() == type; });
-    qDeleteAll(removed);
+    // Removed, not destroyed: a waypoint, the selection or a page may still
+    // hold one, and a track update removes only a few hundred.
+    m_segments.removeIf([type](const Segment* segment) { return segment->type() == type; });
 }
 
 void Database::replaceSegments(int type, const QList<Segment*>& segments)

@@ -61,8 +61,8 @@ public:
     void addPoint(Point* point);
     // Takes the segment; of two equal UIDs the later one is found.
     void addSegment(Segment* segment);
-    // Removes and destroys every segment of the type (the only items the
-    // store destroys); the replacement is one locked step.
+    // Removes every segment of the type from the list; like every item they
+    // stay valid. The replacement is one locked step.
     void removeSegments(int type);
     void replaceSegments(int type, const QList<Segment*>& segments);
 
