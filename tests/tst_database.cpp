@@ -296,8 +296,21 @@ private slots:
         DatabaseBuilder db;
         QQmlEngine engine;
         db->registerModels(engine.rootContext());
-        QCOMPARE(engine.rootContext()->contextProperty("pointModel").value<QObject*>(),
-                 static_cast<QObject*>(db->pointModel()));
+        const QList<std::pair<const char*, QObject*>> models{
+            {"pointModel", db->pointModel()},
+            {"pointListModel", db->pointListModel()},
+            {"airportListModel", db->airportListModel()},
+            {"segmentMapModel", db->segmentMapModel()},
+            {"boundaryMapModel", db->boundaryMapModel()},
+            {"pointMapModel", db->pointMapModel()},
+            {"runwayMapModel", db->runwayMapModel()},
+            {"taxiwayMapModel", db->taxiwayMapModel()},
+            {"paintlightMapModel", db->paintlightMapModel()},
+            {"taxinameMapModel", db->taxinameMapModel()},
+            {"startupMapModel", db->startupMapModel()},
+        };
+        for (const auto& [name, model] : models)
+            QCOMPARE(engine.rootContext()->contextProperty(name).value<QObject*>(), model);
         QTest::ignoreMessage(QtWarningMsg, "Cannot register models into NULL Qml context!");
         db->registerModels(nullptr);
     }
