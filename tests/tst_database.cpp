@@ -1,33 +1,12 @@
 #include "database/database.h"
 #include "support/childprocess.h"
 #include "support/databasebuilder.h"
+#include "support/messagelog.h"
 #include "support/testmain.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QSignalSpy>
-
-namespace {
-
-// Collects the messages of one scope.
-class MessageLog
-{
-public:
-    MessageLog()
-    {
-        s_lines.clear();
-        m_previous = qInstallMessageHandler(&MessageLog::handler);
-    }
-    ~MessageLog() { qInstallMessageHandler(m_previous); }
-    const QStringList& lines() const { return s_lines; }
-
-private:
-    static void handler(QtMsgType, const QMessageLogContext&, const QString& message) { s_lines.append(message); }
-    static inline QStringList s_lines;
-    QtMessageHandler m_previous = nullptr;
-};
-
-} // namespace
 
 class TestDatabase : public QObject
 {

@@ -1,5 +1,8 @@
 #include "support/databasebuilder.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 DatabaseBuilder::DatabaseBuilder()
     : m_database(std::make_unique<Database>())
 {
@@ -51,4 +54,16 @@ Segment* DatabaseBuilder::segment(int direction, int type, Point* p0, Point* p1,
     Segment* made = keep(new Segment(direction, type, p0, p1, route, minLevel, maxLevel));
     m_database->addSegment(made);
     return made;
+}
+
+bool DatabaseBuilder::saveAndReload()
+{
+    QDir().mkpath(QFileInfo(m_database->filePath()).absolutePath());
+    if (!m_database->save() || !m_database->load())
+        return false;
+    for (Point* point : m_database->pointModel()->items())
+        keep(point);
+    for (Segment* segment : m_database->segmentModel()->items())
+        keep(segment);
+    return true;
 }

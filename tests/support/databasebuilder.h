@@ -53,6 +53,10 @@ public:
     Segment* segment(int direction, int type, Point* p0, Point* p1, const QString& route, int minLevel = 0,
                      int maxLevel = 0);
 
+    // Saves the store to its file (the folder made when missing) and loads
+    // it back; the items read are deleted with the others.
+    bool saveAndReload();
+
     // Takes an item made elsewhere so that it is deleted with the others.
     template<typename T>
     T* keep(T* item)
