@@ -4,10 +4,14 @@
 #include "utility/settings.h"
 
 #include <QCoreApplication>
+#include <QDataStream>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMutexLocker>
 #include <QQmlContext>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 Database::Database()
@@ -570,3 +574,37 @@ QList<Runway*> Database::runways(const Point* airport)
 }
 
 // --- end of runways ---
+
+// --- Downloaded database file ---
+
+bool Database::isDatabaseFile(const QByteArray& bytes)
+{
+    const QByteArray payload = qUncompress(bytes);
+    if (payload.isEmpty())
+        return false;
+    QDataStream in(payload);
+    if (!readHeader(in))
+        return false;
+    QString cycle;
+    in >> cycle;
+    return in.status() == QDataStream::Ok;
+}
+
+bool Database::writeBinFile(const QByteArray& bytes)
+{
+    if (!isDatabaseFile(bytes)) {
+        qWarning() << "Not a database file of this version:" << bytes.size() << "bytes refused";
+        return false;
+    }
+    // The data folder of a first start may not exist yet.
+    QDir().mkpath(QFileInfo(m_filePath).absolutePath());
+    QSaveFile file(m_filePath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        qWarning() << "Cannot write database file" << m_filePath << ":" << file.errorString();
+        return false;
+    }
+    qInfo() << "File written to" << m_filePath;
+    return true;
+}
+
+// --- end of downloaded database file ---

@@ -4,6 +4,7 @@
 #include "support/databasebuilder.h"
 #include "support/golden.h"
 #include "support/loopbackhttpserver.h"
+#include "support/messagelog.h"
 #include "support/testmain.h"
 #include "utility/settings.h"
 
@@ -441,38 +442,74 @@ private slots:
         QCOMPARE(updated.count(), 1);
     }
 
-    // The store moves on between the arrival of the list and its import:
-    // busy (a load or an import under way), or changed and idle again.
+    // The store moves on under a running import: a load of its file, an
+    // import bracket still open, or a change already over; right after the
+    // list arrived (before the indexing), or between two slices of the import.
     void storeChangeEndsTheImport_data()
     {
-        QTest::addColumn<bool>("staysBusy");
-        QTest::newRow("busy") << true;
-        QTest::newRow("changed") << false;
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("betweenSlices");
+        QTest::newRow("load") << "load" << false;
+        QTest::newRow("load between slices") << "load" << true;
+        QTest::newRow("open bracket") << "bracket" << false;
+        QTest::newRow("change over") << "changed" << false;
+        QTest::newRow("change over between slices") << "changed" << true;
     }
 
     void storeChangeEndsTheImport()
     {
-        QFETCH(bool, staysBusy);
+        QFETCH(QString, change);
+        QFETCH(bool, betweenSlices);
         DatabaseBuilder db;
         for (const char* code : {"RESNO", "JANJO"})
             oceanicFix(db, code);
-        Point* a = oceanicFix(db, "A");
-        Point* b = oceanicFix(db, "B");
-        Segment* old = db.segment(Segment::FORWARD, Segment::TRACK, a, b, "NATOLD");
-        serve(json({track("N", "A", "RESNO", {}, "JANJO")}));
+        db.segment(Segment::FORWARD, Segment::TRACK, Database::pointAt(0), Database::pointAt(1), "NATOLD");
+        {
+            MessageLog quiet;
+            QVERIFY(db.saveAndReload());
+        }
+        // Enough tracks for several slices.
+        QJsonArray reply;
+        QStringList route;
+        for (int i = 0; i < 100; ++i)
+            route << "RESNO" << "JANJO";
+        for (int i = 0; i < (betweenSlices ? 300 : 1); ++i)
+            reply.append(track("N", QString::number(i), "RESNO", route, "JANJO"));
+        serve(json(reply));
+
         Tracks tracks(db.database());
-        // Runs right after the reply was handled and the import timer started.
-        connect(&tracks, &QNetworkAccessManager::finished, this, [&db, staysBusy] {
+        bool changed = false;
+        const auto changeTheStore = [&] {
+            if (changed)
+                return;
+            changed = true;
+            if (change == "load") {
+                db->loadAsync();
+                return;
+            }
             db->beginUpdate();
-            if (!staysBusy)
+            if (change == "changed")
                 db->endUpdate();
-        });
-        QTest::ignoreMessage(QtWarningMsg, "Tracks not updated: the database changed during the update");
+        };
+        // Right after the reply was handled and the import timer started,
+        // or at the end of the first slice that reports.
+        if (betweenSlices)
+            connect(&tracks, &Tracks::updated, this, [&] {
+                if (tracks.updating() && !tracks.log().isEmpty())
+                    changeTheStore();
+            });
+        else
+            connect(&tracks, &QNetworkAccessManager::finished, this, changeTheStore);
+        MessageLog log;
         QVERIFY(runUpdate(tracks));
-        if (staysBusy)
+        QVERIFY(db->wait(10000));
+        QCoreApplication::processEvents();
+        if (change == "bracket")
             db->endUpdate();
+        QVERIFY(changed);
         QCOMPARE(tracks.log(), QString("Tracks not updated: the navigation database changed during the update."));
-        QCOMPARE(trackSegments(), QList<Segment*>{old});
+        QVERIFY(log.contains("Tracks not updated: the database changed during the update", ""));
+        QCOMPARE(describe(trackSegments()), QStringList{"NATOLD EG/ENRT/RESNO>EG/ENRT/JANJO"});
     }
 
     void heldTrackSegmentOutlivesTheUpdate()
@@ -514,10 +551,10 @@ private slots:
         serve(json(reply));
         Tracks tracks(db.database());
         QSignalSpy updated(&tracks, &Tracks::updated);
-        QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-        const bool ended = runUpdate(tracks);
-        qInstallMessageHandler(previous);
-        QVERIFY(ended);
+        {
+            MessageLog quiet;
+            QVERIFY(runUpdate(tracks));
+        }
         QVERIFY2(updated.count() > 2, qPrintable(QString::number(updated.count())));
         QCOMPARE(trackSegments().size(), 200 * 201);
         QCOMPARE(tracks.log().count("<br/>"), 200);
@@ -631,11 +668,11 @@ private slots:
             }
             db->endUpdate();
         });
-        QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-        thread->start();
-        const bool ended = thread->wait(10000);
-        qInstallMessageHandler(previous);
-        QVERIFY(ended);
+        {
+            MessageLog quiet;
+            thread->start();
+            QVERIFY(thread->wait(10000));
+        }
         delete thread;
         db.keep(Database::pointAt(2));
         for (Segment* segment : trackSegments())
