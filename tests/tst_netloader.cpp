@@ -360,6 +360,7 @@ private slots:
         QTest::newRow("empty") << "empty" << false;
         QTest::newRow("another version") << "version" << false;
         QTest::newRow("cut short") << "cut" << false;
+        QTest::newRow("length no stream reaches") << "claim" << false;
         QTest::newRow("disk full") << "full" << false;
     }
 
@@ -371,6 +372,7 @@ private slots:
                                  : kind == "noise"                 ? noise(2 * MiB)
                                  : kind == "version"               ? withHeader(m_valid, 6, "4.9.0")
                                  : kind == "cut"                   ? m_valid.left(m_valid.size() / 2)
+                                 : kind == "claim"                 ? QByteArray("\x7f\xff\xff\xff") + m_valid.mid(4, 1000)
                                                                    : QByteArray();
         DatabaseBuilder db;
         MessageLog log;
