@@ -4,6 +4,7 @@
 #include "app/log.h"
 #include "items/baseitem.h"
 #include "items/point.h"
+#include "items/procedure.h"
 #include "items/segment.h"
 #include "items/taxiname.h"
 #include "database/database.h"
@@ -176,6 +177,7 @@ void Application::registerQmlTypes()
 {
     qmlRegisterUncreatableType<BaseItem>("Corvane.BaseItem", 1, 0, "BaseItem", QString());
     qmlRegisterUncreatableType<Point>("Corvane.Point", 1, 0, "Point", QString());
+    qmlRegisterUncreatableType<Procedure>("Corvane.Procedure", 1, 0, "Procedure", QString());
     qmlRegisterUncreatableType<Segment>("Corvane.Segment", 1, 0, "Segment", QString());
     qmlRegisterUncreatableType<Taxiname>("Corvane.Taxiname", 1, 0, "Taxiname", QString());
 }

@@ -28,6 +28,9 @@ Database::Database()
     m_placeholder = new Point(Point::UNKNOWN, QGeoCoordinate(), QStringLiteral("PLACEHOLDER"), QString(), QString(),
                               QString(), 0, QString(), 0.0f);
 
+    qRegisterMetaType<Record>();
+    qRegisterMetaType<Procedure*>();
+
     connect(this, &Database::loaded, this, &Database::updated);
     connect(this, &Database::updated, this, &Database::invalidateModels);
 }
@@ -74,6 +77,7 @@ void Database::clear()
     m_cycle.clear();
     m_points.clear();
     m_segments.clear();
+    m_procedures.clear();
     m_runways.clear();
     m_runwayIndex.clear();
     emit updated();
@@ -219,7 +223,93 @@ void Database::invalidateModels()
 {
     m_points.reset();
     m_segments.reset();
+    m_procedures.reset();
     m_runways.reset();
+}
+
+// --- Procedures -----------------------------------------------------------
+
+void Database::addProcedure(Procedure* procedure)
+{
+    m_procedures.append(procedure != nullptr ? procedure->uid() : QString(), procedure);
+}
+
+int Database::procedureCount()
+{
+    return instance()->m_procedures.rowCount();
+}
+
+Procedure* Database::procedure(const QString& uid, bool warn)
+{
+    return findByUid(instance()->m_procedures, uid, warn, "Procedure");
+}
+
+bool Database::hasProcedures(const Point* airport)
+{
+    if (airport == nullptr)
+        return false;
+    const QString code = airport->code();
+    for (const Procedure* procedure : instance()->m_procedures.items()) {
+        if (procedure != nullptr && procedure->isTerminal(code))
+            return true;
+    }
+    return false;
+}
+
+QList<Procedure*> Database::procedures(const Point* airport, int type)
+{
+    QList<Procedure*> found;
+    if (airport == nullptr)
+        return found;
+    const QString code = airport->code();
+    for (Procedure* procedure : instance()->m_procedures.items()) {
+        if (procedure != nullptr && procedure->isTerminal(code) && (type == 0 || procedure->type() == type))
+            found.append(procedure);
+    }
+    return found;
+}
+
+QList<Procedure*> Database::procedures(const QString& airportCode, int type, const QString& pattern)
+{
+    QList<Procedure*> found;
+    if (pattern.isEmpty())
+        return found;
+    for (Procedure* procedure : instance()->m_procedures.items()) {
+        if (procedure != nullptr && procedure->isTerminal(airportCode) && procedure->type() == type
+            && procedure->matches(pattern))
+            found.append(procedure);
+    }
+    return found;
+}
+
+QList<Procedure*> Database::proceduresThrough(const Point* point, const Point* airport, int type)
+{
+    QList<Procedure*> found;
+    if (point == nullptr)
+        return found;
+    const QString uid = point->uid();
+    const QString airportCode = airport != nullptr ? airport->code() : QString();
+    const bool atAirport = airport != nullptr && uid == airport->uid();
+    for (Procedure* procedure : instance()->m_procedures.items()) {
+        if (procedure == nullptr)
+            continue;
+        if (airport != nullptr && !procedure->isTerminal(airportCode))
+            continue;
+        if (type != 0 && procedure->type() != type)
+            continue;
+        if (atAirport) {
+            found.append(procedure);
+            continue;
+        }
+        QStringList ends;
+        if (procedure->type() == Procedure::SID)
+            ends = procedure->outputsHtml(false);
+        else if (procedure->type() == Procedure::STAR || procedure->type() == Procedure::APPCH)
+            ends = procedure->inputsHtml(false);
+        if (ends.contains(uid))
+            found.append(procedure);
+    }
+    return found;
 }
 
 // --- Runways ---

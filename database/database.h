@@ -2,6 +2,7 @@
 
 #include "items/basemodel.h"
 #include "items/point.h"
+#include "items/procedure.h"
 #include "items/runway.h"
 #include "items/segment.h"
 
@@ -79,6 +80,25 @@ public:
     // The segments, in list order, for which Segment::isConnected holds.
     static QList<Segment*> segments(const Point* point, bool outgoing, bool incoming);
 
+    // --- Procedures -------------------------------------------------------
+    BaseModel<Procedure>* procedureModel() { return &m_procedures; }
+    // Takes the procedure, without lock or change step: only the CIFP loader
+    // calls it, inside the update bracket. Procedure UIDs are kept as they are.
+    void addProcedure(Procedure* procedure);
+    static int procedureCount();
+    static Procedure* procedure(const QString& uid, bool warn);
+    static bool hasProcedures(const Point* airport);
+    // The airport's procedures of the type (0: every type), in list order.
+    static QList<Procedure*> procedures(const Point* airport, int type);
+    // The airport's procedures of exactly that type that match the pattern;
+    // none for an empty pattern.
+    static QList<Procedure*> procedures(const QString& airportCode, int type, const QString& pattern);
+    // The procedures flown through the point: every one of the airport when
+    // the point is the airport, else SIDs by exit and STARs and approaches
+    // by entry.
+    static QList<Procedure*> proceduresThrough(const Point* point, const Point* airport = nullptr, int type = 0);
+    // --- end of procedures ------------------------------------------------
+
     // --- Runways ---
     BaseModel<Runway>* runwayModel() { return &m_runways; }
     // Takes the runway and indexes it under its airport with its full name
@@ -114,6 +134,7 @@ private:
     std::atomic<int> m_busy = 0;
     BaseModel<Point> m_points;
     BaseModel<Segment> m_segments;
+    BaseModel<Procedure> m_procedures;
     // Runways and their index by (airport code, runway or end name).
     BaseModel<Runway> m_runways;
     QHash<QPair<QString, QString>, Runway*> m_runwayIndex;

@@ -53,6 +53,23 @@ Segment* DatabaseBuilder::segment(int direction, int type, Point* p0, Point* p1,
     return made;
 }
 
+Record DatabaseBuilder::record(const Leg& leg, int sequence)
+{
+    return Record(sequence, leg.routeType, leg.transition, leg.fix, leg.navaid, leg.terminal, leg.region,
+                  Record::packDescription(leg.description), leg.turnDirection, leg.pathTerminator, leg.course,
+                  leg.distance, leg.isTime, leg.altitudeDescription, leg.altitude1, leg.altitude2, -1, leg.speedLimit,
+                  leg.rho, leg.theta);
+}
+
+Procedure* DatabaseBuilder::procedure(const QString& terminal, const QString& name, int type, const QList<Leg>& legs)
+{
+    Procedure* made = keep(new Procedure(name, terminal, type));
+    for (int i = 0; i < legs.size(); ++i)
+        made->addRecord(record(legs.at(i), 10 * (i + 1)));
+    m_database->addProcedure(made);
+    return made;
+}
+
 Airport* DatabaseBuilder::airport(const QString& code, const QGeoCoordinate& coordinate, const QString& name,
                                   const QString& region, int elevation)
 {

@@ -3,6 +3,8 @@
 #include "database/database.h"
 #include "items/airport.h"
 #include "items/point.h"
+#include "items/procedure.h"
+#include "items/record.h"
 #include "items/runway.h"
 #include "items/segment.h"
 
@@ -65,6 +67,35 @@ public:
     // A segment between two points, added with Database::addSegment.
     Segment* segment(int direction, int type, Point* p0, Point* p1, const QString& route, int minLevel = 0,
                      int maxLevel = 0);
+
+    // One leg of procedure(), with designated initialisers:
+    //   {.transition = "RW27L", .pathTerminator = Record::CF, .fix = "ABC", .course = 270}
+    struct Leg
+    {
+        QString transition = QStringLiteral("ALL");
+        int pathTerminator = Record::TF;
+        QString fix = QString();
+        int course = -1;
+        double distance = 0.0;
+        QString description = QStringLiteral("    ");
+        QString navaid = QString();
+        int turnDirection = -1;
+        int routeType = 1;
+        QString region = QStringLiteral("LF");
+        QString terminal = QStringLiteral("ENRT");
+        int altitudeDescription = 2;
+        int altitude1 = -1;
+        int altitude2 = -1;
+        int speedLimit = 0;
+        double rho = 0.0;
+        int theta = -1;
+        int isTime = 0;
+    };
+    static Record record(const Leg& leg, int sequence);
+
+    // A procedure of the airport code with its legs numbered 10, 20, ...,
+    // added with Database::addProcedure.
+    Procedure* procedure(const QString& terminal, const QString& name, int type, const QList<Leg>& legs);
 
     // Takes an item made elsewhere so that it is deleted with the others.
     template<typename T>

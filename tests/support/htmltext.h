@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -29,4 +30,15 @@ inline QString htmlPlainText(const QString& html)
     QTextDocument document;
     document.setHtml(html);
     return document.toPlainText();
+}
+
+// The link targets in order, a target that adjacent fragments repeat taken once.
+inline QStringList htmlTargets(const QString& html)
+{
+    QStringList targets;
+    for (const auto& [text, target] : htmlAnchors(html)) {
+        if (!target.isEmpty() && (targets.isEmpty() || targets.last() != target))
+            targets.append(target);
+    }
+    return targets;
 }
