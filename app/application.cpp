@@ -6,6 +6,7 @@
 #include "items/point.h"
 #include "items/segment.h"
 #include "database/database.h"
+#include "presentation/xpconnect.h"
 #include "utility/constants.h"
 #include "utility/settings.h"
 #include "utility/templating.h"
@@ -34,6 +35,7 @@ struct Application::Objects
     Database* database = nullptr;
     AirplaneListModel* airplanes = nullptr;
     Templating* templating = nullptr;
+    XpConnect* xpconnect = nullptr;
 };
 
 QUrl Application::defaultRootDocument()
@@ -156,6 +158,7 @@ void Application::createSubsystems()
     m_objects->database = own<Database>();
     m_objects->airplanes = own<AirplaneListModel>();
     m_objects->templating = own<Templating>();
+    m_objects->xpconnect = own<XpConnect>();
 }
 
 void Application::setUpQml(QQmlContext* context)
@@ -168,6 +171,7 @@ void Application::setUpQml(QQmlContext* context)
     context->setContextProperty(QStringLiteral("unit"), m_objects->unit);
     context->setContextProperty(QStringLiteral("database"), m_objects->database);
     context->setContextProperty(QStringLiteral("airplanes"), m_objects->airplanes);
+    context->setContextProperty(QStringLiteral("xpconnect"), m_objects->xpconnect);
     m_objects->database->registerModels(context);
 }
 
