@@ -8,6 +8,7 @@
 #include "items/segment.h"
 #include "items/taxiname.h"
 #include "database/database.h"
+#include "presentation/xpconnect.h"
 #include "utility/constants.h"
 #include "utility/settings.h"
 #include "utility/templating.h"
@@ -36,6 +37,7 @@ struct Application::Objects
     Database* database = nullptr;
     AirplaneListModel* airplanes = nullptr;
     Templating* templating = nullptr;
+    XpConnect* xpconnect = nullptr;
 };
 
 QUrl Application::defaultRootDocument()
@@ -158,6 +160,7 @@ void Application::createSubsystems()
     m_objects->database = own<Database>();
     m_objects->airplanes = own<AirplaneListModel>();
     m_objects->templating = own<Templating>();
+    m_objects->xpconnect = own<XpConnect>();
 }
 
 void Application::setUpQml(QQmlContext* context)
@@ -170,6 +173,7 @@ void Application::setUpQml(QQmlContext* context)
     context->setContextProperty(QStringLiteral("unit"), m_objects->unit);
     context->setContextProperty(QStringLiteral("database"), m_objects->database);
     context->setContextProperty(QStringLiteral("airplanes"), m_objects->airplanes);
+    context->setContextProperty(QStringLiteral("xpconnect"), m_objects->xpconnect);
     m_objects->database->registerModels(context);
 }
 

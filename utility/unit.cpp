@@ -48,10 +48,7 @@ QString wholeNumber(double value)
 
 int fitInt(double value, int noValue)
 {
-    if (!std::isfinite(value) || value < double(std::numeric_limits<int>::min())
-        || value > double(std::numeric_limits<int>::max()))
-        return noValue;
-    return int(value);
+    return Unit::fitsInt(value) ? int(value) : noValue;
 }
 
 } // namespace
@@ -83,6 +80,12 @@ const QStringList& Unit::fuelUnitString()
 {
     static const QStringList list{QStringLiteral("Mass"), QStringLiteral("Volume")};
     return list;
+}
+
+bool Unit::fitsInt(double value)
+{
+    return std::isfinite(value) && value >= double(std::numeric_limits<int>::min())
+        && value <= double(std::numeric_limits<int>::max());
 }
 
 int Unit::roundToInt(double value, int noValue)

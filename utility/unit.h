@@ -54,6 +54,8 @@ public:
     // not finite or does not fit an int gives noValue instead (converting it
     // would be undefined).
     static int roundToInt(double value, int noValue);
+    // Whether a whole value converts to int without undefined behaviour.
+    static bool fitsInt(double value);
     // The same, truncated toward zero.
     static int truncateToInt(double value, int noValue);
 
