@@ -1,7 +1,7 @@
 #include "support/testmain.h"
-#include "utility/filesystemtemplateloader.h"
-#include "utility/templatecontext.h"
-#include "utility/templateengine.h"
+#include "template/filesystemtemplateloader.h"
+#include "template/templatecontext.h"
+#include "template/templateengine.h"
 
 #include <QDateTime>
 #include <QFile>

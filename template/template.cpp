@@ -1,8 +1,8 @@
-#include "utility/template.h"
+#include "template/template.h"
 
-#include "utility/templatecontext.h"
-#include "utility/templateengine.h"
-#include "utility/templateexpression.h"
+#include "template/templatecontext.h"
+#include "template/templateengine.h"
+#include "template/templateexpression.h"
 
 #include <QStringList>
 #include <QVariantHash>

@@ -1,4 +1,4 @@
-#include "utility/templatevalue.h"
+#include "template/templatevalue.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "utility/templatefilters.h"
+#include "template/templatefilters.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,7 +1,7 @@
-#include "utility/templateexpression.h"
+#include "template/templateexpression.h"
 
-#include "utility/templatecontext.h"
-#include "utility/templatefilters.h"
+#include "template/templatecontext.h"
+#include "template/templatefilters.h"
 
 namespace {
 
