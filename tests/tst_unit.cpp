@@ -201,7 +201,17 @@ private slots:
         QTest::newRow("factor above model") << Unit::factorIasTas(300000) << 0.0 << 0.0;
         QTest::newRow("pressure 0 ft") << Unit::airPressure(0, 14.961111) << 1013.25 << 1e-9;
         QTest::newRow("pressure 10000 ft") << Unit::airPressure(10000, -4.816667) << 687.269 << 5e-4;
-        QTest::newRow("pressure without altitude") << Unit::airPressure(-1, -274) << 1000.9 << 0.05;
+        // the edges of the model: a no-value mark outside, never a formula
+        // applied to a mark
+        QTest::newRow("pressure without altitude") << Unit::airPressure(-1, -274) << 0.0 << 0.0;
+        QTest::newRow("pressure below sea level") << Unit::airPressure(-11, Unit::temperature(-11)) << 0.0 << 0.0;
+        QTest::newRow("pressure far below sea level") << Unit::airPressure(-1266, Unit::temperature(-1266)) << 0.0 << 0.0;
+        QTest::newRow("pressure without temperature") << Unit::airPressure(10000, -274) << 0.0 << 0.0;
+        QTest::newRow("pressure at top of model") << Unit::airPressure(262448, Unit::temperature(262448)) << 5.37495e-5 << 5e-10;
+        QTest::newRow("pressure above model") << Unit::airPressure(262449, Unit::temperature(262449)) << 0.0 << 0.0;
+        QTest::newRow("factor at top of speed model") << Unit::factorIasTas(100000) << 0.0523094 << 5e-8;
+        QTest::newRow("factor above speed model") << Unit::factorIasTas(100001) << 0.0 << 0.0;
+        QTest::newRow("factor near the pole of the density formula") << Unit::factorIasTas(145000) << 0.0 << 0.0;
     }
 
     void atmosphere()
@@ -227,6 +237,9 @@ private slots:
         QTest::newRow("negative ias keeps sign") << Unit::convertIasToTas(-250, 10000) << -291;
         QTest::newRow("ias to tas below model") << Unit::convertIasToTas(250, -11) << 0;
         QTest::newRow("ias to tas above model") << Unit::convertIasToTas(250, 262449) << 0;
+        QTest::newRow("ias to tas at top of speed model") << Unit::convertIasToTas(250, 100000) << 4779;
+        QTest::newRow("ias to tas above speed model") << Unit::convertIasToTas(250, 100001) << 0;
+        QTest::newRow("ias to tas near the pole") << Unit::convertIasToTas(250, 145000) << 0;
         QTest::newRow("tas to ias below model") << Unit::convertTasToIas(250, -11) << 0;
         QTest::newRow("mach to ias below model") << Unit::convertMachToIas(0.78, -11) << 0;
         QTest::newRow("mach to tas below model") << Unit::convertMachToTas(0.78, -11) << 0;
@@ -322,7 +335,7 @@ private slots:
         QTest::newRow("mach NaN to tas") << Unit::convertMachToTas(kNaN, 35000) << 0;
         QTest::newRow("mach infinite to ias") << Unit::convertMachToIas(kInf, 35000) << 0;
         QTest::newRow("ias to tas where the factor is undefined") << Unit::convertIasToTas(250, 200000) << 0;
-        QTest::newRow("ias to tas beyond int") << Unit::convertIasToTas(std::numeric_limits<int>::max(), 140000) << 0;
+        QTest::newRow("ias to tas beyond int") << Unit::convertIasToTas(std::numeric_limits<int>::max(), 35000) << 0;
         QTest::newRow("vertical speed over a tiny distance") << Unit::verticalSpeed(10000, 3000, 1e-300, 250) << 5001;
         QTest::newRow("vertical speed over a NaN distance") << Unit::verticalSpeed(10000, 3000, kNaN, 250) << 5001;
     }
@@ -523,6 +536,8 @@ private slots:
         row("mach none", "machToString", {0.0, 35000}, "");
         row("mach none forced", "machToString", {0.0, 35000, true}, "M0.00");
         row("mach outside the model", "machToString", {250.0, -11}, "M0.00");
+        row("mach near the pole", "machToString", {250.0, 145000}, "M0.00");
+        row("pressure of a waypoint without altitude", "airPressureToString", {Unit::airPressure(-1, Unit::temperature(-1))}, "");
         row("mach of NaN", "machToString", {std::numeric_limits<double>::quiet_NaN(), 35000, true}, "M0.00");
         row("mach of infinity", "machToString", {std::numeric_limits<double>::infinity(), 35000}, "M0.00");
         row("time", "timeToString", {3725}, "1h2m5s");

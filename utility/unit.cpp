@@ -238,6 +238,10 @@ QString Unit::temperatureToString(double celsius, bool force)
 
 double Unit::airPressure(int altitude, double celsius)
 {
+    // The temperature's no-value mark (or any temperature below absolute
+    // zero) would give a pressure out of nothing.
+    if (altitude < ModelFloor || altitude > ModelCeiling || !(celsius > -273.15) || !std::isfinite(celsius))
+        return NoPressure;
     return 1013.25 * std::exp(-0.284140764 * altitude * MetresPerFoot / ((celsius + 273.15) * 8.31432));
 }
 
@@ -260,9 +264,11 @@ double Unit::machspeed(int altitude)
 
 double Unit::factorIasTas(int altitude)
 {
-    // Through the density altitude. Outside the model, and high in it where
-    // the standard temperature of the formula turns negative, the density
-    // ratio is undefined: 0 then, which every speed conversion takes as no value.
+    // Through the density altitude. Outside the speed model the density
+    // ratio is undefined or unphysical: 0 then, which every speed conversion
+    // takes as no value.
+    if (altitude < ModelFloor || altitude > SpeedModelCeiling)
+        return 0.0;
     const double h1 = altitude + 1.1653014367831134;
     const double standardKelvin = kSeaLevelKelvin - kLapseRate * h1;
     const double kelvin = temperature(altitude) + 273.15;
