@@ -4,6 +4,7 @@
 #include "items/point.h"
 #include "items/segment.h"
 
+#include <QHash>
 #include <QList>
 #include <QRecursiveMutex>
 #include <QString>
@@ -96,6 +97,8 @@ private:
     quint64 m_revision = 1;
     std::atomic<int> m_busy = 0;
     BaseModel<Point> m_points;
+    // Per UID found taken, the last UID its duplicates were given.
+    QHash<QString, QString> m_lastDuplicateUids;
     BaseModel<Segment> m_segments;
     QString m_cycle;
     Point* m_placeholder = nullptr;
