@@ -442,6 +442,15 @@ QDataStream& operator>>(QDataStream& stream, Point*& point)
     QGeoShape shape;
     quint32 atcCount = 0;
     stream >> shape >> atcCount;
+    if (atcCount != 0) {
+        // The entries of the list are not read here, so every record after
+        // them would be garbage: the stream is corrupt instead.
+        qWarning() << "Airport" << code << "has an ATC list of" << atcCount << "entries, which cannot be read";
+        stream.setStatus(QDataStream::ReadCorruptData);
+        delete point;
+        point = nullptr;
+        return stream;
+    }
     point->setCoordinateField(coordinate);
     point->setBounding(QGeoRectangle(shape));
     point->setRegionField(region);

@@ -513,6 +513,29 @@ private slots:
         QCOMPARE(read->bounding(), area);
     }
 
+    void airportRecordWithAtcListIsCorrupt()
+    {
+        // A record whose ATC list is not empty cannot be read yet; taking
+        // the list as absent would misread every record after it.
+        PointPtr airport = makePoint(Point::AIRP, "LFPG", "*", "*", "Paris Charles de Gaulle", "", 0.0f, 392,
+                                     QGeoCoordinate(49.0, 2.5));
+        PointPtr vor = makePoint(Point::VOR, "PGS");
+        QByteArray bytes = record(airport.get());
+        bytes.chop(4);
+        {
+            QDataStream out(&bytes, QIODevice::Append);
+            out << quint32(1) << QStringLiteral("DE GAULLE TWR") << 119.25f;
+        }
+        bytes.append(record(vor.get()));
+        QDataStream in(bytes);
+        Point* read = nullptr;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("LFPG.* ATC list"));
+        in >> read;
+        const PointPtr owned(read);
+        QCOMPARE(in.status(), QDataStream::ReadCorruptData);
+        QVERIFY(owned == nullptr);
+    }
+
     void pointList()
     {
         BaseModel<Point> model;
