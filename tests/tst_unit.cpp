@@ -440,7 +440,7 @@ private slots:
         QTest::addColumn<double>("display"); // of 1000 kg
         QTest::newRow("kerosene litres") << -1 << 0 << 1 << 0 << 1245.5829;
         QTest::newRow("avgas litres") << -1 << 1 << 1 << 0 << 1390.9018;
-        QTest::newRow("unknown fuel in volume") << -1 << 2 << 1 << 0 << 0.0;
+        QTest::newRow("unknown fuel in volume is kerosene") << -1 << 2 << 1 << 0 << 1245.5829;
         QTest::newRow("-1 is gallons for volume") << -1 << 0 << 1 << -1 << 329.0483;
         QTest::newRow("gallons") << -1 << 0 << 1 << 1 << 329.0483;
         QTest::newRow("mass in kg") << 1 << 0 << 0 << 0 << 1000.0;
@@ -470,12 +470,14 @@ private slots:
         QTest::newRow("to volume") << Unit::convertFuelUnit(1000, 1, 0) << 1245.5829;
         QTest::newRow("to mass") << Unit::convertFuelUnit(1000, 0, 0) << 802.837;
         QTest::newRow("other unit type is volume") << Unit::convertFuelUnit(1000, 3, 1) << 1390.9018;
-        QTest::newRow("unknown fuel to volume") << Unit::convertFuelUnit(1000, 1, 2) << 0.0;
-        QTest::newRow("unknown fuel to mass") << Unit::convertFuelUnit(1000, 0, -1) << 0.0;
+        // an unknown fuel type (an edited file) converts as kerosene, so no
+        // typed value turns into 0
+        QTest::newRow("unknown fuel to volume") << Unit::convertFuelUnit(1000, 1, 2) << 1245.5829;
+        QTest::newRow("unknown fuel to mass") << Unit::convertFuelUnit(1000, 0, -1) << 802.837;
         QTest::newRow("volume to mass avgas") << Unit::convertVolumeToMass(1000, 1) << 718.958;
-        QTest::newRow("volume to mass unknown") << Unit::convertVolumeToMass(1000, 2) << 0.0;
+        QTest::newRow("volume to mass unknown") << Unit::convertVolumeToMass(1000, 2) << 802.837;
         QTest::newRow("mass to volume kerosene") << Unit::convertMassToVolume(802.837, 0) << 1000.0;
-        QTest::newRow("mass to volume unknown") << Unit::convertMassToVolume(1000, 2) << 0.0;
+        QTest::newRow("mass to volume unknown") << Unit::convertMassToVolume(1000, 2) << 1245.5829;
     }
 
     void fuelConversions()
@@ -614,7 +616,7 @@ private slots:
         QTest::newRow("kerosene litres") << 1 << 0 << 0 << 1 << 1000 << false << "1245.58L";
         QTest::newRow("kerosene gallons") << -1 << 1 << 0 << 1 << 1000 << false << "329.048gal";
         QTest::newRow("avgas litres") << -1 << -1 << 1 << 1 << 1000 << false << "1390.9L";
-        QTest::newRow("unknown fuel") << -1 << -1 << 4 << 1 << 1000 << false << "0L";
+        QTest::newRow("unknown fuel as kerosene") << -1 << -1 << 4 << 1 << 1000 << false << "1245.58L";
         QTest::newRow("other unit type is mass") << 1 << 1 << 0 << 2 << 1000 << false << "2204.62lbs";
         QTest::newRow("none") << -1 << -1 << 0 << 0 << 0 << false << "";
         QTest::newRow("none forced") << -1 << 1 << 0 << 1 << 0 << true << "0gal";

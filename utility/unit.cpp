@@ -98,11 +98,9 @@ int Unit::truncateToInt(double value, int noValue)
 
 double Unit::fuelDensity(int fuelType)
 {
-    switch (fuelType) {
-    case 0: return KeroseneDensity;
-    case 1: return AvgasDensity;
-    default: return 0.0;
-    }
+    // An unknown type (possible from an edited file) converts as kerosene:
+    // a density of 0 would turn every typed quantity into 0.
+    return fuelType == 1 ? AvgasDensity : KeroseneDensity;
 }
 
 // Distances and altitudes
@@ -489,8 +487,7 @@ double Unit::convertVolumeToMass(double litres, int fuelType)
 
 double Unit::convertMassToVolume(double kg, int fuelType)
 {
-    const double density = fuelDensity(fuelType);
-    return density > 0 ? kg / density : 0.0;
+    return kg / fuelDensity(fuelType);
 }
 
 double Unit::convertFuelUnit(double value, int unitType, int fuelType)

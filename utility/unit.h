@@ -62,7 +62,8 @@ public:
     // The same, truncated toward zero.
     static int truncateToInt(double value, int noValue);
 
-    // kg per litre of fuel type 0 (kerosene) or 1 (avgas); 0 for any other.
+    // kg per litre of fuel type 1 (avgas), or of kerosene for type 0 and
+    // any unknown type.
     static double fuelDensity(int fuelType);
 
     // The fuel text for the given airplane fields (what fuelToString shows
