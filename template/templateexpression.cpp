@@ -96,6 +96,13 @@ bool TemplateExpression::parseOperand(const QString& input, Operand* operand, QS
             operand->value = integer;
             return true;
         }
+        // Beyond int, still exact.
+        const qlonglong wide = text.toLongLong(&ok);
+        if (ok) {
+            operand->literal = true;
+            operand->value = wide;
+            return true;
+        }
         const double real = text.toDouble(&ok);
         if (ok) {
             operand->literal = true;
