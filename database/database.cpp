@@ -7,6 +7,8 @@
 #include <QMutexLocker>
 #include <QQmlContext>
 
+#include <algorithm>
+
 
 namespace {
 
@@ -18,6 +20,30 @@ T* findByUid(const BaseModel<T>& model, const QString& uid, bool warn, const cha
     if (found == nullptr && warn)
         qWarning() << kind << "with UID" << uid << "not found in database!";
     return found;
+}
+
+// Plain printable ASCII, which QDebug quotes without escaping anything.
+bool isPlain(const QString& text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c.unicode() >= 0x20 && c.unicode() < 0x7f && c != QLatin1Char('"') && c != QLatin1Char('\\');
+    });
+}
+
+// The new UID of a duplicate as QDebug quotes it. Its quoting looks at
+// every character on its own, which for the long UIDs of a chain costs more
+// than storing them. The chain only appends "_" and digits to the base, so
+// a plain base gives a plain UID that needs nothing but the quotes.
+QString quotedUid(const QString& uid, const QString& base)
+{
+    QString result;
+    if (!isPlain(base)) {
+        QDebug(&result).nospace() << uid;
+        return result;
+    }
+    result.reserve(uid.size() + 2);
+    result.append(QLatin1Char('"')).append(uid).append(QLatin1Char('"'));
+    return result;
 }
 
 } // namespace
@@ -76,6 +102,7 @@ void Database::clear()
     changeStep();
     m_cycle.clear();
     m_points.clear();
+    m_lastDuplicateUids.clear();
     m_segments.clear();
     m_procedures.clear();
     m_runways.clear();
@@ -154,11 +181,17 @@ void Database::storePoint(Point* point)
     QString uid = point->uid();
     if (m_points.contains(uid)) {
         qInfo() << "Point UID" << uid << "already exists";
+        // Points leave the list only all at once, so every UID of the chain
+        // up to the last one handed out is still taken: go on from there
+        // instead of walking the ever longer UIDs again.
+        const QString base = uid;
+        uid = m_lastDuplicateUids.value(base, uid);
         do {
             uid = BaseItem::nextUid(uid);
         } while (m_points.contains(uid));
+        m_lastDuplicateUids.insert(base, uid);
         point->setUid(uid);
-        qInfo() << " - using new UID" << uid;
+        qInfo().noquote() << " - using new UID" << quotedUid(uid, base);
     }
     m_points.append(uid, point);
 }

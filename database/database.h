@@ -133,6 +133,8 @@ private:
     quint64 m_revision = 1;
     std::atomic<int> m_busy = 0;
     BaseModel<Point> m_points;
+    // Per UID found taken, the last UID its duplicates were given.
+    QHash<QString, QString> m_lastDuplicateUids;
     BaseModel<Segment> m_segments;
     BaseModel<Procedure> m_procedures;
     // Runways and their index by (airport code, runway or end name).
