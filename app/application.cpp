@@ -7,6 +7,8 @@
 #include "items/procedure.h"
 #include "items/segment.h"
 #include "database/database.h"
+#include "flightplan/flightplan.h"
+#include "flightplan/waypoint.h"
 #include "utility/constants.h"
 #include "utility/settings.h"
 #include "utility/templating.h"
@@ -34,6 +36,7 @@ struct Application::Objects
     Unit* unit = nullptr;
     Database* database = nullptr;
     AirplaneListModel* airplanes = nullptr;
+    Flightplan* flightplan = nullptr;
     Templating* templating = nullptr;
 };
 
@@ -156,6 +159,9 @@ void Application::createSubsystems()
 {
     m_objects->database = own<Database>();
     m_objects->airplanes = own<AirplaneListModel>();
+    m_objects->flightplan = own<Flightplan>();
+    QObject::connect(m_objects->airplanes, &AirplaneListModel::changed, m_objects->flightplan,
+                     &Flightplan::airplaneChanged);
     m_objects->templating = own<Templating>();
 }
 
@@ -169,6 +175,7 @@ void Application::setUpQml(QQmlContext* context)
     context->setContextProperty(QStringLiteral("unit"), m_objects->unit);
     context->setContextProperty(QStringLiteral("database"), m_objects->database);
     context->setContextProperty(QStringLiteral("airplanes"), m_objects->airplanes);
+    context->setContextProperty(QStringLiteral("flightplan"), m_objects->flightplan);
     m_objects->database->registerModels(context);
 }
 
@@ -178,6 +185,7 @@ void Application::registerQmlTypes()
     qmlRegisterUncreatableType<Point>("Corvane.Point", 1, 0, "Point", QString());
     qmlRegisterUncreatableType<Procedure>("Corvane.Procedure", 1, 0, "Procedure", QString());
     qmlRegisterUncreatableType<Segment>("Corvane.Segment", 1, 0, "Segment", QString());
+    qmlRegisterUncreatableType<Waypoint>("Corvane.Waypoint", 1, 0, "Waypoint", QString());
 }
 
 void Application::loadIconFont()
