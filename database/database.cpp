@@ -1,5 +1,7 @@
 #include "database/database.h"
 
+#include "items/airport.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QMutexLocker>
@@ -66,6 +68,8 @@ void Database::clear()
     m_points.clear();
     m_segments.clear();
     m_procedures.clear();
+    m_runways.clear();
+    m_runwayIndex.clear();
     emit updated();
 }
 
@@ -177,6 +181,7 @@ void Database::invalidateModels()
     m_points.reset();
     m_segments.reset();
     m_procedures.reset();
+    m_runways.reset();
 }
 
 // --- Procedures -----------------------------------------------------------
@@ -263,3 +268,57 @@ QList<Procedure*> Database::proceduresThrough(const Point* point, const Point* a
     }
     return found;
 }
+
+// --- Runways ---
+
+void Database::addRunway(Runway* runway)
+{
+    m_runways.append(runway != nullptr ? runway->uid() : QString(), runway);
+    indexRunway(runway);
+}
+
+void Database::indexRunway(Runway* runway)
+{
+    if (runway == nullptr)
+        return;
+    const QString code = runway->airportCode();
+    for (const QString& name : {runway->name(), runway->endName(0, false), runway->endName(1, false)}) {
+        if (name.isEmpty())
+            continue; // an end without designator; lookups refuse the empty name
+        const QPair<QString, QString> key(code, name);
+        if (!m_runwayIndex.contains(key))
+            m_runwayIndex.insert(key, runway);
+    }
+}
+
+Runway* Database::runway(const QString& uid)
+{
+    return instance()->m_runways.item(uid);
+}
+
+Runway* Database::runway(const QString& airportCode, const QString& name)
+{
+    const Point* airport = point(Airport::uidFromCode(airportCode), true);
+    return airport != nullptr ? runway(airport, name) : nullptr;
+}
+
+Runway* Database::runway(const Point* airport, const QString& name)
+{
+    if (airport == nullptr || name.isEmpty())
+        return nullptr;
+    return instance()->m_runwayIndex.value(QPair<QString, QString>(airport->code(), name), nullptr);
+}
+
+QList<Runway*> Database::runways(const Point* airport)
+{
+    QList<Runway*> attached;
+    if (airport == nullptr)
+        return attached;
+    for (Runway* runway : instance()->m_runways.items()) {
+        if (runway != nullptr && runway->isAttachedTo(airport))
+            attached.append(runway);
+    }
+    return attached;
+}
+
+// --- end of runways ---

@@ -3,9 +3,12 @@
 #include "items/basemodel.h"
 #include "items/point.h"
 #include "items/procedure.h"
+#include "items/runway.h"
 #include "items/segment.h"
 
+#include <QHash>
 #include <QList>
+#include <QPair>
 #include <QRecursiveMutex>
 #include <QString>
 #include <QThread>
@@ -132,6 +135,20 @@ public:
     static QList<Procedure*> proceduresThrough(const Point* point, const Point* airport = nullptr, int type = 0);
     // --- end of procedures ------------------------------------------------
 
+    // --- Runways ---
+    BaseModel<Runway>* runwayModel() { return &m_runways; }
+    // Takes the runway and indexes it under its airport with its full name
+    // and each end name; the first runway under a key keeps it. No lock: the
+    // loaders call it inside the update bracket.
+    void addRunway(Runway* runway);
+    static Runway* runway(const QString& uid);
+    // The airport is looked up by code with the point warning.
+    static Runway* runway(const QString& airportCode, const QString& name);
+    static Runway* runway(const Point* airport, const QString& name);
+    // The runways attached to the airport, in list order.
+    static QList<Runway*> runways(const Point* airport);
+    // --- end of runways ---
+
 signals:
     void updated();
     void loaded(bool result);
@@ -156,6 +173,10 @@ private:
     BaseModel<Point> m_points;
     BaseModel<Segment> m_segments;
     BaseModel<Procedure> m_procedures;
+    // Runways and their index by (airport code, runway or end name).
+    BaseModel<Runway> m_runways;
+    QHash<QPair<QString, QString>, Runway*> m_runwayIndex;
+    void indexRunway(Runway* runway);
     QString m_cycle;
     Point* m_placeholder = nullptr;
 };

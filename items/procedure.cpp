@@ -1,6 +1,7 @@
 #include "items/procedure.h"
 
 #include "database/database.h"
+#include "items/airport.h"
 #include "items/point.h"
 #include "utility/richtext.h"
 
@@ -17,12 +18,6 @@ constexpr char16_t GlyphTransition = 0xF30B;
 constexpr char16_t GlyphMissed = 0xF5B0;
 
 const QString All = QStringLiteral("ALL");
-
-// An airport's UID is its code.
-QString airportUid(const QString& code)
-{
-    return code;
-}
 
 } // namespace
 
@@ -46,7 +41,7 @@ void Procedure::setRecords(const QList<Record>& records)
 
 Point* Procedure::terminalPoint() const
 {
-    return Database::point(airportUid(m_terminal), false);
+    return Database::point(Airport::uidFromCode(m_terminal), false);
 }
 
 QString Procedure::typeToString(int type)
@@ -266,7 +261,7 @@ QString Procedure::linkHtml() const
 
 QString Procedure::terminalLinkHtml() const
 {
-    const QString target = RichText::escape(airportUid(m_terminal));
+    const QString target = RichText::escape(Airport::uidFromCode(m_terminal));
     return RichText::link(RichText::escape(m_terminal), QStringLiteral("POINT>") + target) + QLatin1Char(' ')
            + RichText::link(glyph(GlyphMapPin), QStringLiteral("SELECT>") + target + QLatin1Char('>'))
            + QLatin1Char(' ');

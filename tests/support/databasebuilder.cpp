@@ -69,3 +69,21 @@ Procedure* DatabaseBuilder::procedure(const QString& terminal, const QString& na
     m_database->addProcedure(made);
     return made;
 }
+
+Airport* DatabaseBuilder::airport(const QString& code, const QGeoCoordinate& coordinate, const QString& name,
+                                  const QString& region, int elevation)
+{
+    Airport* made = keep(new Airport(code, name, elevation));
+    made->setRegion(region);
+    made->setPosition(coordinate, QGeoRectangle(coordinate, 0.01, 0.01));
+    m_database->addPoint(made);
+    return made;
+}
+
+Runway* DatabaseBuilder::runway(const Point* airport, const QString& code1, const QGeoCoordinate& threshold1,
+                                const QString& code2, const QGeoCoordinate& threshold2, int surface, float width)
+{
+    Runway* made = keep(new Runway(airport->code(), threshold1, code1, threshold2, code2, surface, 1, 1, 0.0f, 0.0f, width));
+    m_database->addRunway(made);
+    return made;
+}
