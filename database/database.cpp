@@ -196,11 +196,6 @@ int Database::procedureCount()
     return instance()->m_procedures.rowCount();
 }
 
-Procedure* Database::procedure(const QString& uid, bool warn)
-{
-    return findByUid(instance()->m_procedures, uid, warn, "Procedure");
-}
-
 bool Database::hasProcedures(const Point* airport)
 {
     if (airport == nullptr)

@@ -68,6 +68,15 @@ Point* Database::point(const QString& uid, bool warn)
     return findByUid(db->m_points, uid, warn, "Point");
 }
 
+Procedure* Database::procedure(const QString& uid, bool warn)
+{
+    Database* db = instance();
+    ReadGate::Reading reading(&db->m_gate);
+    if (!reading)
+        return nullptr;
+    return findByUid(db->m_procedures, uid, warn, "Procedure");
+}
+
 Point* Database::pointByUid(QString uid, bool warn)
 {
     return point(uid, warn);

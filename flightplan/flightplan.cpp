@@ -498,8 +498,10 @@ void Flightplan::computeProfile()
     signalDataHasChanged(-1, -1);
 }
 
-void Flightplan::addRandomAirport(bool /*verbose*/)
+void Flightplan::addRandomAirport(bool verbose)
 {
+    if (const Point* airport = Database::randomAirport())
+        add(airport->uid(), false, verbose);
 }
 
 void Flightplan::bulkInsert(int row, const QList<Waypoint*>* list, Procedure* sid, Procedure* star,
@@ -530,7 +532,13 @@ void Flightplan::bulkInsert(int row, const QList<Waypoint*>* list, Procedure* si
         m_terminal->setProcedure(star);
         m_terminal->setProcedure(approach);
         update(force, verbose);
-        (void)lastGiven;
+        // A list without waypoints (an empty file) has no last point to search from.
+        if (lastGiven != nullptr) {
+            if (const Point* alternate = Database::nearestAirport(lastGiven->point())) {
+                m_general->setAlternate(alternate->code());
+                qInfo() << "Found alternate airport" << alternate->code();
+            }
+        }
     }
     if (verbose)
         qInfo().noquote() << "Waypoints bulk inserted:" << codes.join(QLatin1Char(' '));

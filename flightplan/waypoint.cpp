@@ -40,17 +40,6 @@ QString hemisphereFirst(const QString& part, QChar first, QChar second)
     return text.remove(kDegree);
 }
 
-// The first segment that can be flown from one point to the other.
-Segment* segmentTo(const Point* from, const Point* to)
-{
-    const QList<Segment*> leaving = Database::segments(from, true, false);
-    for (Segment* segment : leaving) {
-        if (segment->canDepartFrom(from) && segment->canArriveAt(to))
-            return segment;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 Waypoint::Waypoint(Point* point)
@@ -385,7 +374,7 @@ void Waypoint::compute(double* distance, int* time, int* fuel, int cruiseTas, co
     }
 
     if (next != nullptr) {
-        m_segment = segmentTo(m_point, next->m_point);
+        m_segment = Database::segmentBetween(m_point, next->m_point);
         m_headingToNext = m_point->bearingTo(next->m_point);
         m_distanceToNext = m_point->distanceTo(next->m_point);
         m_altDiff = a != -1 ? nA - a : Unit::NoAltDiff;
