@@ -147,8 +147,9 @@ bool Flightplan::setData(const QModelIndex& index, const QVariant& value, int ro
 
 Qt::ItemFlags Flightplan::flags(const QModelIndex& index) const
 {
+    // Qt's model contract: nothing but dropping on the invalid index.
     if (!index.isValid())
-        return Qt::ItemIsEnabled;
+        return Qt::NoItemFlags;
     return QAbstractListModel::flags(index) | Qt::ItemIsSelectable;
 }
 
