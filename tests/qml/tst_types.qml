@@ -4,6 +4,7 @@ import Corvane.BaseItem 1.0
 import Corvane.Point 1.0
 import Corvane.Procedure 1.0
 import Corvane.Segment 1.0
+import Corvane.Waypoint 1.0
 
 TestCase {
     name: "RegisteredTypes"
@@ -20,6 +21,11 @@ TestCase {
         compare(Segment.HIGH, 2)
         compare(Segment.TRACK, 20)
         compare(Segment.NONE, 0)
+        compare(Waypoint.Altitude, 0xA0FFFF)
+        compare(Waypoint.IndicatedAirSpeed, 0xA10000)
+        compare(Waypoint.Comment, 0xA1000B)
+        compare(Waypoint.RunwayEnd, 0xA10019)
+        compare(Waypoint.ProcedureUID, 0xA10014)
         verify(BaseItem.MinZoom > 0x1FFFF - 1)
         verify(BaseItem.Bounding > 0x1FFFF - 1)
     }
@@ -30,6 +36,7 @@ TestCase {
             { tag: "Point", source: "import Corvane.Point 1.0; Point {}" },
             { tag: "Procedure", source: "import Corvane.Procedure 1.0; Procedure {}" },
             { tag: "Segment", source: "import Corvane.Segment 1.0; Segment {}" },
+            { tag: "Waypoint", source: "import Corvane.Waypoint 1.0; Waypoint {}" },
         ]
     }
 
