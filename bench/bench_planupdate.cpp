@@ -64,7 +64,11 @@ int main(int argc, char** argv)
     for (int count : {20, 100, 300}) {
         plan.clear(false);
         const QList<Waypoint*> list = planOf(world, count);
+        timer.start();
         plan.bulkInsert(0, &list, nullptr, nullptr, nullptr, true, false);
+        // The first lookup after a change of the store builds the segment index.
+        if (count == 20)
+            std::printf("first recompute after a store change (segment index built): %lld ms\n", timer.elapsed());
         qDeleteAll(list);
         QList<double> times;
         for (int round = 0; round < 15; ++round) {

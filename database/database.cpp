@@ -41,6 +41,31 @@ Point* Database::placeholderPoint()
 void Database::changeStep()
 {
     ++m_revision;
+    if (m_segmentIndexRevision != 0) {
+        m_segmentIndex.clear();
+        m_segmentIndexRevision = 0;
+    }
+}
+
+bool Database::indexedSegments(const Point* point, QList<Segment*>* segments)
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_gate.busy() != 0)
+        return false;
+    if (m_segmentIndexRevision != m_revision) {
+        m_segmentIndex.clear();
+        const QList<Segment*>& items = m_segments.items();
+        for (Segment* segment : items) {
+            if (segment == nullptr)
+                continue;
+            m_segmentIndex[segment->p0()].append(segment);
+            if (segment->p1() != segment->p0())
+                m_segmentIndex[segment->p1()].append(segment);
+        }
+        m_segmentIndexRevision = m_revision;
+    }
+    *segments = m_segmentIndex.value(point);
+    return true;
 }
 
 void Database::beginUpdate()

@@ -166,6 +166,10 @@ private:
     // record holds no UID, so a UID made unique at import comes back only
     // by applying the rule again in the same order. A null entry takes a row.
     void storePoint(Point* point);
+    // The segments that have the point as an end, in list order, from the
+    // per-point index; false (and nothing) while a fill runs, when the list
+    // itself must be walked.
+    bool indexedSegments(const Point* point, QList<Segment*>* segments);
 
     QRecursiveMutex m_mutex;
     quint64 m_revision = 1;
@@ -179,4 +183,7 @@ private:
     void indexRunway(Runway* runway);
     QString m_cycle;
     Point* m_placeholder = nullptr;
+    // Built once per revision under the lock, dropped by the change step.
+    QHash<const Point*, QList<Segment*>> m_segmentIndex;
+    quint64 m_segmentIndexRevision = 0;
 };

@@ -135,6 +135,14 @@ QList<Segment*> Database::segments(const Point* point, bool outgoing, bool incom
     ReadGate::Reading reading(&db->m_gate);
     if (!reading || point == nullptr)
         return connected;
+    QList<Segment*> ends;
+    if (db->indexedSegments(point, &ends)) {
+        for (Segment* segment : std::as_const(ends)) {
+            if (segment->isConnected(point, outgoing, incoming))
+                connected.append(segment);
+        }
+        return connected;
+    }
     walk(db->m_segments, [&](Segment* segment) {
         if (segment->isConnected(point, outgoing, incoming))
             connected.append(segment);
@@ -180,6 +188,9 @@ Segment* Database::segmentBetween(const Point* from, const Point* to)
     ReadGate::Reading reading(&db->m_gate);
     if (!reading || from == nullptr || to == nullptr)
         return nullptr;
+    QList<Segment*> ends;
+    if (db->indexedSegments(from, &ends))
+        return segmentBetween(ends, from, to);
     Segment* found = nullptr;
     walk(db->m_segments, [&](Segment* segment) {
         if (segment->canDepartFrom(from) && segment->canArriveAt(to))
