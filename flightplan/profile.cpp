@@ -73,7 +73,7 @@ bool Profile::compute(int cruiseLevel, int cruiseTas, bool verbose)
 
 bool Profile::compute(const Airplane& a, int cruiseLevel, int cruiseTas, bool verbose)
 {
-    qInfo() << "Will compute flight plan profile" << QStringLiteral("FL%1").arg(cruiseLevel)
+    qInfo().noquote() << "Will compute flight plan profile" << QStringLiteral("FL%1").arg(cruiseLevel)
             << QStringLiteral("%1kts").arg(cruiseTas);
     const int cruiseAltitude = Unit::convertLevelToAltitude(cruiseLevel);
     const int cruiseIas = Unit::convertTasToIas(cruiseTas, cruiseAltitude);
