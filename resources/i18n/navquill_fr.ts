@@ -2,6 +2,546 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Airport</name>
+    <message>
+        <location filename="../../items/airport.cpp" line="94"/>
+        <source>Airport %1</source>
+        <translation>Aéroport %1</translation>
+    </message>
+    <message>
+        <location filename="../../items/airport.cpp" line="97"/>
+        <source>Region</source>
+        <translation>Région</translation>
+    </message>
+    <message>
+        <location filename="../../items/airport.cpp" line="98"/>
+        <source>UID</source>
+        <translation>UID</translation>
+    </message>
+    <message>
+        <location filename="../../items/airport.cpp" line="99"/>
+        <source>Elevation</source>
+        <translation>Altitude</translation>
+    </message>
+    <message>
+        <location filename="../../items/airport.cpp" line="100"/>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <location filename="../../items/airport.cpp" line="115"/>
+        <source>METAR</source>
+        <translation>METAR</translation>
+    </message>
+    <message>
+        <location filename="../../items/airport.cpp" line="116"/>
+        <source>Loading METAR...</source>
+        <translation>Chargement du METAR...</translation>
+    </message>
+    <message>
+        <location filename="../../items/airport.cpp" line="128"/>
+        <source>Runway</source>
+        <translation>Piste</translation>
+    </message>
+    <message>
+        <location filename="../../items/airport.cpp" line="136"/>
+        <source>Air Traffic Control (ATC)</source>
+        <translation>Contrôle aérien (ATC)</translation>
+    </message>
+    <message>
+        <location filename="../../items/airport.cpp" line="138"/>
+        <source>No ATCs for %1</source>
+        <translation>Aucune fréquence ATC pour %1</translation>
+    </message>
+    <message>
+        <location filename="../../items/airport.cpp" line="145"/>
+        <source>ATC</source>
+        <translation>ATC</translation>
+    </message>
+    <message>
+        <location filename="../../items/airport.cpp" line="156"/>
+        <source>SID/STAR procedures</source>
+        <translation>Procédures SID/STAR</translation>
+    </message>
+    <message>
+        <location filename="../../items/airport.cpp" line="158"/>
+        <source>No procedures for %1</source>
+        <translation>Aucune procédure pour %1</translation>
+    </message>
+</context>
+<context>
+    <name>Atc</name>
+    <message>
+        <location filename="../../items/atc.cpp" line="14"/>
+        <source>AWOS, ASOS, ATIS</source>
+        <translation>AWOS, ASOS, ATIS</translation>
+    </message>
+    <message>
+        <location filename="../../items/atc.cpp" line="16"/>
+        <source>Unicom, CTAF, Radio</source>
+        <translation>Unicom, CTAF, Radio</translation>
+    </message>
+    <message>
+        <location filename="../../items/atc.cpp" line="18"/>
+        <source>Clearance delivery</source>
+        <translation>Délivrance des clairances</translation>
+    </message>
+    <message>
+        <location filename="../../items/atc.cpp" line="20"/>
+        <source>Ground</source>
+        <translation>Sol</translation>
+    </message>
+    <message>
+        <location filename="../../items/atc.cpp" line="22"/>
+        <source>Tower</source>
+        <translation>Tour</translation>
+    </message>
+    <message>
+        <location filename="../../items/atc.cpp" line="24"/>
+        <source>Approach</source>
+        <translation>Approche</translation>
+    </message>
+    <message>
+        <location filename="../../items/atc.cpp" line="26"/>
+        <source>Departure</source>
+        <translation>Départ</translation>
+    </message>
+    <message>
+        <location filename="../../items/atc.cpp" line="28"/>
+        <source>Unkown ATC type</source>
+        <translation>Type ATC inconnu</translation>
+    </message>
+    <message>
+        <location filename="../../items/atc.cpp" line="34"/>
+        <source>%1MHz</source>
+        <translation>%1MHz</translation>
+    </message>
+</context>
+<context>
+    <name>Metar</name>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="52"/>
+        <source>Few clouds</source>
+        <translation>Quelques nuages</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="54"/>
+        <source>Scattered clouds</source>
+        <translation>Nuages épars</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="56"/>
+        <source>Broken cloud cover</source>
+        <translation>Couverture nuageuse fragmentée</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="58"/>
+        <source>Overcast</source>
+        <translation>Couvert</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="59"/>
+        <source>Vertical visibility</source>
+        <translation>Visibilité verticale</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="66"/>
+        <source>drizzle</source>
+        <translation>bruine</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="67"/>
+        <source>rain</source>
+        <translation>pluie</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="68"/>
+        <source>snow</source>
+        <translation>neige</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="69"/>
+        <source>snow grains</source>
+        <translation>neige en grains</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="70"/>
+        <source>ice crystals</source>
+        <translation>cristaux de glace</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="71"/>
+        <source>ice pellets</source>
+        <translation>granules de glace</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="72"/>
+        <source>hail</source>
+        <translation>grêle</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="73"/>
+        <source>small hail or snow pellets</source>
+        <translation>grésil</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="74"/>
+        <source>unknown precipitation</source>
+        <translation>précipitations inconnues</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="75"/>
+        <source>mist</source>
+        <translation>brume</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="76"/>
+        <source>fog</source>
+        <translation>brouillard</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="77"/>
+        <source>smoke</source>
+        <translation>fumée</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="78"/>
+        <source>volcanic ash</source>
+        <translation>cendres volcaniques</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="79"/>
+        <source>widespread dust</source>
+        <translation>poussière généralisée</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="80"/>
+        <source>sand</source>
+        <translation>sable</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="81"/>
+        <source>haze</source>
+        <translation>brume sèche</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="82"/>
+        <source>spray</source>
+        <translation>embruns</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="83"/>
+        <source>dust or sand whirls</source>
+        <translation>tourbillons de poussière ou de sable</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="84"/>
+        <source>squalls</source>
+        <translation>grains</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="85"/>
+        <source>funnel cloud</source>
+        <translation>nuage en entonnoir</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="86"/>
+        <source>sandstorm</source>
+        <translation>tempête de sable</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="87"/>
+        <source>duststorm</source>
+        <translation>tempête de poussière</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="125"/>
+        <source>kt</source>
+        <translation>kt</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="127"/>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="128"/>
+        <source>km/h</source>
+        <translation>km/h</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="147"/>
+        <source>Calm</source>
+        <translation>Calme</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="151"/>
+        <source>Variable direction at %1 %2</source>
+        <translation>Direction variable à %1 %2</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="153"/>
+        <source>From %1° true at %2 %3</source>
+        <translation>Du %1° vrai à %2 %3</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="155"/>
+        <source>, gusting to %1 %2</source>
+        <translation>, rafales à %1 %2</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="168"/>
+        <source>Varying from %1° to %2° true</source>
+        <translation>Variable du %1° au %2° vrai</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="176"/>
+        <location filename="../../presentation/metar.cpp" line="194"/>
+        <source>10 km or more</source>
+        <translation>10 km ou plus</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="177"/>
+        <source>No significant weather</source>
+        <translation>Pas de phénomène significatif</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="179"/>
+        <source>No clouds below 5000 ft or the higher minimum sector altitude; no cumulonimbus or towering cumulus</source>
+        <translation>Pas de nuages sous 5000 ft ou sous l&apos;altitude minimale de secteur la plus élevée ; ni cumulonimbus ni cumulus bourgeonnant</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="196"/>
+        <source>Less than 50 m</source>
+        <translation>Moins de 50 m</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="198"/>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="204"/>
+        <source>%1 %2 statute miles</source>
+        <translation>%1 %2 milles terrestres</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="221"/>
+        <source>Less than %1 statute miles</source>
+        <translation>Moins de %1 milles terrestres</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="223"/>
+        <source>More than %1 statute miles</source>
+        <translation>Plus de %1 milles terrestres</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="225"/>
+        <source>%1 statute miles</source>
+        <translation>%1 milles terrestres</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="238"/>
+        <source>%1, height unavailable</source>
+        <translation>%1, hauteur non disponible</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="240"/>
+        <source>%1 below 100 ft above ground</source>
+        <translation>%1 sous 100 ft sol</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="242"/>
+        <source>%1 at %2 ft above ground</source>
+        <translation>%1 à %2 ft sol</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="245"/>
+        <source> (cumulonimbus)</source>
+        <translation> (cumulonimbus)</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="247"/>
+        <source> (towering cumulus)</source>
+        <translation> (cumulus bourgeonnant)</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="255"/>
+        <source>Clear sky</source>
+        <translation>Ciel clair</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="257"/>
+        <source>No clouds detected below 12000 ft</source>
+        <translation>Aucun nuage détecté sous 12000 ft</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="259"/>
+        <source>No clouds detected</source>
+        <translation>Aucun nuage détecté</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="261"/>
+        <source>No significant clouds</source>
+        <translation>Pas de nuages significatifs</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="284"/>
+        <source>%1 hPa</source>
+        <translation>%1 hPa</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="286"/>
+        <source>%1 inHg</source>
+        <translation>%1 inHg</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="332"/>
+        <source>Observed</source>
+        <translation>Observation</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="333"/>
+        <source>Day %1 of the month, %2:%3 UTC</source>
+        <translation>Jour %1 du mois, %2:%3 UTC</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="335"/>
+        <source>Report</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="335"/>
+        <source>Automated observation</source>
+        <translation>Observation automatique</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="336"/>
+        <source>Wind</source>
+        <translation>Vent</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="337"/>
+        <source>Wind direction</source>
+        <translation>Direction du vent</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="338"/>
+        <source>Visibility</source>
+        <translation>Visibilité</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="339"/>
+        <source>Weather</source>
+        <translation>Temps présent</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="340"/>
+        <source>Clouds</source>
+        <translation>Nuages</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="341"/>
+        <source>Temperature</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="342"/>
+        <source>Dew point</source>
+        <translation>Point de rosée</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="343"/>
+        <source>Altimeter (QNH)</source>
+        <translation>Altimètre (QNH)</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="350"/>
+        <source>more than %1</source>
+        <translation>plus de %1</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="360"/>
+        <source>%1 °C</source>
+        <translation>%1 °C</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="379"/>
+        <source> and </source>
+        <translation> et </translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="383"/>
+        <source>light %1</source>
+        <translation>%1 faible</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="385"/>
+        <source>heavy %1</source>
+        <translation>%1 forte</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="391"/>
+        <source>thunderstorm with %1</source>
+        <translation>orage avec %1</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="394"/>
+        <source>thunderstorm</source>
+        <translation>orage</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="396"/>
+        <source>showers</source>
+        <translation>averses</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="396"/>
+        <source>showers of %1</source>
+        <translation>averses de %1</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="398"/>
+        <source>freezing %1</source>
+        <translation>%1 verglaçante</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="400"/>
+        <source>shallow %1</source>
+        <translation>%1 mince</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="402"/>
+        <source>partial %1</source>
+        <translation>%1 partielle</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="404"/>
+        <source>patches of %1</source>
+        <translation>bancs de %1</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="406"/>
+        <source>low drifting %1</source>
+        <translation>chasse-%1 basse</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="408"/>
+        <source>blowing %1</source>
+        <translation>chasse-%1 élevée</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="414"/>
+        <source>%1 in the vicinity</source>
+        <translation>%1 au voisinage</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/metar.cpp" line="416"/>
+        <source>tornado or waterspout</source>
+        <translation>tornade ou trombe marine</translation>
+    </message>
+</context>
+<context>
     <name>Point</name>
     <message>
         <location filename="../../items/point.cpp" line="38"/>
@@ -208,6 +748,21 @@
         <source>Position</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../../items/point.cpp" line="357"/>
+        <source>Attached %1 procedure</source>
+        <translation>Procédure %1 associée</translation>
+    </message>
+    <message>
+        <location filename="../../items/point.cpp" line="374"/>
+        <source>to %1 %2 (%3 %4)</source>
+        <translation>vers %1 %2 (%3 %4)</translation>
+    </message>
+    <message>
+        <location filename="../../items/point.cpp" line="375"/>
+        <source>from %1 %2 (%3 %4)</source>
+        <translation>depuis %1 %2 (%3 %4)</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -262,6 +817,75 @@
         <location filename="../../items/region.cpp" line="32"/>
         <source>Unknown region</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Runway</name>
+    <message>
+        <location filename="../../items/runway.cpp" line="264"/>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <location filename="../../items/runway.cpp" line="270"/>
+        <source>Runway %1</source>
+        <translation>Piste %1</translation>
+    </message>
+    <message>
+        <location filename="../../items/runway.cpp" line="274"/>
+        <source>Attached to %1</source>
+        <translation>Rattachée à %1</translation>
+    </message>
+    <message>
+        <location filename="../../items/runway.cpp" line="275"/>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../../items/runway.cpp" line="286"/>
+        <source>UID</source>
+        <translation>UID</translation>
+    </message>
+    <message>
+        <location filename="../../items/runway.cpp" line="287"/>
+        <source>Surface</source>
+        <translation>Revêtement</translation>
+    </message>
+    <message>
+        <location filename="../../items/runway.cpp" line="288"/>
+        <source>Length</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
+        <location filename="../../items/runway.cpp" line="289"/>
+        <source>Width</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <location filename="../../items/runway.cpp" line="291"/>
+        <source>Available thresholds</source>
+        <translation>Seuils disponibles</translation>
+    </message>
+    <message>
+        <location filename="../../items/runway.cpp" line="294"/>
+        <source>heading %1</source>
+        <translation>cap %1</translation>
+    </message>
+    <message>
+        <location filename="../../items/runway.cpp" line="298"/>
+        <location filename="../../items/runway.cpp" line="313"/>
+        <source>Instrument Landing System</source>
+        <translation>Système d&apos;atterrissage aux instruments</translation>
+    </message>
+    <message>
+        <location filename="../../items/runway.cpp" line="325"/>
+        <source>Procedures for %1</source>
+        <translation>Procédures pour %1</translation>
+    </message>
+    <message>
+        <location filename="../../items/runway.cpp" line="334"/>
+        <source>No %1</source>
+        <translation>Aucune %1</translation>
     </message>
 </context>
 <context>
