@@ -10,6 +10,9 @@
 #include "database/database.h"
 #include "database/netloader.h"
 #include "database/tracks.h"
+#include "presentation/xpconnect.h"
+#include "flightplan/flightplan.h"
+#include "flightplan/waypoint.h"
 #include "utility/constants.h"
 #include "utility/settings.h"
 #include "utility/templating.h"
@@ -39,7 +42,9 @@ struct Application::Objects
     NetLoader* netloader = nullptr;
     Tracks* tracks = nullptr;
     AirplaneListModel* airplanes = nullptr;
+    Flightplan* flightplan = nullptr;
     Templating* templating = nullptr;
+    XpConnect* xpconnect = nullptr;
 };
 
 QUrl Application::defaultRootDocument()
@@ -163,7 +168,11 @@ void Application::createSubsystems()
     m_objects->netloader = own<NetLoader>(m_objects->database);
     m_objects->tracks = own<Tracks>(m_objects->database);
     m_objects->airplanes = own<AirplaneListModel>();
+    m_objects->flightplan = own<Flightplan>();
+    QObject::connect(m_objects->airplanes, &AirplaneListModel::changed, m_objects->flightplan,
+                     &Flightplan::airplaneChanged);
     m_objects->templating = own<Templating>();
+    m_objects->xpconnect = own<XpConnect>();
 }
 
 void Application::setUpQml(QQmlContext* context)
@@ -178,6 +187,8 @@ void Application::setUpQml(QQmlContext* context)
     context->setContextProperty(QStringLiteral("netloader"), m_objects->netloader);
     context->setContextProperty(QStringLiteral("tracks"), m_objects->tracks);
     context->setContextProperty(QStringLiteral("airplanes"), m_objects->airplanes);
+    context->setContextProperty(QStringLiteral("xpconnect"), m_objects->xpconnect);
+    context->setContextProperty(QStringLiteral("flightplan"), m_objects->flightplan);
     m_objects->database->registerModels(context);
 }
 
@@ -188,6 +199,7 @@ void Application::registerQmlTypes()
     qmlRegisterUncreatableType<Procedure>("Corvane.Procedure", 1, 0, "Procedure", QString());
     qmlRegisterUncreatableType<Segment>("Corvane.Segment", 1, 0, "Segment", QString());
     qmlRegisterUncreatableType<Taxiname>("Corvane.Taxiname", 1, 0, "Taxiname", QString());
+    qmlRegisterUncreatableType<Waypoint>("Corvane.Waypoint", 1, 0, "Waypoint", QString());
 }
 
 void Application::loadIconFont()

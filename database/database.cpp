@@ -14,6 +14,37 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <algorithm>
+
+
+namespace {
+
+// Plain printable ASCII, which QDebug quotes without escaping anything.
+bool isPlain(const QString& text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c.unicode() >= 0x20 && c.unicode() < 0x7f && c != QLatin1Char('"') && c != QLatin1Char('\\');
+    });
+}
+
+// The new UID of a duplicate as QDebug quotes it. Its quoting looks at
+// every character on its own, which for the long UIDs of a chain costs more
+// than storing them. The chain only appends "_" and digits to the base, so
+// a plain base gives a plain UID that needs nothing but the quotes.
+QString quotedUid(const QString& uid, const QString& base)
+{
+    QString result;
+    if (!isPlain(base)) {
+        QDebug(&result).nospace() << uid;
+        return result;
+    }
+    result.reserve(uid.size() + 2);
+    result.append(QLatin1Char('"')).append(uid).append(QLatin1Char('"'));
+    return result;
+}
+
+} // namespace
+
 Database::Database()
     : Singleton<Database>(this)
 {
@@ -25,6 +56,8 @@ Database::Database()
 
     m_points.setGate(&m_gate);
     m_segments.setGate(&m_gate);
+    m_procedures.setGate(&m_gate);
+    m_runways.setGate(&m_gate);
 
     // Both lists show the points in one UID order, ranked once per reset.
     const auto uidOrder = std::make_shared<UidOrder>(&m_points);
@@ -108,6 +141,31 @@ void Database::changeStep()
 {
     ++m_revision;
     m_graph.reset();
+    if (m_segmentIndexRevision != 0) {
+        m_segmentIndex.clear();
+        m_segmentIndexRevision = 0;
+    }
+}
+
+bool Database::indexedSegments(const Point* point, QList<Segment*>* segments)
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_gate.busy() != 0)
+        return false;
+    if (m_segmentIndexRevision != m_revision) {
+        m_segmentIndex.clear();
+        const QList<Segment*>& items = m_segments.items();
+        for (Segment* segment : items) {
+            if (segment == nullptr)
+                continue;
+            m_segmentIndex[segment->p0()].append(segment);
+            if (segment->p1() != segment->p0())
+                m_segmentIndex[segment->p1()].append(segment);
+        }
+        m_segmentIndexRevision = m_revision;
+    }
+    *segments = m_segmentIndex.value(point);
+    return true;
 }
 
 bool Database::refusesGuiCall(const char* what) const
@@ -218,6 +276,7 @@ void Database::clear()
     m_cycle.clear();
     // Silently: the views are reset on the GUI thread once the store is idle.
     m_points.clearRows();
+    m_lastDuplicateUids.clear();
     m_segments.clearRows();
     m_procedures.clearRows();
     m_runways.clearRows();
@@ -326,11 +385,17 @@ void Database::storePoint(Point* point)
     QString uid = point->uid();
     if (m_points.contains(uid)) {
         qInfo() << "Point UID" << uid << "already exists";
+        // Points leave the list only all at once, so every UID of the chain
+        // up to the last one handed out is still taken: go on from there
+        // instead of walking the ever longer UIDs again.
+        const QString base = uid;
+        uid = m_lastDuplicateUids.value(base, uid);
         do {
             uid = BaseItem::nextUid(uid);
         } while (m_points.contains(uid));
+        m_lastDuplicateUids.insert(base, uid);
         point->setUid(uid);
-        qInfo() << " - using new UID" << uid;
+        qInfo().noquote() << " - using new UID" << quotedUid(uid, base);
     }
     m_points.append(uid, point);
 }
@@ -510,12 +575,8 @@ QList<Procedure*> Database::proceduresThrough(const Point* point, const Point* a
             found.append(procedure);
             continue;
         }
-        QStringList ends;
-        if (procedure->type() == Procedure::SID)
-            ends = procedure->outputsHtml(false);
-        else if (procedure->type() == Procedure::STAR || procedure->type() == Procedure::APPCH)
-            ends = procedure->inputsHtml(false);
-        if (ends.contains(uid))
+        // SIDs by their exits, STARs and approaches by their entries.
+        if (procedure->hasEndpoint(uid))
             found.append(procedure);
     }
     return found;

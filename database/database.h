@@ -8,13 +8,19 @@
 #include "items/procedure.h"
 #include "items/runway.h"
 #include "items/segment.h"
+
+#include <QHash>
+#include <QList>
+#include <QPair>
+#include <QRecursiveMutex>
+#include <QString>
+#include <QThread>
+
 #include "utility/readgate.h"
 #include "utility/singleton.h"
 
 #include <QGeoCoordinate>
-#include <QHash>
 #include <QList>
-#include <QPair>
 #include <QRecursiveMutex>
 #include <QString>
 #include <QStringList>
@@ -229,6 +235,10 @@ private:
     // record holds no UID, so a UID made unique at import comes back only
     // by applying the rule again in the same order. A null entry takes a row.
     void storePoint(Point* point);
+    // The segments that have the point as an end, in list order, from the
+    // per-point index; false (and nothing) while a fill runs, when the list
+    // itself must be walked.
+    bool indexedSegments(const Point* point, QList<Segment*>* segments);
 
 #ifdef NAVQUILL_TSAN
     // A lock the thread sanitizer sees (it cannot see into Qt's).
@@ -242,12 +252,17 @@ private:
 
     // --- item models
     BaseModel<Point> m_points;
+    // Per UID found taken, the last UID its duplicates were given.
+    QHash<QString, QString> m_lastDuplicateUids;
     BaseModel<Segment> m_segments;
     BaseModel<Procedure> m_procedures;
     // Runways and their index by (airport code, runway or end name).
     BaseModel<Runway> m_runways;
     QHash<QPair<QString, QString>, Runway*> m_runwayIndex;
     void indexRunway(Runway* runway);
+    // Built once per revision under the lock, dropped by the change step.
+    QHash<const Point*, QList<Segment*>> m_segmentIndex;
+    quint64 m_segmentIndexRevision = 0;
 
     // --- proxies
     ListProxyModel m_pointList;

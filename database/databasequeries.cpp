@@ -68,6 +68,15 @@ Point* Database::point(const QString& uid, bool warn)
     return findByUid(db->m_points, uid, warn, "Point");
 }
 
+Procedure* Database::procedure(const QString& uid, bool warn)
+{
+    Database* db = instance();
+    ReadGate::Reading reading(&db->m_gate);
+    if (!reading)
+        return nullptr;
+    return findByUid(db->m_procedures, uid, warn, "Procedure");
+}
+
 Point* Database::pointByUid(QString uid, bool warn)
 {
     return point(uid, warn);
@@ -91,11 +100,6 @@ int Database::pointRow(const QString& uid)
     Database* db = instance();
     ReadGate::Reading reading(&db->m_gate);
     return reading ? db->m_points.row(uid) : -1;
-}
-
-Procedure* Database::procedure(const QString& uid, bool warn)
-{
-    return findByUid(instance()->m_procedures, uid, warn, "Procedure");
 }
 
 Segment* Database::segment(const QString& uid, bool warn)
@@ -131,6 +135,14 @@ QList<Segment*> Database::segments(const Point* point, bool outgoing, bool incom
     ReadGate::Reading reading(&db->m_gate);
     if (!reading || point == nullptr)
         return connected;
+    QList<Segment*> ends;
+    if (db->indexedSegments(point, &ends)) {
+        for (Segment* segment : std::as_const(ends)) {
+            if (segment->isConnected(point, outgoing, incoming))
+                connected.append(segment);
+        }
+        return connected;
+    }
     walk(db->m_segments, [&](Segment* segment) {
         if (segment->isConnected(point, outgoing, incoming))
             connected.append(segment);
@@ -176,6 +188,9 @@ Segment* Database::segmentBetween(const Point* from, const Point* to)
     ReadGate::Reading reading(&db->m_gate);
     if (!reading || from == nullptr || to == nullptr)
         return nullptr;
+    QList<Segment*> ends;
+    if (db->indexedSegments(from, &ends))
+        return segmentBetween(ends, from, to);
     Segment* found = nullptr;
     walk(db->m_segments, [&](Segment* segment) {
         if (segment->canDepartFrom(from) && segment->canArriveAt(to))

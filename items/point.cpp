@@ -1,7 +1,10 @@
 #include "items/point.h"
 
+#include "database/database.h"
 #include "items/airport.h"
+#include "items/procedure.h"
 #include "items/region.h"
+#include "items/segment.h"
 #include "utility/richtext.h"
 #include "utility/unit.h"
 
@@ -335,6 +338,62 @@ QString Point::summaryHtml() const
         text.addItem(tr("Elevation"), glyph(GlyphElevation) + QLatin1Char(' ') + elevationString(), RichText::LineBreak);
     text.addItem(tr("Position"), selectLinkHtml(uid()) + QLatin1Char(' ') + positionString());
     text.endParagraph();
+    return text.html();
+}
+
+QString Point::connectionsHtml() const
+{
+    RichText text;
+    const QList<Procedure*> procedures = Database::proceduresThrough(this, nullptr, 0);
+    for (int type : {Procedure::SID, Procedure::STAR, Procedure::APPCH}) {
+        QStringList terminals;
+        for (const Procedure* procedure : procedures) {
+            if (procedure != nullptr && procedure->type() == type && !terminals.contains(procedure->terminal()))
+                terminals.append(procedure->terminal());
+        }
+        if (terminals.isEmpty())
+            continue;
+        text.addH3(Procedure::typeIconHtml(type) + QLatin1Char(' ')
+                   + tr("Attached %1 procedure").arg(Procedure::typeToString(type)));
+        text.beginList();
+        for (const QString& terminal : std::as_const(terminals)) {
+            QStringList links;
+            for (const Procedure* procedure : procedures) {
+                if (procedure != nullptr && procedure->type() == type && procedure->terminal() == terminal)
+                    links.append(procedure->linkHtml());
+            }
+            links.sort(Qt::CaseSensitive);
+            if (!links.isEmpty())
+                text.addItem(RichText::escape(terminal), links.join(QStringLiteral(", ")), RichText::ListItem);
+        }
+        text.endList();
+    }
+
+    struct Direction { bool outgoing; char16_t glyph; const char* heading; const char* line; };
+    static constexpr Direction directions[] = {
+        {true, 0xF2F5, "Outgoing segments", QT_TR_NOOP("to %1 %2 (%3 %4)")},
+        {false, 0xF2F6, "Incoming segments", QT_TR_NOOP("from %1 %2 (%3 %4)")},
+    };
+    for (const Direction& direction : directions) {
+        const QList<Segment*> segments = Database::segments(this, direction.outgoing, !direction.outgoing);
+        if (segments.isEmpty())
+            continue;
+        text.addH3(glyph(direction.glyph) + QLatin1Char(' ') + QLatin1String(direction.heading));
+        text.beginList();
+        for (const Segment* segment : segments) {
+            if (segment == nullptr || segment->type() == Segment::DRCT)
+                continue;
+            const Point* other = segment->p1() == this ? segment->p0() : segment->p1();
+            if (other == nullptr)
+                continue;
+            text.addItem(segment->linkHtml(),
+                         tr(direction.line)
+                             .arg(other->linkHtml(), segment->levelsString(true), segment->typeString(true),
+                                  segment->directionIconHtml()),
+                         RichText::ListItem);
+        }
+        text.endList();
+    }
     return text.html();
 }
 

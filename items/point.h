@@ -92,6 +92,8 @@ public:
     QString linkHtml() const;
     QString terminalLinkHtml() const;
     QString summaryHtml() const;
+    // The procedures through the point and its outgoing and incoming segments.
+    QString connectionsHtml() const;
     // The map-pin link that selects the point of uid: "SELECT>" uid ">".
     static QString selectLinkHtml(const QString& uid);
 

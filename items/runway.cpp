@@ -3,6 +3,7 @@
 #include "database/database.h"
 #include "items/airport.h"
 #include "items/point.h"
+#include "items/procedure.h"
 #include "utility/richtext.h"
 
 #include <QColor>
@@ -15,9 +16,10 @@
 namespace {
 
 constexpr char16_t GlyphRoad = 0xF018;
-constexpr char16_t GlyphMapPin = 0xF276;
 constexpr char16_t GlyphRuler = 0xF547;
 constexpr char16_t GlyphWidth = 0xF07D;
+constexpr char16_t GlyphTower = 0xE585;
+constexpr char16_t GlyphProcedures = 0xE4C1;
 
 const QString RwPrefix = QStringLiteral("RW");
 
@@ -266,11 +268,9 @@ QString Runway::summaryHtml() const
 {
     RichText text;
     text.addH1(tr("Runway %1").arg(RichText::escape(name())) + QLatin1Char(' ') + glyph(GlyphRoad));
-    const QString airportUid = RichText::escape(Airport::uidFromCode(m_airport));
-    const QString links = RichText::link(RichText::escape(m_airport), QStringLiteral("POINT>") + airportUid)
-                          + QLatin1Char(' ')
-                          + RichText::link(glyph(GlyphMapPin), QStringLiteral("SELECT>") + airportUid + QLatin1Char('>'))
-                          + QLatin1Char(' ');
+    const QString airportUid = Airport::uidFromCode(m_airport);
+    const QString links = RichText::link(RichText::escape(m_airport), QStringLiteral("POINT>") + RichText::escape(airportUid))
+                          + QLatin1Char(' ') + Point::selectLinkHtml(airportUid) + QLatin1Char(' ');
     text.addH2(tr("Attached to %1").arg(links));
     text.addH3(tr("Description"));
     text.beginParagraph();
@@ -300,6 +300,41 @@ QString Runway::detailsHtml(int flags, bool showIls) const
         for (int index = 0; index < 2; ++index) {
             if (hasIls(index))
                 text.addItem(ilsLabel(index), RichText::escape(ilsString(index)), RichText::ListItem);
+        }
+        text.endList();
+    }
+    return text.html();
+}
+
+QString Runway::proceduresHtml() const
+{
+    RichText text;
+    if (hasIls(0) || hasIls(1)) {
+        text.addH3(glyph(GlyphTower) + QLatin1Char(' ') + tr("Instrument Landing System"));
+        text.beginList();
+        for (int index = 0; index < 2; ++index) {
+            if (hasIls(index))
+                text.addItem(ilsLabel(index), RichText::escape(ilsString(index)), RichText::ListItem);
+        }
+        text.endList();
+    }
+    for (const QString& code : m_codes) {
+        if (code.isEmpty())
+            continue;
+        text.addH3(glyph(GlyphProcedures) + QLatin1Char(' ')
+                   + tr("Procedures for %1").arg(RichText::escape(toggleRwPrefix(code))));
+        text.beginList();
+        for (int type : {Procedure::SID, Procedure::STAR, Procedure::APPCH}) {
+            QStringList links;
+            for (const Procedure* procedure : Database::procedures(m_airport, type, code)) {
+                if (procedure != nullptr)
+                    links.append(procedure->linkHtml());
+            }
+            if (links.isEmpty())
+                text.addListItem(tr("No %1").arg(Procedure::typeToString(type)));
+            else
+                text.addItem(Procedure::typeIconHtml(type) + QLatin1Char(' ') + Procedure::typeToString(type),
+                             links.join(QStringLiteral(", ")), RichText::ListItem);
         }
         text.endList();
     }

@@ -96,6 +96,8 @@ public:
     // Pages (HTML); every value from the data files is escaped where it is inserted.
     QString summaryHtml() const;
     QString detailsHtml(int flags, bool showIls) const;
+    // The ILS and the SIDs, STARs and approaches serving each end.
+    QString proceduresHtml() const;
     QString linkHtml() const;
 
     static QHash<int, QByteArray> roleNames();

@@ -381,6 +381,25 @@ private slots:
         QCOMPARE(status, QDataStream::ReadPastEnd);
     }
 
+    void nullRunwayTakesARecord()
+    {
+        // A list entry always takes a record, or the rest of the stream shifts.
+        QTest::ignoreMessage(QtWarningMsg, "Writing an empty record for a null runway");
+        QByteArray bytes;
+        {
+            QDataStream out(&bytes, QIODevice::WriteOnly);
+            RunwayPtr after = makeRunway();
+            out << QList<Runway*>{nullptr, after.get()};
+        }
+        QDataStream in(bytes);
+        QList<Runway*> read;
+        in >> read;
+        QCOMPARE(in.status(), QDataStream::Ok);
+        QCOMPARE(read.size(), 2);
+        QCOMPARE(read.at(1)->uid(), QString("LFPG/09L-27R"));
+        qDeleteAll(read);
+    }
+
     void oppositeRunway()
     {
         DatabaseBuilder db;

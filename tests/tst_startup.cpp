@@ -1,9 +1,13 @@
+#include "airplane/airplanelistmodel.h"
 #include "app/application.h"
+#include "presentation/xpconnect.h"
 #include "support/childprocess.h"
 #include "support/testmain.h"
 
 #include <QDir>
 #include <QFile>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTimer>
@@ -22,6 +26,19 @@ int startScenario(int argc, char** argv, const char* scenario)
         missingRoot ? QUrl(QStringLiteral("qrc:/qml/app/NoSuchWindow.qml")) : Application::defaultRootDocument());
     if (std::strcmp(scenario, "exit7") == 0)
         QTimer::singleShot(0, [] { QCoreApplication::exit(7); });
+    else if (std::strcmp(scenario, "simulator-link") == 0)
+        QTimer::singleShot(0, [&application] {
+            const QVariant link = application.engine()->rootContext()->contextProperty(QStringLiteral("xpconnect"));
+            const auto* xpconnect = qobject_cast<XpConnect*>(link.value<QObject*>());
+            QCoreApplication::exit(xpconnect != nullptr && xpconnect->state() == 0 ? 0 : 3);
+        });
+    else if (std::strcmp(scenario, "airplane-change") == 0)
+        QTimer::singleShot(0, [&application] {
+            // Another airplane recomputes the published plan.
+            const bool published = application.engine()->rootContext()->contextProperty("flightplan").value<QObject*>();
+            AirplaneListModel::instance()->setCurrentIndex(AirplaneListModel::instance()->getCurrentIndex() == 0 ? 1 : 0);
+            QCoreApplication::exit(published ? 0 : 3);
+        });
     else
         QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
     return application.run();
@@ -179,6 +196,22 @@ private slots:
         settings.sync();
         QVERIFY(settings.value("airplanes/list").toString().contains("<airplanes count=\"35\">"));
         QCOMPARE(logLines().filter(" Info: Inserted 35 new airplanes from defaults").size(), 1);
+    }
+
+    // The simulator link is offered to the QML, not connected until asked.
+    void simulatorLinkOffered()
+    {
+        QCOMPARE(start("simulator-link").exitCode, 0);
+    }
+
+    void planFollowsTheAirplane()
+    {
+        const auto result = start("airplane-change");
+        QCOMPARE(result.exitCode, 0);
+        QStringList messages;
+        for (const QString& line : logLines())
+            messages << message(line);
+        QCOMPARE(messages.filter(QRegularExpression("^Airplane changed \".+\" updating flighplan$")).size(), 1);
     }
 
     void missingRootDocumentFailsTheStart()
