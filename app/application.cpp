@@ -6,6 +6,7 @@
 #include "items/point.h"
 #include "items/segment.h"
 #include "database/database.h"
+#include "location/locationmodule.h"
 #include "utility/constants.h"
 #include "utility/settings.h"
 #include "utility/templating.h"
@@ -176,6 +177,7 @@ void Application::registerQmlTypes()
     qmlRegisterUncreatableType<BaseItem>("Corvane.BaseItem", 1, 0, "BaseItem", QString());
     qmlRegisterUncreatableType<Point>("Corvane.Point", 1, 0, "Point", QString());
     qmlRegisterUncreatableType<Segment>("Corvane.Segment", 1, 0, "Segment", QString());
+    LocationModule::registerTypes();
 }
 
 void Application::loadIconFont()
