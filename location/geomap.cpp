@@ -125,7 +125,10 @@ void GeoMap::setPlugin(MapPlugin* plugin)
         m_plugin->disconnect(this);
     m_plugin = plugin;
     if (m_plugin)
-        connect(m_plugin, &MapPlugin::parametersChanged, this, &GeoMap::setUpPlugin);
+        connect(m_plugin, &MapPlugin::parametersChanged, this, [this] {
+            if (m_complete)
+                setUpPlugin();
+        });
     emit pluginChanged();
     if (m_complete)
         setUpPlugin();
