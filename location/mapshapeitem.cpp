@@ -241,6 +241,17 @@ void MapShapeItem::rebuildGeometry()
     update();
 }
 
+void MapShapeItem::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    MapItem::itemChange(change, data);
+    // The software renderer does not draw a painter node again once its item
+    // was hidden: a shown item gets a new one.
+    if (change == ItemVisibleHasChanged && data.boolValue) {
+        m_freshPainterNode = true;
+        update();
+    }
+}
+
 bool MapShapeItem::contains(const QPointF& point) const
 {
     for (const QList<QPointF>& piece : m_local) {
@@ -268,6 +279,11 @@ QSGNode* MapShapeItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
     };
 
     if (window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
+        if (m_freshPainterNode) {
+            delete oldNode;
+            oldNode = nullptr;
+            m_freshPainterNode = false;
+        }
         auto* node = static_cast<ShapePainterNode*>(oldNode);
         if (!node)
             node = new ShapePainterNode(window());

@@ -54,6 +54,7 @@ protected:
     void shapeChanged();
     void styleChanged();
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
     void rebuildPieces();
@@ -71,4 +72,5 @@ private:
     QPointF m_reference; // normalised point at the local origin
     QPointF m_referenceToOrigin;
     bool m_geometryDirty = true;
+    bool m_freshPainterNode = false;
 };

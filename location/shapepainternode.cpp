@@ -27,11 +27,12 @@ void ShapePainterNode::render(const RenderState* state)
     if (!painter)
         return;
     painter->save();
-    painter->setTransform(matrix()->toTransform());
-    painter->setOpacity(inheritedOpacity());
+    // The clip is in device pixels: set before the item's transform.
     const QRegion* clip = state->clipRegion();
     if (clip && !clip->isEmpty())
         painter->setClipRegion(*clip, Qt::ReplaceClip);
+    painter->setTransform(matrix()->toTransform());
+    painter->setOpacity(inheritedOpacity());
     painter->setRenderHint(QPainter::Antialiasing);
     if (m_brush.style() != Qt::NoBrush && m_brush.color().alpha() > 0) {
         painter->setPen(Qt::NoPen);
