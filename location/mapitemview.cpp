@@ -4,6 +4,7 @@
 #include <QPropertyAnimation>
 #include <QQmlComponent>
 #include <QQmlContext>
+#include <QtQml/qqml.h>
 #include <QQmlEngine>
 #include <QQmlListReference>
 #include <QQmlProperty>
@@ -261,9 +262,12 @@ void MapItemView::runTransition(QObject* transition, QObject* target, bool remov
     // The animations of a transition are read as plain property animations:
     // properties, from, to, duration.
     auto* group = new QParallelAnimationGroup(target);
+    qmlExecuteDeferred(transition); // a transition makes its animations when first used
+    QList<QObject*> steps;
     QQmlListReference animations(transition, "animations");
-    for (qsizetype i = 0; animations.isValid() && i < animations.count(); ++i) {
-        QObject* a = animations.at(i);
+    for (qsizetype i = 0; animations.isValid() && i < animations.count(); ++i)
+        steps.append(animations.at(i));
+    for (QObject* a : std::as_const(steps)) {
         QStringList names;
         for (const char* key : {"property", "properties"})
             for (const QString& n : a->property(key).toString().split(QLatin1Char(','), Qt::SkipEmptyParts))
@@ -275,6 +279,7 @@ void MapItemView::runTransition(QObject* transition, QObject* target, bool remov
             animation->setStartValue(from.isValid() ? from : target->property(name.toUtf8().constData()));
             animation->setEndValue(to.isValid() ? to : target->property(name.toUtf8().constData()));
             animation->setDuration(a->property("duration").toInt());
+            target->setProperty(name.toUtf8().constData(), animation->startValue()); // from the first frame on
         }
     }
     if (removing)

@@ -67,6 +67,27 @@ Item {
         }
     }
 
+    ListModel {
+        id: fading
+    }
+
+    Map {
+        id: fadingMap
+        width: 100
+        height: 100
+        plugin: Plugin { name: "itemsoverlay" }
+        MapItemView {
+            id: fadingView
+            model: fading
+            add: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 200 } }
+            remove: Transition { NumberAnimation { property: "opacity"; to: 0; duration: 200 } }
+            delegate: MapQuickItem {
+                coordinate: QtPositioning.coordinate(0, 0)
+                sourceItem: Rectangle { width: 4; height: 4 }
+            }
+        }
+    }
+
     TestCase {
         id: testCase
         name: "Map"
@@ -154,6 +175,18 @@ Item {
             compare(String(image.pixel(inArea.x, inArea.y)), "#0000ff")
             redLine.visible = false
             blueArea.visible = false
+        }
+
+        function test_addAndRemoveTransitions() {
+            fading.append({ role_code: "A" })
+            var delegate = fadingView.itemAt(0)
+            verify(delegate !== null)
+            verify(delegate.opacity < 0.5)
+            tryCompare(delegate, "opacity", 1)
+            fading.remove(0)
+            compare(fadingView.itemAt(0), null)
+            wait(50)
+            verify(delegate.opacity < 1) // fading out, not yet gone
         }
 
         function test_cameraAndConversions() {
