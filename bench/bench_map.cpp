@@ -2,7 +2,7 @@
 // model and hundreds of lines, pans and zooms it, and prints frame times,
 // the time to create the markers and the memory in use.
 //
-//   bench_map [--seconds N] [--items N] [--lines N] [--grab FILE.png]
+//   bench_map [--seconds N] [--items N] [--lines N] [--motion pan|zoom|both] [--grab FILE.png]
 //
 // Offscreen it uses the software renderer; under Xvfb (QT_QPA_PLATFORM=xcb)
 // Mesa's OpenGL.
@@ -150,10 +150,12 @@ int main(int argc, char** argv)
     parser.addOption({"items", "Markers drawn through the item view.", "N", "5000"});
     parser.addOption({"lines", "Lines drawn through the item view.", "N", "500"});
     parser.addOption({"grab", "Save one frame of the whole view.", "FILE.png"});
+    parser.addOption({"motion", "pan, zoom or both (by turns of a second).", "KIND", "both"});
     parser.process(app);
     const int itemCount = parser.value("items").toInt();
     const int lineCount = parser.value("lines").toInt();
     const double seconds = parser.value("seconds").toDouble();
+    const QString motion = parser.value("motion");
 
     LoopbackHttpServer server;
     if (!server.listen())
@@ -228,8 +230,11 @@ int main(int argc, char** argv)
         last = now;
         ++step;
         // Pan steadily, zoom in and out between 3.5 and 5.5.
-        overlay->pan(4, (step / 60) % 2 ? 2 : -2);
-        overlay->setZoomLevel(4.5 + std::sin(step / 40.0));
+        const bool zooming = motion == QLatin1String("zoom") || (motion == QLatin1String("both") && (frameClock.elapsed() / 1000) % 2);
+        if (zooming)
+            overlay->setZoomLevel(4.5 + std::sin(step / 40.0));
+        else
+            overlay->pan(4, (step / 60) % 2 ? 2 : -2);
         view.update();
     });
     frameClock.start();

@@ -340,14 +340,13 @@ void GeoMap::removeMapItem(QQuickItem* item)
 
 void GeoMap::registerItem(MapItem* item)
 {
-    if (!m_items.contains(item))
-        m_items.append(item);
+    m_items.insert(item);
     item->cameraChanged(true);
 }
 
 void GeoMap::unregisterItem(MapItem* item)
 {
-    m_items.removeOne(item);
+    m_items.remove(item);
 }
 
 int GeoMap::pendingTileCount() const

@@ -174,7 +174,7 @@ private:
 
     QList<MapType*> m_mapTypes;
     MapType* m_activeMapType = nullptr;
-    QList<MapItem*> m_items;
+    QSet<MapItem*> m_items;
 
     // Tiles
     bool m_highDpi = false;

@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -55,9 +54,18 @@ void TileDiskCache::store(const TileKey& key, const QByteArray& data)
 {
     if (m_folder.isEmpty() || m_capacity <= 0)
         return;
-    QSaveFile file(path(key));
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+    // Written aside and renamed: a broken write never leaves a partial tile
+    // under its name. No sync to disk: a tile lost in a crash is fetched again,
+    // and syncing every tile would stall the map.
+    const QString target = path(key);
+    const QString part = target + QStringLiteral(".part");
+    QFile file(part);
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.flush();
+    file.close();
+    if (!written || (QFile::exists(target) && !QFile::remove(target)) || !QFile::rename(part, target)) {
+        QFile::remove(part);
         return; // a full or missing disk only costs a later download
+    }
     if (m_index.contains(key))
         remove(key);
     const qint64 entryCost = m_costKind == Cost::Unitary ? 1 : data.size();

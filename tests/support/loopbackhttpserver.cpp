@@ -126,7 +126,7 @@ QByteArray LoopbackHttpServer::tilePng(int z, int x, int y, int tileSize)
     return png;
 }
 
-bool LoopbackHttpServer::tileAnswer(const QByteArray& path, Answer& answer) const
+bool LoopbackHttpServer::tileAnswer(const QByteArray& path, Answer& answer)
 {
     if (m_tilePrefix.isEmpty() || !path.startsWith(m_tilePrefix))
         return false;
@@ -144,7 +144,10 @@ bool LoopbackHttpServer::tileAnswer(const QByteArray& path, Answer& answer) cons
     answer.kind = m_tileKind;
     answer.status = 200;
     answer.contentType = "image/png";
-    answer.body = tilePng(z, x, y, m_tileSize);
+    const QByteArray key = rest + '@' + QByteArray::number(m_tileSize);
+    if (!m_tileImages.contains(key))
+        m_tileImages.insert(key, tilePng(z, x, y, m_tileSize));
+    answer.body = m_tileImages.value(key);
     return true;
 }
 

@@ -68,12 +68,13 @@ private:
     void onReadyRead(QTcpSocket* socket);
 
     QTcpServer m_server;
-    bool tileAnswer(const QByteArray& path, Answer& answer) const;
+    bool tileAnswer(const QByteArray& path, Answer& answer);
 
     QHash<QByteArray, Answer> m_answers;
     QByteArray m_tilePrefix;
     Answer::Kind m_tileKind = Answer::Normal;
     int m_tileSize = 256;
+    QHash<QByteArray, QByteArray> m_tileImages; // made once per tile
     QHash<QTcpSocket*, QByteArray> m_buffers;
     QList<Request> m_requests;
 };
