@@ -1,5 +1,6 @@
 #include "location/geomap.h"
 #include "location/locationmodule.h"
+#include "location/tilediskcache.h"
 #include "support/loopbackhttpserver.h"
 #include "support/testenvironment.h"
 #include "support/testmain.h"
@@ -117,6 +118,42 @@ private slots:
         map->pan(-10, -10);
         settle();
         QCOMPARE(m_server.requestCountWithPrefix("/tiles/"), 4);
+    }
+
+    void rotatedViewRequestsOnlyTheTilesItCovers()
+    {
+        // Turned by 45 degrees the view is a diamond over 4 x 4 tiles that
+        // misses the four corner ones.
+        std::unique_ptr<GeoMap> map(makeMap(freshFolder(), QStringLiteral("bearing: 45")));
+        QTRY_COMPARE(m_server.requestCountWithPrefix("/tiles/"), 12);
+        settle();
+        QCOMPARE(m_server.requestCountWithPrefix("/tiles/"), 12);
+        for (const char* corner : {"/tiles/2/0/0.png", "/tiles/2/3/0.png", "/tiles/2/0/3.png", "/tiles/2/3/3.png"})
+            QCOMPARE(m_server.requestCount(corner + QByteArray("?appid=0123")), 0);
+    }
+
+    void diskCacheDropsTheLeastRecentlyUsed()
+    {
+        const QString folder = freshFolder();
+        const TileKey a{1, 3, 1, 1}, b{1, 3, 1, 2}, c{1, 3, 1, 3};
+        {
+            TileDiskCache cache(folder, 2);
+            cache.store(a, "a");
+            QTest::qWait(20); // distinct modification times
+            cache.store(b, "b");
+            QTest::qWait(20);
+            QCOMPARE(cache.load(a), QByteArray("a")); // a is now the newer one
+            QTest::qWait(20);
+            cache.store(c, "c");
+            QVERIFY(cache.contains(a));
+            QVERIFY(!cache.contains(b));
+            QVERIFY(cache.contains(c));
+        }
+        // A new cache on the folder keeps the order: b was dropped, a is older than c.
+        TileDiskCache again(folder, 1);
+        QCOMPARE(again.count(), 1);
+        QVERIFY(again.contains(c));
+        QVERIFY(QDir(folder).entryList({QStringLiteral("*.part")}, QDir::Files).isEmpty());
     }
 
     void diskCacheIsReusedByANewMap()
