@@ -2,7 +2,7 @@
 // model and hundreds of lines, pans and zooms it, and prints frame times,
 // the time to create the markers and the memory in use.
 //
-//   bench_map [--seconds N] [--items N] [--lines N] [--motion pan|zoom|both] [--grab FILE.png]
+//   bench_map [--seconds N] [--items N] [--lines N] [--motion pan|zoom|both] [--layer] [--grab FILE.png]
 //
 // Offscreen it uses the software renderer; under Xvfb (QT_QPA_PLATFORM=xcb)
 // Mesa's OpenGL.
@@ -65,6 +65,7 @@ Item {
         color: "transparent"
         copyrightsVisible: false
         plugin: Plugin { name: "itemsoverlay" }
+        layer.enabled: layered
         center: QtPositioning.coordinate(0, 180)
         zoomLevel: 4
         minimumZoomLevel: 3
@@ -150,6 +151,7 @@ int main(int argc, char** argv)
     parser.addOption({"items", "Markers drawn through the item view.", "N", "5000"});
     parser.addOption({"lines", "Lines drawn through the item view.", "N", "500"});
     parser.addOption({"grab", "Save one frame of the whole view.", "FILE.png"});
+    parser.addOption({"layer", "Draw the overlay map into an offscreen layer."});
     parser.addOption({"motion", "pan, zoom or both (by turns of a second).", "KIND", "both"});
     parser.process(app);
     const int itemCount = parser.value("items").toInt();
@@ -168,6 +170,7 @@ int main(int argc, char** argv)
     view.rootContext()->setContextProperty("tileUrl", server.url("/tiles/%z/%x/%y.png").toString());
     view.rootContext()->setContextProperty("providersUrl", server.url("/osm/").toString());
     view.rootContext()->setContextProperty("cacheFolder", cache.path());
+    view.rootContext()->setContextProperty("layered", parser.isSet("layer"));
     QFile sceneFile(cache.path() + "/scene.qml");
     if (!sceneFile.open(QIODevice::WriteOnly) || sceneFile.write(scene) < 0)
         return 1;
