@@ -286,6 +286,45 @@ private slots:
         QVERIFY(marker.x() < -1000);
     }
 
+    void quickItemScalesFromItsZoomLevel_data()
+    {
+        QTest::addColumn<double>("itemZoom");
+        QTest::addColumn<double>("scale");
+        QTest::newRow("none") << 0.0 << 1.0;
+        QTest::newRow("one level above") << 9.5 << 0.5;
+        QTest::newRow("1.5 levels above") << 10.0 << 0.35355339059327373;
+        QTest::newRow("below") << 7.5 << 2.0;
+    }
+
+    void quickItemScalesFromItsZoomLevel()
+    {
+        QFETCH(double, itemZoom);
+        QFETCH(double, scale);
+        GeoMap map;
+        map.setSize(QSizeF(800, 600));
+        map.setZoomLevel(8.5);
+        map.setBearing(30);
+        map.setCenter(QGeoCoordinate(45, 5));
+        MapQuickItem marker;
+        QQuickItem content;
+        content.setSize(QSizeF(40, 20));
+        marker.setSourceItem(&content);
+        marker.setAnchorPoint(QPointF(20, 10));
+        marker.setZoomLevel(itemZoom);
+        const QGeoCoordinate c(45.1, 5.2);
+        marker.setCoordinate(c);
+        marker.setParentItem(&map);
+        QVERIFY(std::abs(marker.scale() - scale) < 1e-12);
+        // The anchor lies on the coordinate, whatever the scale; the item stays upright.
+        const QPointF anchor = marker.mapToItem(&map, QPointF(20, 10));
+        const QPointF expected = map.fromCoordinate(c);
+        QVERIFY(std::abs(anchor.x() - expected.x()) < 1e-6);
+        QVERIFY(std::abs(anchor.y() - expected.y()) < 1e-6);
+        QCOMPARE(marker.rotation(), 0.0);
+        marker.setParentItem(nullptr);
+        content.setParentItem(nullptr);
+    }
+
     void greatCircle()
     {
         // Along the equator the great circle stays on it; over the pole it
