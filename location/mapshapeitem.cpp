@@ -9,7 +9,7 @@
 
 #include <QJSValue>
 #include <QQuickWindow>
-#include <QSGFlatColorMaterial>
+#include <QSGVertexColorMaterial>
 #include <QSGGeometryNode>
 #include <QSGRendererInterface>
 
@@ -36,30 +36,37 @@ QGeoCoordinate toCoordinate(const QVariant& value)
     return QGeoCoordinate();
 }
 
+// One node of coloured triangles: the fill under the stroke. Colours travel
+// with the vertices, so the lines and areas of many items share one material
+// and are drawn together.
 QSGGeometryNode* makeGeometryNode()
 {
     auto* node = new QSGGeometryNode;
-    auto* geometry = new QSGGeometry(QSGGeometry::defaultAttributes_Point2D(), 0);
+    auto* geometry = new QSGGeometry(QSGGeometry::defaultAttributes_ColoredPoint2D(), 0);
     geometry->setDrawingMode(QSGGeometry::DrawTriangles);
     node->setGeometry(geometry);
     node->setFlag(QSGNode::OwnsGeometry);
-    node->setMaterial(new QSGFlatColorMaterial);
+    node->setMaterial(new QSGVertexColorMaterial);
     node->setFlag(QSGNode::OwnsMaterial);
     return node;
 }
 
-void fillGeometryNode(QSGGeometryNode* node, const QList<QPointF>& triangles, const QColor& color)
+void fillGeometryNode(QSGGeometryNode* node, const QList<QPointF>& fill, const QColor& fillColor,
+                      const QList<QPointF>& stroke, const QColor& strokeColor)
 {
     QSGGeometry* geometry = node->geometry();
-    geometry->allocate(int(triangles.size()));
-    QSGGeometry::Point2D* v = geometry->vertexDataAsPoint2D();
-    for (qsizetype i = 0; i < triangles.size(); ++i)
-        v[i].set(float(triangles[i].x()), float(triangles[i].y()));
-    auto* material = static_cast<QSGFlatColorMaterial*>(node->material());
-    if (material->color() != color) {
-        material->setColor(color);
-        node->markDirty(QSGNode::DirtyMaterial);
-    }
+    geometry->allocate(int(fill.size() + stroke.size()));
+    QSGGeometry::ColoredPoint2D* v = geometry->vertexDataAsColoredPoint2D();
+    auto put = [&v](const QList<QPointF>& points, const QColor& color) {
+        // Premultiplied, as the material expects.
+        const float a = float(color.alphaF());
+        const auto r = uchar(color.redF() * a * 255), g = uchar(color.greenF() * a * 255),
+                   b = uchar(color.blueF() * a * 255), alpha = uchar(a * 255);
+        for (const QPointF& p : points)
+            (v++)->set(float(p.x()), float(p.y()), r, g, b, alpha);
+    };
+    put(fill, fillColor);
+    put(stroke, strokeColor);
     node->markDirty(QSGNode::DirtyGeometry);
 }
 } // namespace
@@ -307,12 +314,9 @@ QSGNode* MapShapeItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
         return node;
     }
 
-    QSGNode* node = oldNode;
-    if (!node) {
-        node = new QSGNode;
-        node->appendChildNode(makeGeometryNode());
-        node->appendChildNode(makeGeometryNode());
-    }
+    auto* node = static_cast<QSGGeometryNode*>(oldNode);
+    if (!node)
+        node = makeGeometryNode();
     QList<QPointF> fillTriangles, strokeTriangles;
     const auto cap = line->capStyle() == Qt::RoundCap    ? GeometryTools::Cap::Round
                      : line->capStyle() == Qt::SquareCap ? GeometryTools::Cap::Square
@@ -325,7 +329,6 @@ QSGNode* MapShapeItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
             for (const QList<QPointF>& dash : GeometryTools::dashes(ring(piece), pattern, line->width()))
                 GeometryTools::strokeTriangles(dash, line->width(), cap, strokeTriangles);
     }
-    fillGeometryNode(static_cast<QSGGeometryNode*>(node->firstChild()), fillTriangles, fill);
-    fillGeometryNode(static_cast<QSGGeometryNode*>(node->lastChild()), strokeTriangles, line->color());
+    fillGeometryNode(node, fillTriangles, fill, strokeTriangles, line->color());
     return node;
 }
