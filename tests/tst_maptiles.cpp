@@ -132,6 +132,29 @@ private slots:
             QCOMPARE(m_server.requestCount(corner + QByteArray("?appid=0123")), 0);
     }
 
+    void parentTileStandsInWhileTheTileLoads()
+    {
+        std::unique_ptr<GeoMap> map(makeMap(freshFolder()));
+        QTRY_COMPARE(map->diskCacheCount(), 4);
+        LoopbackHttpServer::Answer stall;
+        stall.kind = LoopbackHttpServer::Answer::Stall;
+        const QList<QByteArray> children{"/tiles/3/3/3.png", "/tiles/3/4/3.png", "/tiles/3/3/4.png", "/tiles/3/4/4.png"};
+        for (const QByteArray& path : children)
+            m_server.setAnswer(path, stall);
+        map->setZoomLevel(3);
+        QTRY_COMPARE(m_server.requestCountWithPrefix("/tiles/3/"), 4);
+        QTest::qWait(100);
+        // (128, 128) lies in tile 3/3/3, whose parent 2/1/1 is drawn scaled up.
+        const QImage frame = m_window->grabWindow();
+        const QColor expected = QColor::fromHsv((1 * 47 + 1 * 89 + 2 * 31) % 360, 120, 230);
+        const QColor drawn = frame.pixelColor(128, 128);
+        for (const QByteArray& path : children)
+            m_server.removeAnswer(path);
+        QVERIFY2(std::abs(drawn.red() - expected.red()) <= 2 && std::abs(drawn.green() - expected.green()) <= 2
+                     && std::abs(drawn.blue() - expected.blue()) <= 2,
+                 qPrintable(drawn.name() + QLatin1Char(' ') + expected.name()));
+    }
+
     void diskCacheDropsTheLeastRecentlyUsed()
     {
         const QString folder = freshFolder();
