@@ -13,6 +13,7 @@
 #include "presentation/xpconnect.h"
 #include "flightplan/flightplan.h"
 #include "flightplan/waypoint.h"
+#include "location/locationmodule.h"
 #include "utility/constants.h"
 #include "utility/settings.h"
 #include "utility/templating.h"
@@ -200,6 +201,7 @@ void Application::registerQmlTypes()
     qmlRegisterUncreatableType<Segment>("Corvane.Segment", 1, 0, "Segment", QString());
     qmlRegisterUncreatableType<Taxiname>("Corvane.Taxiname", 1, 0, "Taxiname", QString());
     qmlRegisterUncreatableType<Waypoint>("Corvane.Waypoint", 1, 0, "Waypoint", QString());
+    LocationModule::registerTypes();
 }
 
 void Application::loadIconFont()
