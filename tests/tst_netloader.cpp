@@ -234,6 +234,7 @@ private slots:
         QVERIFY(answer.body.size() >= (kind == "noise" ? size : 10485760));
         answer.announceLength = announceLength;
         answer.pieceSize = MiB;
+        answer.pieceInterval = 10; // so that running texts show between pieces
         answer.stallAfter = stallAfter;
         answer.breakAfter = breakAfter;
         answer.contentType = "application/octet-stream";
