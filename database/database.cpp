@@ -8,19 +8,6 @@
 #include <QQmlContext>
 
 
-namespace {
-
-// The UID lookup of one item list; kind names the class in the warning.
-template<typename T>
-T* findByUid(const BaseModel<T>& model, const QString& uid, bool warn, const char* kind)
-{
-    T* found = model.item(uid);
-    if (found == nullptr && warn)
-        qWarning() << kind << "with UID" << uid << "not found in database!";
-    return found;
-}
-
-} // namespace
 
 Database::Database()
     : Singleton<Database>(this)
@@ -54,19 +41,47 @@ Point* Database::placeholderPoint()
 void Database::changeStep()
 {
     ++m_revision;
+    if (m_segmentIndexRevision != 0) {
+        m_segmentIndex.clear();
+        m_segmentIndexRevision = 0;
+    }
+}
+
+bool Database::indexedSegments(const Point* point, QList<Segment*>* segments)
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_gate.busy() != 0)
+        return false;
+    if (m_segmentIndexRevision != m_revision) {
+        m_segmentIndex.clear();
+        const QList<Segment*>& items = m_segments.items();
+        for (Segment* segment : items) {
+            if (segment == nullptr)
+                continue;
+            m_segmentIndex[segment->p0()].append(segment);
+            if (segment->p1() != segment->p0())
+                m_segmentIndex[segment->p1()].append(segment);
+        }
+        m_segmentIndexRevision = m_revision;
+    }
+    *segments = m_segmentIndex.value(point);
+    return true;
 }
 
 void Database::beginUpdate()
 {
-    QMutexLocker lock(&m_mutex);
-    ++m_busy;
-    changeStep();
+    {
+        QMutexLocker lock(&m_mutex);
+        m_gate.raiseForFill();
+        changeStep();
+    }
+    m_gate.waitForReaders();
 }
 
 void Database::endUpdate()
 {
     QMutexLocker lock(&m_mutex);
-    --m_busy;
+    m_gate.lowerAfterFill();
     changeStep();
 }
 
@@ -165,58 +180,25 @@ void Database::storePoint(Point* point)
 
 quint64 Database::revision()
 {
-    if (m_busy != 0)
+    if (m_gate.busy() != 0)
         return 0;
     QMutexLocker lock(&m_mutex);
-    return m_busy != 0 ? 0 : m_revision;
+    return m_gate.busy() != 0 ? 0 : m_revision;
 }
 
 bool Database::runIfRevision(quint64 revision, const std::function<void()>& function)
 {
-    if (m_busy != 0)
+    if (m_gate.busy() != 0)
         return false;
     QMutexLocker lock(&m_mutex);
-    if (revision == 0 || m_busy != 0 || revision != m_revision)
+    if (revision == 0 || m_gate.busy() != 0 || revision != m_revision)
         return false;
     function();
     return true;
 }
 
-Point* Database::point(const QString& uid, bool warn)
+void Database::coordPointAdded()
 {
-    return findByUid(instance()->m_points, uid, warn, "Point");
-}
-
-Point* Database::pointAt(int row)
-{
-    return instance()->m_points.itemAt(row);
-}
-
-int Database::pointRow(const QString& uid)
-{
-    return instance()->m_points.row(uid);
-}
-
-Segment* Database::segment(const QString& uid, bool warn)
-{
-    return findByUid(instance()->m_segments, uid, warn, "Segment");
-}
-
-Segment* Database::segmentAt(int row)
-{
-    return instance()->m_segments.itemAt(row);
-}
-
-QList<Segment*> Database::segments(const Point* point, bool outgoing, bool incoming)
-{
-    QList<Segment*> connected;
-    if (point == nullptr)
-        return connected;
-    for (Segment* segment : instance()->m_segments.items()) {
-        if (segment != nullptr && segment->isConnected(point, outgoing, incoming))
-            connected.append(segment);
-    }
-    return connected;
 }
 
 void Database::invalidateModels()
@@ -237,11 +219,6 @@ void Database::addProcedure(Procedure* procedure)
 int Database::procedureCount()
 {
     return instance()->m_procedures.rowCount();
-}
-
-Procedure* Database::procedure(const QString& uid, bool warn)
-{
-    return findByUid(instance()->m_procedures, uid, warn, "Procedure");
 }
 
 bool Database::hasProcedures(const Point* airport)

@@ -13,9 +13,12 @@
 #include <QString>
 #include <QThread>
 
+#include "utility/readgate.h"
 #include "utility/singleton.h"
 
-#include <atomic>
+#include <QGeoCoordinate>
+#include <QStringList>
+
 #include <functional>
 
 class QQmlContext;
@@ -71,14 +74,47 @@ public:
     // Runs function under the lock when the store is idle and still at revision.
     bool runIfRevision(quint64 revision, const std::function<void()>& function);
 
-    // Lookups: no lock, nothing changes.
+    // Lookups: no lock, nothing changes. While a worker fills the store any
+    // other thread is answered null, empty, false or -1.
     static Point* point(const QString& uid, bool warn);
+    static Point* pointByUid(QString uid, bool warn);
+    static Point* airport(const QString& code, bool warn);
     static Point* pointAt(int row);
     static int pointRow(const QString& uid);
     static Segment* segment(const QString& uid, bool warn);
     static Segment* segmentAt(int row);
+    static Point* segmentStart(const Segment* segment);
+    static Point* segmentEnd(const Segment* segment);
     // The segments, in list order, for which Segment::isConnected holds.
     static QList<Segment*> segments(const Point* point, bool outgoing, bool incoming);
+    // LOW segments count only with low, HIGH only with high, others always.
+    static bool hasSegments(const Point* point, bool outgoing, bool incoming, bool high, bool low);
+    // Connected segments whose other end lies toward target, seen from from.
+    static QList<Segment*> segmentsToward(const Point* from, bool outgoing, bool incoming, const Point* target,
+                                          int tolerance);
+    // The first segment that can be flown from from to to.
+    static Segment* segmentBetween(const Point* from, const Point* to);
+    static Segment* segmentBetween(const QList<Segment*>& segments, const Point* from, const Point* to);
+    static Point* pointByName(const QString& name, const QString& terminal, const QStringList& regions, int type,
+                              bool warn);
+    static Point* enrouteFix(const QString& code, const QStringList& regions, bool warn);
+    // The first point of the code (and type, 0 for any) within half a degree
+    // on each axis.
+    static Point* search(const QString& code, int type, double latitude, double longitude);
+    static Point* search(const QString& code, const Point* near);
+    // A later candidate wins only when nearer than the choice's distance cut
+    // to whole nautical miles.
+    static Point* nearest(const Point* point, const QList<Point*>& candidates);
+    static QList<Point*> candidatesInSector(const Point* from, const Point* target, int tolerance, bool navaidsOnly,
+                                            int minimum, int maximum);
+    // The nearest airport with an ICAO code and a suitable runway farther
+    // than 10 NM away, with the cut of nearest().
+    static Point* nearestAirport(const Point* point);
+    // Null when no airport has an ICAO code.
+    static Point* randomAirport();
+    // The coordinate point of the position, added when missing.
+    static Point* getOrAddCoordPoint(const QGeoCoordinate& coordinate, bool verbose);
+    Q_INVOKABLE QString getOrAddCoordPointUid(const QGeoCoordinate& coordinate);
 
     // --- Procedures -------------------------------------------------------
     BaseModel<Procedure>* procedureModel() { return &m_procedures; }
@@ -123,15 +159,21 @@ private slots:
 
 private:
     void changeStep();
+    // Shows a coordinate point added from the map.
+    void coordPointAdded();
     // The duplicate-UID rule and the append, without lock or change step.
     // A file reader feeds the points it read through it in row order: the
     // record holds no UID, so a UID made unique at import comes back only
     // by applying the rule again in the same order. A null entry takes a row.
     void storePoint(Point* point);
+    // The segments that have the point as an end, in list order, from the
+    // per-point index; false (and nothing) while a fill runs, when the list
+    // itself must be walked.
+    bool indexedSegments(const Point* point, QList<Segment*>* segments);
 
     QRecursiveMutex m_mutex;
     quint64 m_revision = 1;
-    std::atomic<int> m_busy = 0;
+    ReadGate m_gate;
     BaseModel<Point> m_points;
     BaseModel<Segment> m_segments;
     BaseModel<Procedure> m_procedures;
@@ -141,4 +183,7 @@ private:
     void indexRunway(Runway* runway);
     QString m_cycle;
     Point* m_placeholder = nullptr;
+    // Built once per revision under the lock, dropped by the change step.
+    QHash<const Point*, QList<Segment*>> m_segmentIndex;
+    quint64 m_segmentIndexRevision = 0;
 };
