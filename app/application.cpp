@@ -9,6 +9,7 @@
 #include "items/taxiname.h"
 #include "database/database.h"
 #include "presentation/xpconnect.h"
+#include "flightplan/document.h"
 #include "flightplan/flightplan.h"
 #include "flightplan/waypoint.h"
 #include "utility/constants.h"
@@ -39,6 +40,7 @@ struct Application::Objects
     Database* database = nullptr;
     AirplaneListModel* airplanes = nullptr;
     Flightplan* flightplan = nullptr;
+    Document* document = nullptr;
     Templating* templating = nullptr;
     XpConnect* xpconnect = nullptr;
 };
@@ -165,6 +167,7 @@ void Application::createSubsystems()
     m_objects->flightplan = own<Flightplan>();
     QObject::connect(m_objects->airplanes, &AirplaneListModel::changed, m_objects->flightplan,
                      &Flightplan::airplaneChanged);
+    m_objects->document = own<Document>(m_objects->flightplan);
     m_objects->templating = own<Templating>();
     m_objects->xpconnect = own<XpConnect>();
 }
@@ -181,6 +184,7 @@ void Application::setUpQml(QQmlContext* context)
     context->setContextProperty(QStringLiteral("airplanes"), m_objects->airplanes);
     context->setContextProperty(QStringLiteral("xpconnect"), m_objects->xpconnect);
     context->setContextProperty(QStringLiteral("flightplan"), m_objects->flightplan);
+    context->setContextProperty(QStringLiteral("document"), m_objects->document);
     m_objects->database->registerModels(context);
 }
 

@@ -170,6 +170,9 @@ private:
     // per-point index; false (and nothing) while a fill runs, when the list
     // itself must be walked.
     bool indexedSegments(const Point* point, QList<Segment*>* segments);
+    // The points of the code in row order, from an index built once per
+    // revision and kept current by addPoint; false while a fill runs.
+    bool indexedByCode(const QString& code, QList<Point*>* points);
 
     QRecursiveMutex m_mutex;
     quint64 m_revision = 1;
@@ -186,4 +189,6 @@ private:
     // Built once per revision under the lock, dropped by the change step.
     QHash<const Point*, QList<Segment*>> m_segmentIndex;
     quint64 m_segmentIndexRevision = 0;
+    QHash<QString, QList<Point*>> m_codeIndex;
+    quint64 m_codeIndexRevision = 0;
 };
