@@ -81,12 +81,16 @@ bool Document::save()
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return fail(tr("Cannot save file"), file.errorString());
+    // Buffered: a full disk shows only at the flush, and commit does not
+    // report a failing flush of its own.
     const QByteArray bytes = m_flightplan->toXml().toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         const QString reason = file.errorString();
         file.cancelWriting();
         return fail(tr("Cannot save file"), reason);
     }
+    if (!file.commit())
+        return fail(tr("Cannot save file"), file.errorString());
     qInfo() << "File" << m_name << "was saved with" << m_flightplan->count() << "waypoints with success";
     m_saved = true;
     emit stateChanged();
