@@ -20,6 +20,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 class QQmlContext;
 
@@ -189,6 +190,10 @@ private:
     // Built once per revision under the lock, dropped by the change step.
     QHash<const Point*, QList<Segment*>> m_segmentIndex;
     quint64 m_segmentIndexRevision = 0;
-    QHash<QString, QList<Point*>> m_codeIndex;
+    // The code index: per code the row of its first point, per row the
+    // next row of the same code (-1 at the end).
+    QHash<QString, int> m_codeHead;
+    std::vector<int> m_codeNext;
     quint64 m_codeIndexRevision = 0;
+    void indexCode(int row);
 };
