@@ -1,5 +1,8 @@
 #pragma once
 
+#include "database/listproxymodel.h"
+#include "database/mapproxymodel.h"
+#include "flightplan/routinggraph.h"
 #include "items/basemodel.h"
 #include "items/point.h"
 #include "items/procedure.h"
@@ -17,10 +20,16 @@
 #include "utility/singleton.h"
 
 #include <QGeoCoordinate>
+#include <QList>
+#include <QRecursiveMutex>
+#include <QString>
 #include <QStringList>
+#include <QThread>
 
+#include <atomic>
 #include <functional>
 #include <vector>
+#include <memory>
 
 class QQmlContext;
 
@@ -29,6 +38,13 @@ class QQmlContext;
 // pointers valid); its lists only point to them. One recursive lock
 // serialises the modifications; every modification moves the revision, and
 // the busy counter is non-zero while a load or an import runs.
+//
+// Threads: while busy, only the thread filling the store reads its lists.
+// Every other thread is answered null, empty, false or -1, the models and
+// proxies keep the rows of their last reset, the properties their last
+// values, and GUI-thread calls that would wait for the lock refuse with a
+// warning. Model signals go out on the GUI thread only, once the store is
+// idle again.
 class Database : public QThread, public Singleton<Database>
 {
     Q_OBJECT
@@ -45,14 +61,35 @@ public:
 
     BaseModel<Point>* pointModel() { return &m_points; }
     BaseModel<Segment>* segmentModel() { return &m_segments; }
+    ListProxyModel* pointListModel() { return &m_pointList; }
+    ListProxyModel* airportListModel() { return &m_airportList; }
+    MapProxyModel* pointMapModel() { return &m_pointMap; }
+    MapProxyModel* segmentMapModel() { return &m_segmentMap; }
+    MapProxyModel* boundaryMapModel() { return &m_boundaryMap; }
+    MapProxyModel* runwayMapModel() { return &m_runwayMap; }
+    MapProxyModel* taxiwayMapModel() { return &m_taxiwayMap; }
+    MapProxyModel* paintlightMapModel() { return &m_paintlightMap; }
+    MapProxyModel* taxinameMapModel() { return &m_taxinameMap; }
+    MapProxyModel* startupMapModel() { return &m_startupMap; }
     static Point* placeholderPoint();
+
+    // The file: loaded on the calling thread or on the store's own thread.
+    Q_INVOKABLE bool load();
+    Q_INVOKABLE void loadAsync();
+    Q_INVOKABLE bool save();
+    Q_INVOKABLE void removeBinFile();
+    bool readFile();
+    bool writeFile();
+    QString filePath() const { return m_filePath; }
 
     // The bracket of an import: busy while open.
     void beginUpdate();
     void endUpdate();
 
     Q_INVOKABLE void clear();
-    Q_INVOKABLE bool empty() const;
+    // True when any of the boundary, point, runway, segment and taxiway
+    // lists has no entry.
+    Q_INVOKABLE bool empty();
     Q_INVOKABLE QString fileName() const;
 
     static void setCycle(const QString& cycle);
@@ -74,6 +111,10 @@ public:
     quint64 revision();
     // Runs function under the lock when the store is idle and still at revision.
     bool runIfRevision(quint64 revision, const std::function<void()>& function);
+    // The shared snapshot of the network of this revision; null while busy,
+    // when cancelled or when the store changed during the build.
+    std::shared_ptr<Routing::Graph> routingGraph(const std::function<bool()>& cancelled);
+    int busy() const { return m_gate.busy(); }
 
     // Lookups: no lock, nothing changes. While a worker fills the store any
     // other thread is answered null, empty, false or -1.
@@ -155,11 +196,24 @@ signals:
     void loaded(bool result);
     void progress(const QString& text);
 
+protected:
+    void run() override;
+
 private slots:
     void invalidateModels();
 
 private:
     void changeStep();
+    // The bracket steps of a fill run by the calling thread.
+    void beginFill();
+    void endFill();
+    // Queues the model reset once the store is idle and one is owed.
+    void resetWhenIdle();
+    // True, with a warning, for a GUI-thread call while another thread fills.
+    bool refusesGuiCall(const char* what) const;
+    bool onGuiThread() const { return QThread::currentThread() == thread(); }
+    bool readSections(QDataStream& in, int detail);
+    void deleteItems();
     // Shows a coordinate point added from the map.
     void coordPointAdded();
     // The duplicate-UID rule and the append, without lock or change step.
@@ -178,6 +232,9 @@ private:
     QRecursiveMutex m_mutex;
     quint64 m_revision = 1;
     ReadGate m_gate;
+    std::shared_ptr<Routing::Graph> m_graph;
+
+    // --- item models
     BaseModel<Point> m_points;
     BaseModel<Segment> m_segments;
     BaseModel<Procedure> m_procedures;
@@ -185,8 +242,6 @@ private:
     BaseModel<Runway> m_runways;
     QHash<QPair<QString, QString>, Runway*> m_runwayIndex;
     void indexRunway(Runway* runway);
-    QString m_cycle;
-    Point* m_placeholder = nullptr;
     // Built once per revision under the lock, dropped by the change step.
     QHash<const Point*, QList<Segment*>> m_segmentIndex;
     quint64 m_segmentIndexRevision = 0;
@@ -196,4 +251,28 @@ private:
     std::vector<int> m_codeNext;
     quint64 m_codeIndexRevision = 0;
     void indexCode(int row);
+
+    // --- proxies
+    ListProxyModel m_pointList;
+    ListProxyModel m_airportList;
+    MapProxyModel m_boundaryMap;
+    MapProxyModel m_pointMap;
+    MapProxyModel m_runwayMap;
+    MapProxyModel m_segmentMap;
+    MapProxyModel m_taxiwayMap;
+    MapProxyModel m_paintlightMap;
+    MapProxyModel m_taxinameMap;
+    MapProxyModel m_startupMap;
+
+    QString m_filePath;
+    QString m_cycle;
+    Point* m_placeholder = nullptr;
+
+    // A reset owed to the views, made once the store is idle.
+    std::atomic<bool> m_resetPending = false;
+    // What the GUI thread was last told, kept while another thread fills.
+    QString m_shownCycle;
+    int m_shownPointCount = 0;
+    int m_shownSegmentCount = 0;
+    bool m_shownEmpty = true;
 };
