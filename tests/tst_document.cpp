@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QJSEngine>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -157,6 +158,18 @@ private slots:
         QVERIFY(document().save());
         QVERIFY(contents(target).startsWith("<?xml"));
         QVERIFY(!log.contains("Cannot save", ""));
+    }
+
+    // A folder where the file should be: refused, the folder untouched.
+    void saveOverAFolderFails()
+    {
+        const QString target = path("taken.fpxml");
+        QVERIFY(QDir().mkpath(target + "/inside"));
+        QVERIFY(!document().saveAs(target));
+        QCOMPARE(document().msgtitle(), QString("Cannot save file"));
+        QVERIFY(QFileInfo(target).isDir());
+        QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"inside"});
+        QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList());
     }
 
     void savedLogLine()
