@@ -154,6 +154,19 @@ private slots:
         QCOMPARE(plan()->count(), 0);
     }
 
+    void byteOrderMarkBeforeTheFirstLine()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("bom.fms");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("\xEF\xBB\xBFI\r\n3 version\r\n11 URELO 5000 48.0 2.2\r\n");
+        file.close();
+        m_document->niew();
+        QVERIFY(m_document->import(path));
+        QCOMPARE(m_world->uids(), QString("LF/ENRT/URELO"));
+    }
+
     void refusals_data()
     {
         QTest::addColumn<QByteArray>("bytes");
