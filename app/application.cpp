@@ -9,6 +9,8 @@
 #include "items/taxiname.h"
 #include "database/database.h"
 #include "presentation/xpconnect.h"
+#include "flightplan/flightplan.h"
+#include "flightplan/waypoint.h"
 #include "utility/constants.h"
 #include "utility/settings.h"
 #include "utility/templating.h"
@@ -36,6 +38,7 @@ struct Application::Objects
     Unit* unit = nullptr;
     Database* database = nullptr;
     AirplaneListModel* airplanes = nullptr;
+    Flightplan* flightplan = nullptr;
     Templating* templating = nullptr;
     XpConnect* xpconnect = nullptr;
 };
@@ -159,6 +162,9 @@ void Application::createSubsystems()
 {
     m_objects->database = own<Database>();
     m_objects->airplanes = own<AirplaneListModel>();
+    m_objects->flightplan = own<Flightplan>();
+    QObject::connect(m_objects->airplanes, &AirplaneListModel::changed, m_objects->flightplan,
+                     &Flightplan::airplaneChanged);
     m_objects->templating = own<Templating>();
     m_objects->xpconnect = own<XpConnect>();
 }
@@ -174,6 +180,7 @@ void Application::setUpQml(QQmlContext* context)
     context->setContextProperty(QStringLiteral("database"), m_objects->database);
     context->setContextProperty(QStringLiteral("airplanes"), m_objects->airplanes);
     context->setContextProperty(QStringLiteral("xpconnect"), m_objects->xpconnect);
+    context->setContextProperty(QStringLiteral("flightplan"), m_objects->flightplan);
     m_objects->database->registerModels(context);
 }
 
@@ -184,6 +191,7 @@ void Application::registerQmlTypes()
     qmlRegisterUncreatableType<Procedure>("Corvane.Procedure", 1, 0, "Procedure", QString());
     qmlRegisterUncreatableType<Segment>("Corvane.Segment", 1, 0, "Segment", QString());
     qmlRegisterUncreatableType<Taxiname>("Corvane.Taxiname", 1, 0, "Taxiname", QString());
+    qmlRegisterUncreatableType<Waypoint>("Corvane.Waypoint", 1, 0, "Waypoint", QString());
 }
 
 void Application::loadIconFont()
