@@ -11,9 +11,13 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <mutex>
 
 
 namespace {
+
+// How long one try for the lock waits before the router polls its cancel flag.
+constexpr int LockPollMs = 5;
 
 // Plain printable ASCII, which QDebug quotes without escaping anything.
 bool isPlain(const QString& text)
@@ -419,10 +423,20 @@ std::shared_ptr<Routing::Graph> Database::routingGraph(const std::function<bool(
     const auto isCancelled = [&cancelled] { return cancelled && cancelled(); };
     if (m_gate.busy() != 0)
         return nullptr;
+    // The router thread waits for the lock in short tries, so that a cancel
+    // or a load that holds the lock ends the wait at once.
+    const auto lockPolling = [this, &isCancelled](std::unique_lock<QRecursiveMutex>& lock) {
+        while (!m_mutex.tryLock(LockPollMs)) {
+            if (isCancelled() || m_gate.busy() != 0)
+                return false;
+        }
+        lock = std::unique_lock<QRecursiveMutex>(m_mutex, std::adopt_lock);
+        return true;
+    };
     auto graph = std::make_shared<Routing::Graph>();
     {
-        QMutexLocker lock(&m_mutex);
-        if (m_gate.busy() != 0 || isCancelled())
+        std::unique_lock<QRecursiveMutex> lock;
+        if (!lockPolling(lock) || m_gate.busy() != 0 || isCancelled())
             return nullptr;
         if (m_graph)
             return m_graph;
@@ -456,8 +470,8 @@ std::shared_ptr<Routing::Graph> Database::routingGraph(const std::function<bool(
     }
     if (!graph->build(cancelled))
         return nullptr;
-    QMutexLocker lock(&m_mutex);
-    if (m_gate.busy() != 0 || m_revision != graph->revision)
+    std::unique_lock<QRecursiveMutex> lock;
+    if (!lockPolling(lock) || m_gate.busy() != 0 || m_revision != graph->revision)
         return nullptr;
     // A graph stored by another caller meanwhile stays the one shared.
     if (!m_graph)
