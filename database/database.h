@@ -29,6 +29,9 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#ifdef NAVQUILL_TSAN
+#include <mutex>
+#endif
 
 class QQmlContext;
 
@@ -225,7 +228,12 @@ private:
     // itself must be walked.
     bool indexedSegments(const Point* point, QList<Segment*>* segments);
 
+#ifdef NAVQUILL_TSAN
+    // A lock the thread sanitizer sees (it cannot see into Qt's).
+    std::recursive_mutex m_mutex;
+#else
     QRecursiveMutex m_mutex;
+#endif
     quint64 m_revision = 1;
     ReadGate m_gate;
     std::shared_ptr<Routing::Graph> m_graph;
