@@ -11,13 +11,15 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <chrono>
 #include <mutex>
+#include <thread>
 
 
 namespace {
 
 // How long one try for the lock waits before the router polls its cancel flag.
-constexpr int LockPollMs = 5;
+constexpr std::chrono::milliseconds LockPoll(1);
 
 // Plain printable ASCII, which QDebug quotes without escaping anything.
 bool isPlain(const QString& text)
@@ -425,17 +427,19 @@ std::shared_ptr<Routing::Graph> Database::routingGraph(const std::function<bool(
         return nullptr;
     // The router thread waits for the lock in short tries, so that a cancel
     // or a load that holds the lock ends the wait at once.
-    const auto lockPolling = [this, &isCancelled](std::unique_lock<QRecursiveMutex>& lock) {
-        while (!m_mutex.tryLock(LockPollMs)) {
+    using Lock = std::unique_lock<decltype(m_mutex)>;
+    const auto lockPolling = [this, &isCancelled](Lock& lock) {
+        while (!m_mutex.try_lock()) {
             if (isCancelled() || m_gate.busy() != 0)
                 return false;
+            std::this_thread::sleep_for(LockPoll);
         }
-        lock = std::unique_lock<QRecursiveMutex>(m_mutex, std::adopt_lock);
+        lock = Lock(m_mutex, std::adopt_lock);
         return true;
     };
     auto graph = std::make_shared<Routing::Graph>();
     {
-        std::unique_lock<QRecursiveMutex> lock;
+        Lock lock;
         if (!lockPolling(lock) || m_gate.busy() != 0 || isCancelled())
             return nullptr;
         if (m_graph)
@@ -470,7 +474,7 @@ std::shared_ptr<Routing::Graph> Database::routingGraph(const std::function<bool(
     }
     if (!graph->build(cancelled))
         return nullptr;
-    std::unique_lock<QRecursiveMutex> lock;
+    Lock lock;
     if (!lockPolling(lock) || m_gate.busy() != 0 || m_revision != graph->revision)
         return nullptr;
     // A graph stored by another caller meanwhile stays the one shared.
