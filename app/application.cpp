@@ -10,6 +10,7 @@
 #include "database/database.h"
 #include "presentation/xpconnect.h"
 #include "flightplan/flightplan.h"
+#include "flightplan/generator.h"
 #include "flightplan/waypoint.h"
 #include "utility/constants.h"
 #include "utility/settings.h"
@@ -40,6 +41,7 @@ struct Application::Objects
     AirplaneListModel* airplanes = nullptr;
     Flightplan* flightplan = nullptr;
     Templating* templating = nullptr;
+    Generator* generator = nullptr;
     XpConnect* xpconnect = nullptr;
 };
 
@@ -166,6 +168,7 @@ void Application::createSubsystems()
     QObject::connect(m_objects->airplanes, &AirplaneListModel::changed, m_objects->flightplan,
                      &Flightplan::airplaneChanged);
     m_objects->templating = own<Templating>();
+    m_objects->generator = own<Generator>(m_objects->flightplan);
     m_objects->xpconnect = own<XpConnect>();
 }
 
@@ -181,6 +184,7 @@ void Application::setUpQml(QQmlContext* context)
     context->setContextProperty(QStringLiteral("airplanes"), m_objects->airplanes);
     context->setContextProperty(QStringLiteral("xpconnect"), m_objects->xpconnect);
     context->setContextProperty(QStringLiteral("flightplan"), m_objects->flightplan);
+    context->setContextProperty(QStringLiteral("generator"), m_objects->generator);
     m_objects->database->registerModels(context);
 }
 
