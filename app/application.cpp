@@ -11,6 +11,7 @@
 #include "presentation/xpconnect.h"
 #include "flightplan/document.h"
 #include "flightplan/flightplan.h"
+#include "flightplan/generator.h"
 #include "flightplan/waypoint.h"
 #include "utility/constants.h"
 #include "utility/settings.h"
@@ -42,6 +43,7 @@ struct Application::Objects
     Flightplan* flightplan = nullptr;
     Document* document = nullptr;
     Templating* templating = nullptr;
+    Generator* generator = nullptr;
     XpConnect* xpconnect = nullptr;
 };
 
@@ -169,6 +171,7 @@ void Application::createSubsystems()
                      &Flightplan::airplaneChanged);
     m_objects->document = own<Document>(m_objects->flightplan);
     m_objects->templating = own<Templating>();
+    m_objects->generator = own<Generator>(m_objects->flightplan);
     m_objects->xpconnect = own<XpConnect>();
 }
 
@@ -185,6 +188,7 @@ void Application::setUpQml(QQmlContext* context)
     context->setContextProperty(QStringLiteral("xpconnect"), m_objects->xpconnect);
     context->setContextProperty(QStringLiteral("flightplan"), m_objects->flightplan);
     context->setContextProperty(QStringLiteral("document"), m_objects->document);
+    context->setContextProperty(QStringLiteral("generator"), m_objects->generator);
     m_objects->database->registerModels(context);
 }
 

@@ -10,6 +10,43 @@
 #include <QQmlContext>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+
+namespace {
+
+// How long one try for the lock waits before the router polls its cancel flag.
+constexpr std::chrono::milliseconds LockPoll(1);
+
+// Plain printable ASCII, which QDebug quotes without escaping anything.
+bool isPlain(const QString& text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c.unicode() >= 0x20 && c.unicode() < 0x7f && c != QLatin1Char('"') && c != QLatin1Char('\\');
+    });
+}
+
+// The new UID of a duplicate as QDebug quotes it. Its quoting looks at
+// every character on its own, which for the long UIDs of a chain costs more
+// than storing them. The chain only appends "_" and digits to the base, so
+// a plain base gives a plain UID that needs nothing but the quotes.
+QString quotedUid(const QString& uid, const QString& base)
+{
+    QString result;
+    if (!isPlain(base)) {
+        QDebug(&result).nospace() << uid;
+        return result;
+    }
+    result.reserve(uid.size() + 2);
+    result.append(QLatin1Char('"')).append(uid).append(QLatin1Char('"'));
+    return result;
+}
+
+} // namespace
+
 Database::Database()
     : Singleton<Database>(this)
 {
@@ -241,6 +278,7 @@ void Database::clear()
     m_cycle.clear();
     // Silently: the views are reset on the GUI thread once the store is idle.
     m_points.clearRows();
+    m_lastDuplicateUids.clear();
     m_segments.clearRows();
     m_procedures.clearRows();
     m_runways.clearRows();
@@ -403,11 +441,17 @@ void Database::storePoint(Point* point)
     QString uid = point->uid();
     if (m_points.contains(uid)) {
         qInfo() << "Point UID" << uid << "already exists";
+        // Points leave the list only all at once, so every UID of the chain
+        // up to the last one handed out is still taken: go on from there
+        // instead of walking the ever longer UIDs again.
+        const QString base = uid;
+        uid = m_lastDuplicateUids.value(base, uid);
         do {
             uid = BaseItem::nextUid(uid);
         } while (m_points.contains(uid));
+        m_lastDuplicateUids.insert(base, uid);
         point->setUid(uid);
-        qInfo() << " - using new UID" << uid;
+        qInfo().noquote() << " - using new UID" << quotedUid(uid, base);
     }
     m_points.append(uid, point);
 }
@@ -436,10 +480,22 @@ std::shared_ptr<Routing::Graph> Database::routingGraph(const std::function<bool(
     const auto isCancelled = [&cancelled] { return cancelled && cancelled(); };
     if (m_gate.busy() != 0)
         return nullptr;
+    // The router thread waits for the lock in short tries, so that a cancel
+    // or a load that holds the lock ends the wait at once.
+    using Lock = std::unique_lock<decltype(m_mutex)>;
+    const auto lockPolling = [this, &isCancelled](Lock& lock) {
+        while (!m_mutex.try_lock()) {
+            if (isCancelled() || m_gate.busy() != 0)
+                return false;
+            std::this_thread::sleep_for(LockPoll);
+        }
+        lock = Lock(m_mutex, std::adopt_lock);
+        return true;
+    };
     auto graph = std::make_shared<Routing::Graph>();
     {
-        QMutexLocker lock(&m_mutex);
-        if (m_gate.busy() != 0 || isCancelled())
+        Lock lock;
+        if (!lockPolling(lock) || m_gate.busy() != 0 || isCancelled())
             return nullptr;
         if (m_graph)
             return m_graph;
@@ -473,8 +529,8 @@ std::shared_ptr<Routing::Graph> Database::routingGraph(const std::function<bool(
     }
     if (!graph->build(cancelled))
         return nullptr;
-    QMutexLocker lock(&m_mutex);
-    if (m_gate.busy() != 0 || m_revision != graph->revision)
+    Lock lock;
+    if (!lockPolling(lock) || m_gate.busy() != 0 || m_revision != graph->revision)
         return nullptr;
     // A graph stored by another caller meanwhile stays the one shared.
     if (!m_graph)

@@ -86,7 +86,7 @@ private slots:
         QCOMPARE(none->gs(), 0);
         QCOMPARE(none->timeToNext(), 0);
         QCOMPARE(none->temperature(), -274.0);
-        QVERIFY(std::abs(none->pressure() - 1000.9) < 0.05);
+        QCOMPARE(none->pressure(), 0.0); // outside the atmosphere model
         QVERIFY(none->headingToNext() >= 0);
     }
 

@@ -2,10 +2,10 @@
 
 #include "airplane/airplanelistmodel.h"
 #include "database/database.h"
+#include "template/filesystemtemplateloader.h"
 #include "flightplan/flightplan.h"
-#include "utility/filesystemtemplateloader.h"
 #include "utility/settings.h"
-#include "utility/templateengine.h"
+#include "template/templateengine.h"
 
 #include <QCoreApplication>
 
