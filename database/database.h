@@ -28,6 +28,7 @@
 
 #include <atomic>
 #include <functional>
+#include <vector>
 #include <memory>
 #ifdef NAVQUILL_TSAN
 #include <mutex>
@@ -204,6 +205,18 @@ public:
     // isDatabaseFile; on any failure the old file stays as it was.
     Q_INVOKABLE bool writeBinFile(const QByteArray& bytes);
     // --- end of downloaded database file ---
+    // --- Route generator queries -------------------------------------------
+    // Kept apart (databasegeneratorqueries.cpp) until the store offers them.
+    // The first of proceduresThrough, or null.
+    static Procedure* procedureThrough(const Point* point, const Point* airport, int type);
+    // The distinct exit points of the airport's SIDs, resp. entry points of
+    // its STARs, in procedure and point order; UIDs no point has are left
+    // out with the lookup's warning.
+    static QList<Point*> sidExitPoints(const Point* airport);
+    static QList<Point*> starEntryPoints(const Point* airport);
+    // Per runway of the airport the stored names of the ends it has.
+    static QStringList runwayEndNames(const Point* airport);
+    // --- end of route generator queries ------------------------------------
 
 signals:
     void updated();
@@ -239,6 +252,9 @@ private:
     // per-point index; false (and nothing) while a fill runs, when the list
     // itself must be walked.
     bool indexedSegments(const Point* point, QList<Segment*>* segments);
+    // The points of the code in row order, from an index built once per
+    // revision and kept current by addPoint; false while a fill runs.
+    bool indexedByCode(const QString& code, QList<Point*>* points);
 
 #ifdef NAVQUILL_TSAN
     // A lock the thread sanitizer sees (it cannot see into Qt's).
@@ -263,6 +279,12 @@ private:
     // Built once per revision under the lock, dropped by the change step.
     QHash<const Point*, QList<Segment*>> m_segmentIndex;
     quint64 m_segmentIndexRevision = 0;
+    // The code index: per code the row of its first point, per row the
+    // next row of the same code (-1 at the end).
+    QHash<QString, int> m_codeHead;
+    std::vector<int> m_codeNext;
+    quint64 m_codeIndexRevision = 0;
+    void indexCode(int row);
 
     // --- proxies
     ListProxyModel m_pointList;
