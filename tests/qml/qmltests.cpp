@@ -1,17 +1,16 @@
-#include "app/application.h"
+#include "app/wiring.h"
 #include "support/networkguard.h"
 #include "support/testenvironment.h"
-#include "utility/constants.h"
-#include "utility/settings.h"
-#include "utility/unit.h"
 
+#include <QApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QtQuickTest>
 
 #include <memory>
 
-// Offers the QML tests the same root-context objects as the program.
+// The QML tests run the program's own wiring on the test's application
+// object and engines, inside the test profile.
 class QmlTestSetup : public QObject
 {
     Q_OBJECT
@@ -25,32 +24,32 @@ public slots:
         TestEnvironment::createSettings();
         TestEnvironment::applyTestProfile();
         NetworkGuard::install();
-        Application::registerQmlTypes();
-        m_constants = std::make_unique<Constants>();
-        m_unit = std::make_unique<Unit>();
+        m_wiring = std::make_unique<Wiring>();
+        m_wiring->createBeforeLog();
+        m_wiring->createCommonServices();
+        Wiring::startAnalytics();
+        m_wiring->createSubsystems();
     }
 
-    void qmlEngineAvailable(QQmlEngine* engine)
-    {
-        QQmlContext* context = engine->rootContext();
-        context->setContextProperty(QStringLiteral("screenshot_mode"), false);
-        context->setContextProperty(QStringLiteral("constants"), m_constants.get());
-        context->setContextProperty(QStringLiteral("settings"), Settings::instance());
-        context->setContextProperty(QStringLiteral("unit"), m_unit.get());
-    }
+    void qmlEngineAvailable(QQmlEngine* engine) { m_wiring->setUpQml(engine->rootContext()); }
 
     void cleanupTestCase()
     {
-        m_unit.reset();
-        m_constants.reset();
+        m_wiring.reset();
         TestEnvironment::destroySettings();
     }
 
 private:
-    std::unique_ptr<Constants> m_constants;
-    std::unique_ptr<Unit> m_unit;
+    std::unique_ptr<Wiring> m_wiring;
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(navquill, QmlTestSetup)
+// A widgets application object, as in the program (printing and charts need one).
+int main(int argc, char** argv)
+{
+    QTEST_SET_MAIN_SOURCE_PATH
+    QmlTestSetup setup;
+    QApplication app(argc, argv);
+    return quick_test_main_with_setup(argc, argv, "navquill", QUICK_TEST_SOURCE_DIR, &setup);
+}
 
 #include "qmltests.moc"
