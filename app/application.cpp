@@ -8,6 +8,7 @@
 #include "items/segment.h"
 #include "items/taxiname.h"
 #include "database/database.h"
+#include "presentation/thememanager.h"
 #include "presentation/xpconnect.h"
 #include "flightplan/flightplan.h"
 #include "flightplan/waypoint.h"
@@ -40,6 +41,7 @@ struct Application::Objects
     AirplaneListModel* airplanes = nullptr;
     Flightplan* flightplan = nullptr;
     Templating* templating = nullptr;
+    ThemeManager* themeManager = nullptr;
     XpConnect* xpconnect = nullptr;
 };
 
@@ -166,6 +168,7 @@ void Application::createSubsystems()
     QObject::connect(m_objects->airplanes, &AirplaneListModel::changed, m_objects->flightplan,
                      &Flightplan::airplaneChanged);
     m_objects->templating = own<Templating>();
+    m_objects->themeManager = own<ThemeManager>();
     m_objects->xpconnect = own<XpConnect>();
 }
 
@@ -181,7 +184,10 @@ void Application::setUpQml(QQmlContext* context)
     context->setContextProperty(QStringLiteral("airplanes"), m_objects->airplanes);
     context->setContextProperty(QStringLiteral("xpconnect"), m_objects->xpconnect);
     context->setContextProperty(QStringLiteral("flightplan"), m_objects->flightplan);
+    context->setContextProperty(QStringLiteral("themeManager"), m_objects->themeManager);
     m_objects->database->registerModels(context);
+    // "theme" itself is published by the map view's first setIndex.
+    m_objects->themeManager->setContext(context);
 }
 
 void Application::registerQmlTypes()
