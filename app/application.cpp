@@ -8,6 +8,7 @@
 #include "items/segment.h"
 #include "items/taxiname.h"
 #include "database/database.h"
+#include "presentation/itemselectionmodel.h"
 #include "presentation/thememanager.h"
 #include "presentation/xpconnect.h"
 #include "flightplan/flightplan.h"
@@ -41,6 +42,7 @@ struct Application::Objects
     AirplaneListModel* airplanes = nullptr;
     Flightplan* flightplan = nullptr;
     Templating* templating = nullptr;
+    ItemSelectionModel* ism = nullptr;
     ThemeManager* themeManager = nullptr;
     XpConnect* xpconnect = nullptr;
 };
@@ -168,6 +170,9 @@ void Application::createSubsystems()
     QObject::connect(m_objects->airplanes, &AirplaneListModel::changed, m_objects->flightplan,
                      &Flightplan::airplaneChanged);
     m_objects->templating = own<Templating>();
+    Database* db = m_objects->database;
+    m_objects->ism = own<ItemSelectionModel>(db->pointModel(), m_objects->flightplan, db->pointListModel(),
+                                             db->pointMapModel());
     m_objects->themeManager = own<ThemeManager>();
     m_objects->xpconnect = own<XpConnect>();
 }
@@ -184,6 +189,7 @@ void Application::setUpQml(QQmlContext* context)
     context->setContextProperty(QStringLiteral("airplanes"), m_objects->airplanes);
     context->setContextProperty(QStringLiteral("xpconnect"), m_objects->xpconnect);
     context->setContextProperty(QStringLiteral("flightplan"), m_objects->flightplan);
+    context->setContextProperty(QStringLiteral("ism"), m_objects->ism);
     context->setContextProperty(QStringLiteral("themeManager"), m_objects->themeManager);
     m_objects->database->registerModels(context);
     // "theme" itself is published by the map view's first setIndex.
