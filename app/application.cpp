@@ -8,6 +8,7 @@
 #include "items/segment.h"
 #include "items/taxiname.h"
 #include "database/database.h"
+#include "presentation/infomanager.h"
 #include "presentation/itemselectionmodel.h"
 #include "presentation/thememanager.h"
 #include "presentation/xpconnect.h"
@@ -43,6 +44,7 @@ struct Application::Objects
     Flightplan* flightplan = nullptr;
     Templating* templating = nullptr;
     ItemSelectionModel* ism = nullptr;
+    InfoManager* infoManager = nullptr;
     ThemeManager* themeManager = nullptr;
     XpConnect* xpconnect = nullptr;
 };
@@ -173,6 +175,9 @@ void Application::createSubsystems()
     Database* db = m_objects->database;
     m_objects->ism = own<ItemSelectionModel>(db->pointModel(), m_objects->flightplan, db->pointListModel(),
                                              db->pointMapModel());
+    m_objects->infoManager = own<InfoManager>(m_objects->flightplan, m_objects->translationManager);
+    QObject::connect(m_objects->infoManager, &InfoManager::pointLinkActivated, m_objects->ism,
+                     &ItemSelectionModel::selectFromUID);
     m_objects->themeManager = own<ThemeManager>();
     m_objects->xpconnect = own<XpConnect>();
 }
@@ -190,6 +195,7 @@ void Application::setUpQml(QQmlContext* context)
     context->setContextProperty(QStringLiteral("xpconnect"), m_objects->xpconnect);
     context->setContextProperty(QStringLiteral("flightplan"), m_objects->flightplan);
     context->setContextProperty(QStringLiteral("ism"), m_objects->ism);
+    context->setContextProperty(QStringLiteral("infoManager"), m_objects->infoManager);
     context->setContextProperty(QStringLiteral("themeManager"), m_objects->themeManager);
     m_objects->database->registerModels(context);
     // "theme" itself is published by the map view's first setIndex.
