@@ -29,6 +29,9 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#ifdef NAVQUILL_TSAN
+#include <mutex>
+#endif
 
 class QQmlContext;
 
@@ -79,6 +82,9 @@ public:
     Q_INVOKABLE void removeBinFile();
     bool readFile();
     bool writeFile();
+    // Reads the format number and the version of a file's payload: true
+    // when this application reads the file; the cycle comes next.
+    static bool readHeader(QDataStream& in);
     QString filePath() const { return m_filePath; }
 
     // The bracket of an import: busy while open.
@@ -101,8 +107,8 @@ public:
     void addPoint(Point* point);
     // Takes the segment; of two equal UIDs the later one is found.
     void addSegment(Segment* segment);
-    // Removes and destroys every segment of the type (the only items the
-    // store destroys); the replacement is one locked step.
+    // Removes every segment of the type from the list; like every item they
+    // stay valid. The replacement is one locked step.
     void removeSegments(int type);
     void replaceSegments(int type, const QList<Segment*>& segments);
 
@@ -190,6 +196,15 @@ public:
     static QList<Runway*> runways(const Point* airport);
     // --- end of runways ---
 
+    // --- Downloaded database file ---
+    // True when the bytes are a file this application reads: they
+    // uncompress and their header passes readHeader.
+    static bool isDatabaseFile(const QByteArray& bytes);
+    // Replaces the file by the bytes in one step once they pass
+    // isDatabaseFile; on any failure the old file stays as it was.
+    Q_INVOKABLE bool writeBinFile(const QByteArray& bytes);
+    // --- end of downloaded database file ---
+
 signals:
     void updated();
     void loaded(bool result);
@@ -225,7 +240,12 @@ private:
     // itself must be walked.
     bool indexedSegments(const Point* point, QList<Segment*>* segments);
 
+#ifdef NAVQUILL_TSAN
+    // A lock the thread sanitizer sees (it cannot see into Qt's).
+    std::recursive_mutex m_mutex;
+#else
     QRecursiveMutex m_mutex;
+#endif
     quint64 m_revision = 1;
     ReadGate m_gate;
     std::shared_ptr<Routing::Graph> m_graph;
