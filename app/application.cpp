@@ -12,6 +12,7 @@
 #include "database/tracks.h"
 #include "presentation/infomanager.h"
 #include "presentation/itemselectionmodel.h"
+#include "presentation/proceduremanager.h"
 #include "presentation/thememanager.h"
 #include "presentation/xpconnect.h"
 #include "flightplan/flightplan.h"
@@ -50,6 +51,7 @@ struct Application::Objects
     Templating* templating = nullptr;
     ItemSelectionModel* ism = nullptr;
     InfoManager* infoManager = nullptr;
+    ProcedureManager* procedureManager = nullptr;
     ThemeManager* themeManager = nullptr;
     XpConnect* xpconnect = nullptr;
 };
@@ -185,6 +187,12 @@ void Application::createSubsystems()
     m_objects->infoManager = own<InfoManager>(m_objects->flightplan, m_objects->translationManager);
     QObject::connect(m_objects->infoManager, &InfoManager::pointLinkActivated, m_objects->ism,
                      &ItemSelectionModel::selectFromUID);
+    // After the panel's own connection to clear, which aborts its METAR request first.
+    m_objects->procedureManager = own<ProcedureManager>(db->pointMapModel());
+    QObject::connect(m_objects->infoManager, &InfoManager::clear, m_objects->procedureManager,
+                     &ProcedureManager::removeAll);
+    QObject::connect(m_objects->infoManager, &InfoManager::displayProcedure, m_objects->procedureManager,
+                     &ProcedureManager::setProcedure);
     m_objects->themeManager = own<ThemeManager>();
     m_objects->xpconnect = own<XpConnect>();
 }
@@ -205,6 +213,7 @@ void Application::setUpQml(QQmlContext* context)
     context->setContextProperty(QStringLiteral("flightplan"), m_objects->flightplan);
     context->setContextProperty(QStringLiteral("ism"), m_objects->ism);
     context->setContextProperty(QStringLiteral("infoManager"), m_objects->infoManager);
+    context->setContextProperty(QStringLiteral("procedureManager"), m_objects->procedureManager);
     context->setContextProperty(QStringLiteral("themeManager"), m_objects->themeManager);
     m_objects->database->registerModels(context);
     // "theme" itself is published by the map view's first setIndex.
