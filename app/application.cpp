@@ -8,6 +8,9 @@
 #include "items/segment.h"
 #include "items/taxiname.h"
 #include "database/database.h"
+#include "flightplan/exporter.h"
+#include "flightplan/flightplan.h"
+#include "flightplan/waypoint.h"
 #include "presentation/xpconnect.h"
 #include "utility/constants.h"
 #include "utility/settings.h"
@@ -36,6 +39,8 @@ struct Application::Objects
     Unit* unit = nullptr;
     Database* database = nullptr;
     AirplaneListModel* airplanes = nullptr;
+    Flightplan* flightplan = nullptr;
+    Exporter* exporter = nullptr;
     Templating* templating = nullptr;
     XpConnect* xpconnect = nullptr;
 };
@@ -159,6 +164,10 @@ void Application::createSubsystems()
 {
     m_objects->database = own<Database>();
     m_objects->airplanes = own<AirplaneListModel>();
+    m_objects->flightplan = own<Flightplan>();
+    QObject::connect(m_objects->airplanes, &AirplaneListModel::changed, m_objects->flightplan,
+                     &Flightplan::airplaneChanged);
+    m_objects->exporter = own<Exporter>(m_objects->flightplan);
     m_objects->templating = own<Templating>();
     m_objects->xpconnect = own<XpConnect>();
 }
@@ -174,16 +183,20 @@ void Application::setUpQml(QQmlContext* context)
     context->setContextProperty(QStringLiteral("database"), m_objects->database);
     context->setContextProperty(QStringLiteral("airplanes"), m_objects->airplanes);
     context->setContextProperty(QStringLiteral("xpconnect"), m_objects->xpconnect);
+    context->setContextProperty(QStringLiteral("flightplan"), m_objects->flightplan);
+    context->setContextProperty(QStringLiteral("exporter"), m_objects->exporter);
     m_objects->database->registerModels(context);
 }
 
 void Application::registerQmlTypes()
 {
+    qmlRegisterUncreatableType<Exporter>("Corvane.Exporter", 1, 0, "Exporter", QString());
     qmlRegisterUncreatableType<BaseItem>("Corvane.BaseItem", 1, 0, "BaseItem", QString());
     qmlRegisterUncreatableType<Point>("Corvane.Point", 1, 0, "Point", QString());
     qmlRegisterUncreatableType<Procedure>("Corvane.Procedure", 1, 0, "Procedure", QString());
     qmlRegisterUncreatableType<Segment>("Corvane.Segment", 1, 0, "Segment", QString());
     qmlRegisterUncreatableType<Taxiname>("Corvane.Taxiname", 1, 0, "Taxiname", QString());
+    qmlRegisterUncreatableType<Waypoint>("Corvane.Waypoint", 1, 0, "Waypoint", QString());
 }
 
 void Application::loadIconFont()

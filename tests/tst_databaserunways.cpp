@@ -60,7 +60,7 @@ private slots:
         QCOMPARE(Database::runways(lfpg), (QList<Runway*>{a, c}));
         QCOMPARE(Database::runways(lfpo), (QList<Runway*>{b}));
         QVERIFY(Database::runways(nullptr).isEmpty());
-        QCOMPARE(db->runwayModel()->rowCount(), 4);
+        QCOMPARE(db->runwayModel()->count(), 4);
     }
 
     void clearEmptiesListAndIndex()

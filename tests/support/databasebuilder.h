@@ -96,6 +96,9 @@ public:
     // A procedure of the airport code with its legs numbered 10, 20, ...,
     // added with Database::addProcedure.
     Procedure* procedure(const QString& terminal, const QString& name, int type, const QList<Leg>& legs);
+    // Saves the store to its file (the folder made when missing) and loads
+    // it back; the items read are deleted with the others.
+    bool saveAndReload();
 
     // Takes an item made elsewhere so that it is deleted with the others.
     template<typename T>
