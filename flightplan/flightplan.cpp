@@ -397,7 +397,10 @@ bool Flightplan::remove(int row, bool verbose)
     beginRemoveRows(QModelIndex(), row, row);
     m_list.removeAt(row);
     endRemoveRows();
-    // The QML may still hold it through the waypoints property.
+    // The QML may still hold it through the waypoints property: released
+    // later, and alone, since its old neighbours may go first.
+    LinkedItem::setPreviousItem(w, nullptr);
+    LinkedItem::setNextItem(w, nullptr);
     w->deleteLater();
     update(false, verbose);
     signalDataHasChanged(-1, -1);

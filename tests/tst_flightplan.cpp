@@ -235,7 +235,9 @@ private slots:
         QPointer<Waypoint> removed = plan().at(0);
         QVERIFY(plan().remove(0));
         QVERIFY(!removed.isNull()); // the QML may still read it in this turn
-        QCOMPARE(plan().first()->previousWaypoint(), nullptr);
+        plan().clear(); // its old neighbour is gone
+        QCOMPARE(removed->nextCode(), QString());
+        QCOMPARE(removed->inAirway(), QString());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(removed.isNull());
     }
