@@ -8,6 +8,7 @@
 #include "items/segment.h"
 #include "items/taxiname.h"
 #include "database/database.h"
+#include "flightplan/document.h"
 #include "flightplan/exporter.h"
 #include "flightplan/flightplan.h"
 #include "flightplan/waypoint.h"
@@ -40,6 +41,7 @@ struct Application::Objects
     Database* database = nullptr;
     AirplaneListModel* airplanes = nullptr;
     Flightplan* flightplan = nullptr;
+    Document* document = nullptr;
     Exporter* exporter = nullptr;
     Templating* templating = nullptr;
     XpConnect* xpconnect = nullptr;
@@ -167,6 +169,7 @@ void Application::createSubsystems()
     m_objects->flightplan = own<Flightplan>();
     QObject::connect(m_objects->airplanes, &AirplaneListModel::changed, m_objects->flightplan,
                      &Flightplan::airplaneChanged);
+    m_objects->document = own<Document>(m_objects->flightplan);
     m_objects->exporter = own<Exporter>(m_objects->flightplan);
     m_objects->templating = own<Templating>();
     m_objects->xpconnect = own<XpConnect>();
@@ -184,6 +187,7 @@ void Application::setUpQml(QQmlContext* context)
     context->setContextProperty(QStringLiteral("airplanes"), m_objects->airplanes);
     context->setContextProperty(QStringLiteral("xpconnect"), m_objects->xpconnect);
     context->setContextProperty(QStringLiteral("flightplan"), m_objects->flightplan);
+    context->setContextProperty(QStringLiteral("document"), m_objects->document);
     context->setContextProperty(QStringLiteral("exporter"), m_objects->exporter);
     m_objects->database->registerModels(context);
 }
