@@ -4,11 +4,11 @@
 
 #include <QTimeZone>
 
-RichPlan::RichPlan(const QString& templateDir)
+RichPlan::RichPlan(const QString& templateDir, const Airplane& airplane)
 {
     m_db = std::make_unique<DatabaseBuilder>();
     Database::setCycle(QStringLiteral("2403"));
-    m_airplanes = std::make_unique<AirplaneFixture>(AirplaneFixture::jet());
+    m_airplanes = std::make_unique<AirplaneFixture>(airplane);
     m_templating = std::make_unique<Templating>(templateDir);
     m_plan = std::make_unique<Flightplan>();
 
@@ -46,6 +46,18 @@ RichPlan::RichPlan(const QString& templateDir)
                  {{.transition = QStringLiteral("BIG"), .fix = QStringLiteral("BIG"), .region = QStringLiteral("EG")},
                   {.transition = QStringLiteral("I27L"), .fix = QStringLiteral("FI27L"), .region = QStringLiteral("EG"),
                    .terminal = QStringLiteral("EGLL")}});
+}
+
+Airplane RichPlan::jet()
+{
+    Airplane jet = AirplaneFixture::jet();
+    jet.setStoredValue(AirplaneField::Registration, QStringLiteral("F-TARN"));
+    jet.setStoredValue(AirplaneField::Equipment, QStringLiteral("SDE2E3FGHIJ1RWY"));
+    jet.setStoredValue(AirplaneField::Transponder, QStringLiteral("LB1"));
+    jet.setStoredValue(AirplaneField::V2, 145);
+    jet.setStoredValue(AirplaneField::Vat, 138);
+    jet.setStoredValue(AirplaneField::FuelCapacity, 18000);
+    return jet;
 }
 
 RichPlan::~RichPlan()

@@ -24,7 +24,12 @@ class RichPlan
 {
 public:
     // templateDir: ":/tpl/" or a folder of the test's own.
-    explicit RichPlan(const QString& templateDir = QStringLiteral(":/tpl/"));
+    explicit RichPlan(const QString& templateDir = QStringLiteral(":/tpl/"),
+                      const Airplane& airplane = jet());
+
+    // The test jet with what the network formats print: registration,
+    // equipment, transponder, V2 and fuel capacity.
+    static Airplane jet();
     ~RichPlan();
 
     Flightplan& plan() { return *m_plan; }
