@@ -94,6 +94,8 @@ private slots:
         QFETCH(QString, name);
         const QString text = render(name);
         QCOMPARE(text, goldenText(goldenName(name), text));
+        if (name == "ofp.txt")
+            QCOMPARE(plan().general()->ofp(), text);
     }
 
     // The written bytes: Latin-1 with "?" for what it lacks, GPX and KML in UTF-8.
