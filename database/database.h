@@ -28,6 +28,7 @@
 
 #include <atomic>
 #include <functional>
+#include <vector>
 #include <memory>
 
 class QQmlContext;
@@ -246,6 +247,12 @@ private:
     // Built once per revision under the lock, dropped by the change step.
     QHash<const Point*, QList<Segment*>> m_segmentIndex;
     quint64 m_segmentIndexRevision = 0;
+    // The code index: per code the row of its first point, per row the
+    // next row of the same code (-1 at the end).
+    QHash<QString, int> m_codeHead;
+    std::vector<int> m_codeNext;
+    quint64 m_codeIndexRevision = 0;
+    void indexCode(int row);
 
     // --- proxies
     ListProxyModel m_pointList;
@@ -270,6 +277,4 @@ private:
     int m_shownPointCount = 0;
     int m_shownSegmentCount = 0;
     bool m_shownEmpty = true;
-    QHash<QString, QList<Point*>> m_codeIndex;
-    quint64 m_codeIndexRevision = 0;
 };

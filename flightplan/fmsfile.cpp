@@ -62,7 +62,11 @@ FmsFile::Status FmsFile::read(QIODevice* device)
     QString line;
     if (device == nullptr || device->atEnd())
         return NotFms;
-    fieldsOf(device->readLine(), &line);
+    QByteArray first = device->readLine();
+    // Some editors put a byte-order mark before the first line.
+    if (first.startsWith("\xEF\xBB\xBF"))
+        first.remove(0, 3);
+    fieldsOf(first, &line);
     if (line != QLatin1String("I"))
         return NotFms;
     const QStringList versionLine = device->atEnd() ? QStringList() : fieldsOf(device->readLine(), &line);

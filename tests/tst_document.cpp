@@ -5,7 +5,9 @@
 #include "support/testmain.h"
 
 #include <QDir>
+#include <QJSEngine>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -158,6 +160,18 @@ private slots:
         QVERIFY(!log.contains("Cannot save", ""));
     }
 
+    // A folder where the file should be: refused, the folder untouched.
+    void saveOverAFolderFails()
+    {
+        const QString target = path("taken.fpxml");
+        QVERIFY(QDir().mkpath(target + "/inside"));
+        QVERIFY(!document().saveAs(target));
+        QCOMPARE(document().msgtitle(), QString("Cannot save file"));
+        QVERIFY(QFileInfo(target).isDir());
+        QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"inside"});
+        QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList());
+    }
+
     void savedLogLine()
     {
         MessageLog log;
@@ -205,6 +219,24 @@ private slots:
         // The next failure replaces both.
         QVERIFY(!document().save());
         QCOMPARE(document().msgtitle(), QString("Cannot save file"));
+    }
+
+    // The window calls these by name, import and niew without argument included.
+    void scriptCalls()
+    {
+        QJSEngine engine;
+        engine.globalObject().setProperty("document", engine.newQObject(&document()));
+        QJSEngine::setObjectOwnership(&document(), QJSEngine::CppOwnership);
+        MessageLog log;
+        QCOMPARE(engine.evaluate("document.import('" + path("none.fms") + "')").toBool(), false);
+        QCOMPARE(engine.evaluate("document.msgtitle").toString(), QString("Cannot open file"));
+        engine.evaluate("document.niew()");
+        QVERIFY(!log.lines().contains("New document"));
+        QCOMPARE(engine.evaluate("document.saveAs('" + path("script.fpxml") + "')").toBool(), true);
+        QCOMPARE(engine.evaluate("document.name + ' ' + document.named + ' ' + document.saved").toString(),
+                 QString("script.fpxml true true"));
+        engine.evaluate("document.saved = false");
+        QVERIFY(!document().saved());
     }
 
     void loadedLogLine()
