@@ -18,6 +18,8 @@
 #include "flightplan/flightplan.h"
 #include "flightplan/waypoint.h"
 #include "location/locationmodule.h"
+#include "flightplan/document.h"
+#include "flightplan/exporter.h"
 #include "utility/constants.h"
 #include "utility/settings.h"
 #include "utility/templating.h"
@@ -48,6 +50,8 @@ struct Application::Objects
     Tracks* tracks = nullptr;
     AirplaneListModel* airplanes = nullptr;
     Flightplan* flightplan = nullptr;
+    Document* document = nullptr;
+    Exporter* exporter = nullptr;
     Templating* templating = nullptr;
     ItemSelectionModel* ism = nullptr;
     InfoManager* infoManager = nullptr;
@@ -180,6 +184,8 @@ void Application::createSubsystems()
     m_objects->flightplan = own<Flightplan>();
     QObject::connect(m_objects->airplanes, &AirplaneListModel::changed, m_objects->flightplan,
                      &Flightplan::airplaneChanged);
+    m_objects->document = own<Document>(m_objects->flightplan);
+    m_objects->exporter = own<Exporter>(m_objects->flightplan);
     m_objects->templating = own<Templating>();
     Database* db = m_objects->database;
     m_objects->ism = own<ItemSelectionModel>(db->pointModel(), m_objects->flightplan, db->pointListModel(),
@@ -215,6 +221,8 @@ void Application::setUpQml(QQmlContext* context)
     context->setContextProperty(QStringLiteral("infoManager"), m_objects->infoManager);
     context->setContextProperty(QStringLiteral("procedureManager"), m_objects->procedureManager);
     context->setContextProperty(QStringLiteral("themeManager"), m_objects->themeManager);
+    context->setContextProperty(QStringLiteral("document"), m_objects->document);
+    context->setContextProperty(QStringLiteral("exporter"), m_objects->exporter);
     m_objects->database->registerModels(context);
     // "theme" itself is published by the map view's first setIndex.
     m_objects->themeManager->setContext(context);
@@ -222,6 +230,7 @@ void Application::setUpQml(QQmlContext* context)
 
 void Application::registerQmlTypes()
 {
+    qmlRegisterUncreatableType<Exporter>("Corvane.Exporter", 1, 0, "Exporter", QString());
     qmlRegisterUncreatableType<BaseItem>("Corvane.BaseItem", 1, 0, "BaseItem", QString());
     qmlRegisterUncreatableType<Point>("Corvane.Point", 1, 0, "Point", QString());
     qmlRegisterUncreatableType<Procedure>("Corvane.Procedure", 1, 0, "Procedure", QString());

@@ -33,6 +33,11 @@ int startScenario(int argc, char** argv, const char* scenario)
             const auto* xpconnect = qobject_cast<XpConnect*>(link.value<QObject*>());
             QCoreApplication::exit(xpconnect != nullptr && xpconnect->state() == 0 ? 0 : 3);
         });
+    else if (std::strcmp(scenario, "document") == 0)
+        QTimer::singleShot(0, [&application] {
+            const QObject* document = application.engine()->rootContext()->contextProperty("document").value<QObject*>();
+            QCoreApplication::exit(document != nullptr && document->property("name") == "untitled.fpxml" ? 0 : 3);
+        });
     else if (std::strcmp(scenario, "airplane-change") == 0)
         QTimer::singleShot(0, [&application] {
             // Another airplane recomputes the published plan.
@@ -227,6 +232,11 @@ private slots:
         const QString log = logLines().join('\n');
         QVERIFY(log.contains("Cannot find UID \"NO/SUCH/POINT\" for selection"));
         QVERIFY(log.contains("Procedure with UID \"NOSUCH/PROC\" not found in database!"));
+    }
+
+    void documentOffered()
+    {
+        QCOMPARE(start("document").exitCode, 0);
     }
 
     void planFollowsTheAirplane()
