@@ -123,7 +123,7 @@ private slots:
         QTest::newRow("fields after the fourth") << "POINT>LF/ENRT/URELO>>0.5>junk" << "clear updated"
                                                  << "POINT>LF/ENRT/URELO" << start + ">>0" << "URELO";
         QTest::newRow("waypoint") << "WAYPOINT>LF/ENRT/URELO" << "clear updated" << "POINT>LF/ENRT/URELO"
-                                  << start + ">>0" << "";
+                                  << start + ">>0" << "URELO";
         QTest::newRow("waypoint outside the plan") << "WAYPOINT>LF/ENRT/AWAY" << "" << start << "" << "OTHER";
         QTest::newRow("select") << "SELECT>LF/ENRT/URELO>" << "pointLinkActivated(LF/ENRT/URELO)" << start << ""
                                 << "OTHER";
@@ -314,7 +314,7 @@ private slots:
         QCOMPARE(m_info->html(), page);
     }
 
-    void localisedTip()
+    void localisedTipAndMessage()
     {
         TranslationManager::Sources sources;
         sources.uiLanguages = [] { return QStringList{"de-DE"}; };
@@ -324,6 +324,8 @@ private slots:
         InfoManager info(m_plan.get(), &german);
         info.showTip(2);
         QVERIFY(htmlPlainText(info.html()).contains("Schnelltipp #3"));
+        info.showPointInfo("AB/C");
+        QVERIFY(htmlPlainText(info.html()).contains(QString::fromUtf8("Kein METAR für AB/C verfügbar.")));
     }
 
     // Every tip file: the italic number line, Previous and Next, a heading,
@@ -332,9 +334,9 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<int>("number");
-        for (const QString& language : {"", "de/", "es/", "fr/"}) {
+        for (const char* language : {"", "de/", "es/", "fr/"}) {
             for (int n = 0; n < 16; ++n)
-                QTest::addRow("%stip%d", qPrintable(language), n) << QString(":/html/%1tip%2.html").arg(language).arg(n) << n;
+                QTest::addRow("%stip%d", language, n) << QString(":/html/%1tip%2.html").arg(QLatin1String(language)).arg(n) << n;
         }
     }
 

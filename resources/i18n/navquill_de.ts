@@ -204,6 +204,21 @@
     </message>
 </context>
 <context>
+    <name>InfoManager</name>
+    <message>
+        <location filename="../../presentation/infomanager.cpp" line="220"/>
+        <location filename="../../presentation/infomanager.cpp" line="239"/>
+        <location filename="../../presentation/infomanager.cpp" line="245"/>
+        <source>No METAR available for %1.</source>
+        <translation>Kein METAR für %1 verfügbar.</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/infomanager.cpp" line="241"/>
+        <source>Cannot fetch METAR for %1: %2</source>
+        <translation>METAR für %1 kann nicht abgerufen werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>Metar</name>
     <message>
         <location filename="../../presentation/metar.cpp" line="52"/>

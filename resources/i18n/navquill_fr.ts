@@ -204,6 +204,21 @@
     </message>
 </context>
 <context>
+    <name>InfoManager</name>
+    <message>
+        <location filename="../../presentation/infomanager.cpp" line="220"/>
+        <location filename="../../presentation/infomanager.cpp" line="239"/>
+        <location filename="../../presentation/infomanager.cpp" line="245"/>
+        <source>No METAR available for %1.</source>
+        <translation>Aucun METAR disponible pour %1.</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/infomanager.cpp" line="241"/>
+        <source>Cannot fetch METAR for %1: %2</source>
+        <translation>Impossible d&apos;obtenir le METAR de %1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>Metar</name>
     <message>
         <location filename="../../presentation/metar.cpp" line="52"/>
