@@ -202,8 +202,8 @@ bool InfoManager::buildPointPage(const QString& uid, const QString& section, con
                                  .arg(RichText::escape(point->code()));
         waypointLink = RichText::link(text, QStringLiteral("WAYPOINT>") + RichText::escape(point->uid()));
     }
-    if (point->type() == Point::AIRP) {
-        const auto* airport = static_cast<const Airport*>(point);
+    const auto* airport = point->type() == Point::AIRP ? qobject_cast<const Airport*>(point) : nullptr;
+    if (airport) {
         showPage(airport->summaryHtml() + waypointLink + airport->detailsHtml(section, metar));
     } else {
         showPage(point->summaryHtml() + waypointLink + point->connectionsHtml());
