@@ -15,8 +15,6 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QTcpServer>
-#include <QTcpSocket>
 
 #include <memory>
 
@@ -496,23 +494,22 @@ private slots:
         QCOMPARE(m_info->recallPosition(), 0.6f);
     }
 
-    // A held answer: the request waits at a server that never replies.
+    // A held answer: the report comes in pieces and ends after the user
+    // has opened another page.
     void replyAfterClearNeverShows()
     {
-        QTcpServer silent;
-        QVERIFY(silent.listen(QHostAddress::LocalHost));
-        QList<QTcpSocket*> held;
-        connect(&silent, &QTcpServer::newConnection, this, [&] { held.append(silent.nextPendingConnection()); });
-        useMetarServer(QUrl(QString("http://127.0.0.1:%1/").arg(silent.serverPort())));
+        LoopbackHttpServer::Answer held;
+        held.body = "LFPG 261030Z 27010KT";
+        held.pieceSize = 5;
+        held.pieceInterval = 100;
+        m_server->setAnswer("/LFPG", held);
         m_info->showPointInfo("LFPG");
         QVERIFY(m_info->metarPending());
-        QTRY_VERIFY(!held.isEmpty());
+        QTRY_COMPARE(m_server->requests().size(), 1);
         m_info->showPointInfo(Fix);
         QVERIFY(!m_info->metarPending());
-        held.first()->write("HTTP/1.1 200 OK\r\nContent-Length: 12\r\nConnection: close\r\n\r\nLFPG 261030Z");
-        held.first()->flush();
         m_signals.clear();
-        QTest::qWait(200);
+        QTest::qWait(800);
         QVERIFY(m_signals.isEmpty());
         QVERIFY(plain().contains("URELO"));
         QVERIFY(!plain().contains("LFPG 261030Z"));
@@ -520,9 +517,9 @@ private slots:
 
     void timeout()
     {
-        QTcpServer silent;
-        QVERIFY(silent.listen(QHostAddress::LocalHost));
-        useMetarServer(QUrl(QString("http://127.0.0.1:%1/").arg(silent.serverPort())));
+        LoopbackHttpServer::Answer stalled;
+        stalled.kind = LoopbackHttpServer::Answer::Stall;
+        m_server->setAnswer("/LFPG", stalled);
         m_info->setTransferTimeout(200);
         m_info->showPointInfo("LFPG");
         QVERIFY(waitForUpdate());
@@ -546,9 +543,9 @@ private slots:
     // The panel's own abort runs before anyone else hears clear.
     void abortIsTheFirstClearListener()
     {
-        QTcpServer silent;
-        QVERIFY(silent.listen(QHostAddress::LocalHost));
-        useMetarServer(QUrl(QString("http://127.0.0.1:%1/").arg(silent.serverPort())));
+        LoopbackHttpServer::Answer stalled;
+        stalled.kind = LoopbackHttpServer::Answer::Stall;
+        m_server->setAnswer("/LFPG", stalled);
         bool pendingWhenHeard = true;
         connect(m_info.get(), &InfoManager::clear, this, [&] { pendingWhenHeard = m_info->metarPending(); });
         m_info->showPointInfo("LFPG");
