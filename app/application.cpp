@@ -11,6 +11,7 @@
 #include "flightplan/document.h"
 #include "flightplan/exporter.h"
 #include "flightplan/flightplan.h"
+#include "flightplan/generator.h"
 #include "flightplan/waypoint.h"
 #include "presentation/xpconnect.h"
 #include "utility/constants.h"
@@ -44,6 +45,7 @@ struct Application::Objects
     Document* document = nullptr;
     Exporter* exporter = nullptr;
     Templating* templating = nullptr;
+    Generator* generator = nullptr;
     XpConnect* xpconnect = nullptr;
 };
 
@@ -172,6 +174,7 @@ void Application::createSubsystems()
     m_objects->document = own<Document>(m_objects->flightplan);
     m_objects->exporter = own<Exporter>(m_objects->flightplan);
     m_objects->templating = own<Templating>();
+    m_objects->generator = own<Generator>(m_objects->flightplan);
     m_objects->xpconnect = own<XpConnect>();
 }
 
@@ -189,6 +192,7 @@ void Application::setUpQml(QQmlContext* context)
     context->setContextProperty(QStringLiteral("flightplan"), m_objects->flightplan);
     context->setContextProperty(QStringLiteral("document"), m_objects->document);
     context->setContextProperty(QStringLiteral("exporter"), m_objects->exporter);
+    context->setContextProperty(QStringLiteral("generator"), m_objects->generator);
     m_objects->database->registerModels(context);
 }
 

@@ -11,9 +11,15 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <chrono>
+#include <mutex>
+#include <thread>
 
 
 namespace {
+
+// How long one try for the lock waits before the router polls its cancel flag.
+constexpr std::chrono::milliseconds LockPoll(1);
 
 // Plain printable ASCII, which QDebug quotes without escaping anything.
 bool isPlain(const QString& text)
@@ -474,10 +480,22 @@ std::shared_ptr<Routing::Graph> Database::routingGraph(const std::function<bool(
     const auto isCancelled = [&cancelled] { return cancelled && cancelled(); };
     if (m_gate.busy() != 0)
         return nullptr;
+    // The router thread waits for the lock in short tries, so that a cancel
+    // or a load that holds the lock ends the wait at once.
+    using Lock = std::unique_lock<decltype(m_mutex)>;
+    const auto lockPolling = [this, &isCancelled](Lock& lock) {
+        while (!m_mutex.try_lock()) {
+            if (isCancelled() || m_gate.busy() != 0)
+                return false;
+            std::this_thread::sleep_for(LockPoll);
+        }
+        lock = Lock(m_mutex, std::adopt_lock);
+        return true;
+    };
     auto graph = std::make_shared<Routing::Graph>();
     {
-        QMutexLocker lock(&m_mutex);
-        if (m_gate.busy() != 0 || isCancelled())
+        Lock lock;
+        if (!lockPolling(lock) || m_gate.busy() != 0 || isCancelled())
             return nullptr;
         if (m_graph)
             return m_graph;
@@ -511,8 +529,8 @@ std::shared_ptr<Routing::Graph> Database::routingGraph(const std::function<bool(
     }
     if (!graph->build(cancelled))
         return nullptr;
-    QMutexLocker lock(&m_mutex);
-    if (m_gate.busy() != 0 || m_revision != graph->revision)
+    Lock lock;
+    if (!lockPolling(lock) || m_gate.busy() != 0 || m_revision != graph->revision)
         return nullptr;
     // A graph stored by another caller meanwhile stays the one shared.
     if (!m_graph)

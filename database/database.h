@@ -30,6 +30,9 @@
 #include <functional>
 #include <vector>
 #include <memory>
+#ifdef NAVQUILL_TSAN
+#include <mutex>
+#endif
 
 class QQmlContext;
 
@@ -191,6 +194,19 @@ public:
     static QList<Runway*> runways(const Point* airport);
     // --- end of runways ---
 
+    // --- Route generator queries -------------------------------------------
+    // Kept apart (databasegeneratorqueries.cpp) until the store offers them.
+    // The first of proceduresThrough, or null.
+    static Procedure* procedureThrough(const Point* point, const Point* airport, int type);
+    // The distinct exit points of the airport's SIDs, resp. entry points of
+    // its STARs, in procedure and point order; UIDs no point has are left
+    // out with the lookup's warning.
+    static QList<Point*> sidExitPoints(const Point* airport);
+    static QList<Point*> starEntryPoints(const Point* airport);
+    // Per runway of the airport the stored names of the ends it has.
+    static QStringList runwayEndNames(const Point* airport);
+    // --- end of route generator queries ------------------------------------
+
 signals:
     void updated();
     void loaded(bool result);
@@ -229,7 +245,12 @@ private:
     // revision and kept current by addPoint; false while a fill runs.
     bool indexedByCode(const QString& code, QList<Point*>* points);
 
+#ifdef NAVQUILL_TSAN
+    // A lock the thread sanitizer sees (it cannot see into Qt's).
+    std::recursive_mutex m_mutex;
+#else
     QRecursiveMutex m_mutex;
+#endif
     quint64 m_revision = 1;
     ReadGate m_gate;
     std::shared_ptr<Routing::Graph> m_graph;

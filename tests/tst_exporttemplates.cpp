@@ -98,6 +98,30 @@ private slots:
             QCOMPARE(plan().general()->ofp(), text);
     }
 
+    // NUMENR counts the rows written, also with the procedure points left out.
+    void fmsRowCount_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("with SID and STAR") << "fms_v11.txt" << 8;
+        QTest::newRow("without") << "fms_v11_nosidstar.txt" << 11;
+    }
+
+    void fmsRowCount()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, rows);
+        const QString text = render(name);
+        QVERIFY(text.endsWith('\n'));
+        const QStringList lines = text.chopped(1).split('\n');
+        const int numenr = lines.indexOf(QRegularExpression("^NUMENR \\d+$"));
+        QVERIFY(numenr > 0);
+        QCOMPARE(lines.at(numenr), "NUMENR " + QString::number(rows));
+        QCOMPARE(lines.size() - numenr - 1, rows);
+        for (const QString& row : lines.mid(numenr + 1))
+            QCOMPARE(row.split(' ').size(), 6);
+    }
+
     // The written bytes: Latin-1 with "?" for what it lacks, GPX and KML in UTF-8.
     void writtenBytes_data()
     {

@@ -86,8 +86,7 @@ private slots:
         QCOMPARE(none->gs(), 0);
         QCOMPARE(none->timeToNext(), 0);
         QCOMPARE(none->temperature(), -274.0);
-        // No temperature, no pressure.
-        QCOMPARE(none->pressure(), Unit::NoPressure);
+        QCOMPARE(none->pressure(), 0.0); // outside the atmosphere model
         QVERIFY(none->headingToNext() >= 0);
     }
 
