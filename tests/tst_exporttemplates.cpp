@@ -268,6 +268,19 @@ private slots:
         QVERIFY(coordinates.at(3).endsWith(QString(",%1").arg(qRound(feet * 0.3048))));
     }
 
+    // xsd:decimal has no exponent: tiny coordinates print in full.
+    void plainDecimals()
+    {
+        m_rich.reset();
+        m_rich = std::make_unique<RichPlan>();
+        m_rich->db().fix("TINY", {0.0000001, -0.00000025});
+        m_rich->buildFrom({"LFPG", "LF/ENRT/TINY", "EGLL"});
+        QVERIFY(render("route.gpx").contains("<rtept lat=\"0.0000001\" lon=\"-0.00000025\">"));
+        QVERIFY(render("route.kml").contains("<coordinates>-0.00000025,0.0000001,"));
+        for (const QString& name : {"route.gpx", "route.kml"})
+            QVERIFY(!render(name).contains(QRegularExpression("\\de[+-]?\\d")));
+    }
+
     void edgePlans_data()
     {
         QTest::addColumn<QStringList>("uids");
@@ -381,6 +394,11 @@ private slots:
             read << w->code();
         QCOMPARE(read, codes);
         QCOMPARE(plan().at(3)->altitudeValue() > 0, true);
+        QCOMPARE(plan().terminal()->sidIdentifier(), QString("OPAL1A"));
+        QCOMPARE(plan().terminal()->starIdentifier(), QString("BIG1E"));
+        QCOMPARE(plan().terminal()->appchIdentifier(), QString("I27L"));
+        QCOMPARE(plan().at(0)->runwayEnd(), QString("09L"));
+        QCOMPARE(plan().waypoints().last()->runwayEnd(), QString("27L"));
     }
 };
 
