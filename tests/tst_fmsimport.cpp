@@ -71,6 +71,9 @@ private slots:
         QCOMPARE(plan()->terminal()->sid(), m_world->sid);
         QCOMPARE(plan()->terminal()->star(), m_world->star);
         QCOMPARE(plan()->terminal()->appch(), m_world->approach);
+        QCOMPARE(plan()->at(0)->procedure(), m_world->sid);
+        QCOMPARE(plan()->at(1)->procedure(), m_world->sid);
+        QCOMPARE(plan()->at(2)->procedure(), nullptr);
         QVERIFY(!log.contains("Current data cycle differs", ""));
         QVERIFY(!log.contains("cannot be read, skipped", ""));
         QVERIFY(log.lines().contains("Will import file \"" + fixture("v1100.fms") + "\""));

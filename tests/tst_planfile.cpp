@@ -50,6 +50,10 @@ private slots:
         QVERIFY2(world.plan()->fromXml(first, error), qPrintable(error));
         QCOMPARE(world.plan()->terminal()->sid(), world.sid);
         QCOMPARE(world.plan()->count(), 4);
+        // The read marks the waypoints of its procedures.
+        QCOMPARE(world.plan()->at(0)->procedure(), world.sid);
+        QCOMPARE(world.plan()->at(1)->procedure(), world.sid);
+        QCOMPARE(world.plan()->at(2)->procedure(), nullptr);
         QCOMPARE(withoutReplacedValues(world.plan()->toXml()), withoutReplacedValues(first));
     }
 
