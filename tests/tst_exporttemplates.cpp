@@ -98,6 +98,30 @@ private slots:
             QCOMPARE(plan().general()->ofp(), text);
     }
 
+    // NUMENR counts the rows written, also with the procedure points left out.
+    void fmsRowCount_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("with SID and STAR") << "fms_v11.txt" << 8;
+        QTest::newRow("without") << "fms_v11_nosidstar.txt" << 11;
+    }
+
+    void fmsRowCount()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, rows);
+        const QString text = render(name);
+        QVERIFY(text.endsWith('\n'));
+        const QStringList lines = text.chopped(1).split('\n');
+        const int numenr = lines.indexOf(QRegularExpression("^NUMENR \\d+$"));
+        QVERIFY(numenr > 0);
+        QCOMPARE(lines.at(numenr), "NUMENR " + QString::number(rows));
+        QCOMPARE(lines.size() - numenr - 1, rows);
+        for (const QString& row : lines.mid(numenr + 1))
+            QCOMPARE(row.split(' ').size(), 6);
+    }
+
     // The written bytes: Latin-1 with "?" for what it lacks, GPX and KML in UTF-8.
     void writtenBytes_data()
     {
@@ -244,6 +268,19 @@ private slots:
         QVERIFY(coordinates.at(3).endsWith(QString(",%1").arg(qRound(feet * 0.3048))));
     }
 
+    // xsd:decimal has no exponent: tiny coordinates print in full.
+    void plainDecimals()
+    {
+        m_rich.reset();
+        m_rich = std::make_unique<RichPlan>();
+        m_rich->db().fix("TINY", {0.0000001, -0.00000025});
+        m_rich->buildFrom({"LFPG", "LF/ENRT/TINY", "EGLL"});
+        QVERIFY(render("route.gpx").contains("<rtept lat=\"0.0000001\" lon=\"-0.00000025\">"));
+        QVERIFY(render("route.kml").contains("<coordinates>-0.00000025,0.0000001,"));
+        for (const QString& name : {"route.gpx", "route.kml"})
+            QVERIFY(!render(name).contains(QRegularExpression("\\de[+-]?\\d")));
+    }
+
     void edgePlans_data()
     {
         QTest::addColumn<QStringList>("uids");
@@ -357,6 +394,11 @@ private slots:
             read << w->code();
         QCOMPARE(read, codes);
         QCOMPARE(plan().at(3)->altitudeValue() > 0, true);
+        QCOMPARE(plan().terminal()->sidIdentifier(), QString("OPAL1A"));
+        QCOMPARE(plan().terminal()->starIdentifier(), QString("BIG1E"));
+        QCOMPARE(plan().terminal()->appchIdentifier(), QString("I27L"));
+        QCOMPARE(plan().at(0)->runwayEnd(), QString("09L"));
+        QCOMPARE(plan().waypoints().last()->runwayEnd(), QString("27L"));
     }
 };
 
