@@ -12,6 +12,8 @@
 #include "flightplan/flightplan.h"
 #include "flightplan/waypoint.h"
 #include "location/locationmodule.h"
+#include "flightplan/document.h"
+#include "flightplan/exporter.h"
 #include "utility/constants.h"
 #include "utility/settings.h"
 #include "utility/templating.h"
@@ -40,6 +42,8 @@ struct Application::Objects
     Database* database = nullptr;
     AirplaneListModel* airplanes = nullptr;
     Flightplan* flightplan = nullptr;
+    Document* document = nullptr;
+    Exporter* exporter = nullptr;
     Templating* templating = nullptr;
     XpConnect* xpconnect = nullptr;
 };
@@ -166,6 +170,8 @@ void Application::createSubsystems()
     m_objects->flightplan = own<Flightplan>();
     QObject::connect(m_objects->airplanes, &AirplaneListModel::changed, m_objects->flightplan,
                      &Flightplan::airplaneChanged);
+    m_objects->document = own<Document>(m_objects->flightplan);
+    m_objects->exporter = own<Exporter>(m_objects->flightplan);
     m_objects->templating = own<Templating>();
     m_objects->xpconnect = own<XpConnect>();
 }
@@ -182,11 +188,14 @@ void Application::setUpQml(QQmlContext* context)
     context->setContextProperty(QStringLiteral("airplanes"), m_objects->airplanes);
     context->setContextProperty(QStringLiteral("xpconnect"), m_objects->xpconnect);
     context->setContextProperty(QStringLiteral("flightplan"), m_objects->flightplan);
+    context->setContextProperty(QStringLiteral("document"), m_objects->document);
+    context->setContextProperty(QStringLiteral("exporter"), m_objects->exporter);
     m_objects->database->registerModels(context);
 }
 
 void Application::registerQmlTypes()
 {
+    qmlRegisterUncreatableType<Exporter>("Corvane.Exporter", 1, 0, "Exporter", QString());
     qmlRegisterUncreatableType<BaseItem>("Corvane.BaseItem", 1, 0, "BaseItem", QString());
     qmlRegisterUncreatableType<Point>("Corvane.Point", 1, 0, "Point", QString());
     qmlRegisterUncreatableType<Procedure>("Corvane.Procedure", 1, 0, "Procedure", QString());

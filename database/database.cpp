@@ -343,8 +343,33 @@ int Database::segmentCount()
 void Database::addPoint(Point* point)
 {
     QMutexLocker lock(&m_mutex);
+    // One added point (a coordinate point of an import, say) extends the
+    // code index instead of making the next search build it again.
+    const bool indexCurrent = m_codeIndexRevision == m_revision;
     changeStep();
     storePoint(point);
+    if (indexCurrent) {
+        if (point != nullptr)
+            m_codeIndex[point->code()].append(point);
+        m_codeIndexRevision = m_revision;
+    }
+}
+
+bool Database::indexedByCode(const QString& code, QList<Point*>* points)
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_gate.busy() != 0)
+        return false;
+    if (m_codeIndexRevision != m_revision) {
+        m_codeIndex.clear();
+        for (Point* point : m_points.items()) {
+            if (point != nullptr)
+                m_codeIndex[point->code()].append(point);
+        }
+        m_codeIndexRevision = m_revision;
+    }
+    *points = m_codeIndex.value(code);
+    return true;
 }
 
 void Database::addSegment(Segment* segment)

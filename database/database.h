@@ -224,6 +224,9 @@ private:
     // per-point index; false (and nothing) while a fill runs, when the list
     // itself must be walked.
     bool indexedSegments(const Point* point, QList<Segment*>* segments);
+    // The points of the code in row order, from an index built once per
+    // revision and kept current by addPoint; false while a fill runs.
+    bool indexedByCode(const QString& code, QList<Point*>* points);
 
     QRecursiveMutex m_mutex;
     quint64 m_revision = 1;
@@ -267,4 +270,6 @@ private:
     int m_shownPointCount = 0;
     int m_shownSegmentCount = 0;
     bool m_shownEmpty = true;
+    QHash<QString, QList<Point*>> m_codeIndex;
+    quint64 m_codeIndexRevision = 0;
 };
