@@ -8,6 +8,8 @@
 #include "items/segment.h"
 #include "items/taxiname.h"
 #include "database/database.h"
+#include "presentation/itemselectionmodel.h"
+#include "presentation/thememanager.h"
 #include "presentation/xpconnect.h"
 #include "flightplan/flightplan.h"
 #include "flightplan/waypoint.h"
@@ -45,6 +47,8 @@ struct Application::Objects
     Document* document = nullptr;
     Exporter* exporter = nullptr;
     Templating* templating = nullptr;
+    ItemSelectionModel* ism = nullptr;
+    ThemeManager* themeManager = nullptr;
     XpConnect* xpconnect = nullptr;
 };
 
@@ -173,6 +177,10 @@ void Application::createSubsystems()
     m_objects->document = own<Document>(m_objects->flightplan);
     m_objects->exporter = own<Exporter>(m_objects->flightplan);
     m_objects->templating = own<Templating>();
+    Database* db = m_objects->database;
+    m_objects->ism = own<ItemSelectionModel>(db->pointModel(), m_objects->flightplan, db->pointListModel(),
+                                             db->pointMapModel());
+    m_objects->themeManager = own<ThemeManager>();
     m_objects->xpconnect = own<XpConnect>();
 }
 
@@ -190,7 +198,11 @@ void Application::setUpQml(QQmlContext* context)
     context->setContextProperty(QStringLiteral("flightplan"), m_objects->flightplan);
     context->setContextProperty(QStringLiteral("document"), m_objects->document);
     context->setContextProperty(QStringLiteral("exporter"), m_objects->exporter);
+    context->setContextProperty(QStringLiteral("ism"), m_objects->ism);
+    context->setContextProperty(QStringLiteral("themeManager"), m_objects->themeManager);
     m_objects->database->registerModels(context);
+    // "theme" itself is published by the map view's first setIndex.
+    m_objects->themeManager->setContext(context);
 }
 
 void Application::registerQmlTypes()
