@@ -68,7 +68,6 @@ public:
     TestHelper()
     {
         s_helper = this;
-        s_previousHandler = qInstallMessageHandler(&TestHelper::handleMessage);
         // Browser calls land here instead of a browser.
         QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "openUrl");
         QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "openUrl");
@@ -78,7 +77,8 @@ public:
     {
         QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-        qInstallMessageHandler(s_previousHandler);
+        if (m_recording)
+            qInstallMessageHandler(s_previousHandler);
         s_helper = nullptr;
     }
 
@@ -134,10 +134,16 @@ public:
         QMutexLocker lock(&m_mutex);
         return m_messages;
     }
+    // Starts recording the log lines (once the test runner has put its own
+    // handler in place, to which they still go).
     Q_INVOKABLE void clearMessages()
     {
         QMutexLocker lock(&m_mutex);
         m_messages.clear();
+        if (!m_recording) {
+            s_previousHandler = qInstallMessageHandler(&TestHelper::handleMessage);
+            m_recording = true;
+        }
     }
     Q_INVOKABLE void clearOpenedUrls() { m_openedUrls.clear(); }
 
@@ -161,6 +167,7 @@ private:
     QStringList m_openedUrls;
     QStringList m_messages;
     QMutex m_mutex;
+    bool m_recording = false;
 };
 
 // Offers the QML tests the same root-context objects as the program, with
