@@ -29,6 +29,8 @@ ApplicationWindow {
                           || generatorDialog.visible || waypointEditDialog.visible || preferencesDialog.visible
                           || aboutDialog.visible || updater.visible || splash.visible
 
+    property var reportedVisibility: null
+
     // How the application ends; a test puts its own in place.
     property var quitApplication: function () { Qt.quit() }
 
@@ -59,6 +61,19 @@ ApplicationWindow {
     function sendEvent(name, params) {
         if (typeof ga !== "undefined" && ga)
             ga.sendEvent(name, "/", "Main", params)
+    }
+
+    // Sends a visibility event when it differs from the last one sent (at
+    // first from the default the toggles start with), so the toggles'
+    // initial binding sends nothing and a stored false at start-up does.
+    function reportVisibility(name, key, visible) {
+        if (!reportedVisibility)
+            reportedVisibility = {}
+        var last = reportedVisibility.hasOwnProperty(name) ? reportedVisibility[name] : settings.defaultValue(key)
+        if (last === visible)
+            return
+        reportedVisibility[name] = visible
+        sendEvent(name, {"visible": visible})
     }
 
     function present(box) {
@@ -245,6 +260,12 @@ ApplicationWindow {
         property var panelSplitView: settings.defaultValue("window/panelSplitView")
         property alias pointPanelExpanded: pointPanel.expanded
         property alias infoPanelExpanded: infoPanel.expanded
+
+        // The panels show exactly while these are on; the split view moving
+        // its items at creation is no change of visibility worth an event.
+        onSidePannelVisibilityChanged: window.reportVisibility("sidepanel", "window/sidePannelVisibility", sidePannelVisibility)
+        onFlightplanTableVisibilityChanged: window.reportVisibility("flightplanpanel", "window/flightplanTableVisibility",
+                                                                    flightplanTableVisibility)
     }
 
     Settings {
@@ -570,7 +591,6 @@ ApplicationWindow {
                 visible: settingsWindow.flightplanTableVisibility
                 SplitView.minimumHeight: 200
                 SplitView.fillHeight: true
-                onVisibleChanged: window.sendEvent("flightplanpanel", {"visible": visible})
             }
         }
 
@@ -585,7 +605,6 @@ ApplicationWindow {
                 implicitHeight: 4
                 color: window.Material.primary
             }
-            onVisibleChanged: window.sendEvent("sidepanel", {"visible": visible})
 
             PointPanel {
                 id: pointPanel

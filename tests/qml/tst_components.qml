@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import "qrc:/qml"
 import "qrc:/qml/component"
+import "qrc:/qml/panel"
 
 Item {
     id: root
@@ -71,6 +72,30 @@ Item {
         id: iconButtonComponent
         IconButton {
             source: "qrc:/fa/solid/file.svg"
+        }
+    }
+
+    Component {
+        id: airplaneHelperComponent
+        Item {
+            width: 600
+            height: 200
+            AirplaneHelper {}
+        }
+    }
+
+    Component {
+        id: panelComponent
+        Panel {
+            icon: "qrc:/fa/solid/magnifying-glass.svg"
+            title: "Points"
+        }
+    }
+
+    Component {
+        id: tintComponent
+        TintedImage {
+            source: "qrc:/fa/solid/plane.svg"
         }
     }
 
@@ -257,6 +282,40 @@ Item {
             compare(findChild(helper, "ias").text, "IAS " + unit.convertTasToIas(data.tas, altitude) + "kts ")
             compare(findChild(helper, "mach").text,
                     "M" + unit.convertTasToMach(data.tas, altitude).toFixed(2))
+        }
+
+        function test_airplaneHelperSetsTheCruiseOfThePickedAirplane() {
+            var page = createTemporaryObject(airplaneHelperComponent, root)
+            var box = findChild(page, "airplaneBox")
+            var row = airplanes.currentIndex === 1 ? 2 : 1
+            box.activated(row)
+            compare(airplanes.currentIndex, row)
+            compare(flightplan.general.cruiselvl, airplanes.current.ceilinglvl)
+            compare(flightplan.general.cruisetas, airplanes.current.maxcruisetas)
+            compare(findChild(page, "levelBox").value, airplanes.current.ceilinglvl)
+            var slider = findChild(page, "loadSlider")
+            slider.value = 40
+            compare(flightplan.weight.loadfactor, 40)
+        }
+
+        function test_panelCollapses() {
+            var panel = createTemporaryObject(panelComponent, root)
+            verify(panel.expanded)
+            compare(panel.SplitView.minimumHeight, 250)
+            verify(panel.SplitView.fillHeight)
+            findChild(panel, "expandButton").clicked()
+            verify(!panel.expanded)
+            verify(!panel.SplitView.fillHeight)
+            compare(panel.SplitView.maximumHeight, panel.header.implicitHeight)
+            compare(panel.SplitView.minimumHeight, panel.header.implicitHeight)
+            compare(findChild(panel, "expandButton").source, "qrc:/fa/solid/square-plus.svg")
+        }
+
+        function test_tintedImageDrawsThroughAnOverlayOnlyWhenTinted() {
+            var image = createTemporaryObject(tintComponent, root)
+            verify(!image.layer.enabled)
+            image.color = "red"
+            verify(image.layer.enabled)
         }
 
         function test_singletons() {

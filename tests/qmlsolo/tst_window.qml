@@ -15,6 +15,7 @@ TestCase {
     property var statuses: []
     property int quits: 0
     property string folder
+    property var startEvents: []
 
     Settings {
         id: reader
@@ -40,10 +41,12 @@ TestCase {
 
     function initTestCase() {
         testHelper.clearMessages()
+        ga.clear()
         var component = Qt.createComponent("qrc:/qml/app/DesktopWindow.qml")
         compare(component.status, Component.Ready, component.errorString())
         win = component.createObject(null)
         verify(win !== null)
+        startEvents = ga.events
         win.quitApplication = function () { test.quits++ }
         win.shown.connect(function (name) { test.shown.push(name) })
         win.statusShown.connect(function (text, error) { test.statuses.push({text: text, error: error}) })
@@ -84,6 +87,8 @@ TestCase {
             verify(!child(name).checked, name)
         verify(child("flightplanPanel").visible)
         verify(child("panelSplitView").visible)
+        // Shown as by default: no visibility event.
+        compare(startEvents.filter(function (e) { return e.name !== "page_view" }).length, 0, JSON.stringify(startEvents))
         compare(win.title, "Navquill - untitled.fpxml")
         // The splash is open and counts as a dialog.
         verify(win.dialog)
@@ -107,6 +112,39 @@ TestCase {
         // The platform may move it by its frame.
         verify(Math.abs(win.x - (Screen.width / 2 - win.width / 2)) <= 10, win.x)
         verify(testHelper.messages().indexOf("Screen layout changed, reset window position") >= 0)
+    }
+
+    function test_updaterAddressesComeFromTheSettings() {
+        compare(child("updater").checkUrl, "http://127.0.0.1:9/")
+        compare(child("updater").downloadUrl, "http://127.0.0.1:9/")
+    }
+
+    // A second start reads what the first stored.
+    function test_layerChoiceSurvivesARestart() {
+        child("settingsMap").lowSegmentVisibility = false
+        verify(!child("lowSegmentVisibilityButton").checked)
+        wait(700)
+        var again = Qt.createComponent("qrc:/qml/app/DesktopWindow.qml").createObject(null)
+        verify(!findChild(again, "lowSegmentVisibilityButton").checked)
+        verify(findChild(again, "highSegmentVisibilityButton").checked)
+        again.destroy()
+        child("settingsMap").lowSegmentVisibility = true
+    }
+
+    function test_storedHiddenPanelsAreReportedAtStart() {
+        child("settingsWindow").sidePannelVisibility = false
+        child("settingsWindow").flightplanTableVisibility = false
+        wait(700)
+        ga.clear()
+        var again = Qt.createComponent("qrc:/qml/app/DesktopWindow.qml").createObject(null)
+        verify(!findChild(again, "panelSplitView").visible)
+        compare(events("sidepanel").length, 1)
+        compare(events("sidepanel")[0].params.visible, false)
+        compare(events("flightplanpanel").length, 1)
+        compare(events("flightplanpanel")[0].params.visible, false)
+        again.destroy()
+        child("settingsWindow").sidePannelVisibility = true
+        child("settingsWindow").flightplanTableVisibility = true
     }
 
     function test_title() {
