@@ -147,6 +147,29 @@ TestCase {
         child("settingsWindow").flightplanTableVisibility = true
     }
 
+    // Pictures of every question box, over the window.
+    function test_questionBoxes() {
+        var fileManager = child("fileManager")
+        var boxes = [
+            {name: "saveBeforeNewDialog", ask: function () { fileManager.newDoc() }},
+            {name: "saveBeforeOpenDialog", ask: function () { fileManager.openDoc("*") }},
+            {name: "saveBeforeQuitDialog", ask: function () { fileManager.saveBeforeQuit() }},
+        ]
+        for (const box of boxes) {
+            document.niew()
+            flightplan.setAsEdited()
+            box.ask()
+            var dialog = findChild(fileManager, box.name)
+            tryVerify(function () { return dialog.visible }, 2000, box.name)
+            waitForRendering(win.contentItem)
+            grab(box.name)
+            dialog.close()
+            tryVerify(function () { return !dialog.visible })
+        }
+        compare(test.quits, 0)
+        document.niew()
+    }
+
     function test_title() {
         flightplan.setAsEdited()
         compare(win.title, "Navquill - untitled.fpxml*")
