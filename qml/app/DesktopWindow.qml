@@ -298,7 +298,9 @@ ApplicationWindow {
         id: settingsDocument
         objectName: "settingsDocument"
         category: "document"
-        property string lastFolder: settings.defaultValue("document/lastFolder")
+        // One value with the document flows' group: a folder chosen there is
+        // proposed here at once.
+        property alias lastFolder: fileManager.lastFolder
     }
 
     // Reads keys that belong to no group of this window.

@@ -8,6 +8,10 @@ import "../js/utility.js" as Utility
 Item {
     id: manager
 
+    // The remembered folder (a local path), shared with the window's group
+    // of the same key so that both propose the same folder in one session.
+    property alias lastFolder: settingsDocument.lastFolder
+
     // How the application ends; a test puts its own in place.
     property var quit: function () { Qt.quit() }
 

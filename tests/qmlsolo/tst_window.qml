@@ -170,6 +170,19 @@ TestCase {
         document.niew()
     }
 
+    function test_toolbarTakesNoFocus() {
+        var row = child("exportButton").parent
+        var controls = 0
+        for (var i = 0; i < row.children.length; ++i) {
+            var control = row.children[i]
+            if (control.focusPolicy === undefined)
+                continue
+            ++controls
+            compare(control.focusPolicy, Qt.NoFocus, control.objectName)
+        }
+        verify(controls >= 22, controls)
+    }
+
     function test_title() {
         flightplan.setAsEdited()
         compare(win.title, "Navquill - untitled.fpxml*")
@@ -337,7 +350,9 @@ TestCase {
         dialog.openFor("pdf")
         compare(dialog.nameFilters, ["Adobe PDF (*.pdf)", "All (*.*)"])
         dialog.close()
-        child("settingsDocument").lastFolder = folder
+        // A folder remembered by the document flows is the one proposed.
+        child("fileManager").lastFolder = folder
+        compare(child("settingsDocument").lastFolder, folder)
         dialog.openFor("formats")
         compare(dialog.kind, "formats")
         compare(dialog.nameFilters.length, 21)
