@@ -105,6 +105,16 @@ Item {
             verify(!updater.visible)
         }
 
+        function test_refusedPortInTheBackgroundIsALogLine() {
+            var updater = createTemporaryObject(updaterComponent, root, {checkUrl: testHelper.refusedUrl()})
+            testHelper.clearMessages()
+            updater.check(true)
+            tryVerify(function () { return updater.page !== 0 }, 5000)
+            compare(updater.code, "0")
+            verify(!updater.visible)
+            verify(logged("checking for software update., ending with error 0"))
+        }
+
         function test_backgroundCheckOpensForANewVersion() {
             var updater = run(page("Version 4.10.1"), 200, true)
             compare(updater.page, 1)
