@@ -5,6 +5,7 @@
 #include "database/netloader.h"
 #include "database/tracks.h"
 #include "flightplan/document.h"
+#include "flightplan/exporter.h"
 #include "flightplan/flightplan.h"
 #include "flightplan/generator.h"
 #include "flightplan/waypoint.h"
@@ -14,6 +15,10 @@
 #include "items/segment.h"
 #include "items/taxiname.h"
 #include "location/locationmodule.h"
+#include "presentation/infomanager.h"
+#include "presentation/itemselectionmodel.h"
+#include "presentation/proceduremanager.h"
+#include "presentation/thememanager.h"
 #include "presentation/xpconnect.h"
 #include "utility/constants.h"
 #include "utility/ganalytics.h"
@@ -101,15 +106,20 @@ void Wiring::createSubsystems()
     m_flightplan = own<Flightplan>();
     QObject::connect(m_airplanes, &AirplaneListModel::changed, m_flightplan, &Flightplan::airplaneChanged);
     m_document = own<Document>(m_flightplan);
-    // Exporter (given the flight plan) comes here, eighth.
+    m_exporter = own<Exporter>(m_flightplan);
     m_templating = own<Templating>();
     m_generator = own<Generator>(m_flightplan);
-    // Here follow, in this order: ItemSelectionModel (point model, flight
-    // plan, point list model, point map model); InfoManager (flight plan,
-    // translation manager) with pointLinkActivated -> selectFromUID;
-    // ProcedureManager (point map model) with clear -> removeAll and
-    // displayProcedure -> setProcedure; PrintManager (flight plan);
-    // ThemeManager.
+    m_ism = own<ItemSelectionModel>(m_database->pointModel(), m_flightplan, m_database->pointListModel(),
+                                    m_database->pointMapModel());
+    m_infoManager = own<InfoManager>(m_flightplan, m_translationManager);
+    QObject::connect(m_infoManager, &InfoManager::pointLinkActivated, m_ism, &ItemSelectionModel::selectFromUID);
+    // After the panel's own connection to clear, which aborts its METAR request first.
+    m_procedureManager = own<ProcedureManager>(m_database->pointMapModel());
+    QObject::connect(m_infoManager, &InfoManager::clear, m_procedureManager, &ProcedureManager::removeAll);
+    QObject::connect(m_infoManager, &InfoManager::displayProcedure, m_procedureManager,
+                     &ProcedureManager::setProcedure);
+    // PrintManager (given the flight plan) comes here, fourteenth.
+    m_themeManager = own<ThemeManager>();
     m_xpconnect = own<XpConnect>();
 }
 
@@ -126,18 +136,23 @@ void Wiring::setUpQml(QQmlContext* context)
     context->setContextProperty(QStringLiteral("unit"), m_unit);
     context->setContextProperty(QStringLiteral("generator"), m_generator);
     context->setContextProperty(QStringLiteral("database"), m_database);
-    // "exporter" and "xploader" come here.
+    context->setContextProperty(QStringLiteral("exporter"), m_exporter);
+    // "xploader" comes here.
     context->setContextProperty(QStringLiteral("netloader"), m_netloader);
     context->setContextProperty(QStringLiteral("tracks"), m_tracks);
-    // "ism" and "infoManager" come here.
+    context->setContextProperty(QStringLiteral("ism"), m_ism);
+    context->setContextProperty(QStringLiteral("infoManager"), m_infoManager);
     context->setContextProperty(QStringLiteral("airplanes"), m_airplanes);
-    // "printManager", "procedureManager" and "themeManager" come here.
+    // "printManager" comes here.
+    context->setContextProperty(QStringLiteral("procedureManager"), m_procedureManager);
+    context->setContextProperty(QStringLiteral("themeManager"), m_themeManager);
     context->setContextProperty(QStringLiteral("flightplan"), m_flightplan);
     context->setContextProperty(QStringLiteral("document"), m_document);
     context->setContextProperty(QStringLiteral("xpconnect"), m_xpconnect);
 
     m_database->registerModels(context);
-    // ThemeManager::setContext(context) comes last.
+    // "theme" itself is published by the map view's first setIndex.
+    m_themeManager->setContext(context);
 }
 
 void Wiring::registerQmlTypes()
@@ -146,7 +161,7 @@ void Wiring::registerQmlTypes()
     if (registered)
         return;
     registered = true;
-    // "Corvane.Exporter" comes first.
+    qmlRegisterUncreatableType<Exporter>("Corvane.Exporter", 1, 0, "Exporter", QString());
     qmlRegisterUncreatableType<BaseItem>("Corvane.BaseItem", 1, 0, "BaseItem", QString());
     qmlRegisterUncreatableType<Point>("Corvane.Point", 1, 0, "Point", QString());
     qmlRegisterUncreatableType<Procedure>("Corvane.Procedure", 1, 0, "Procedure", QString());

@@ -10,12 +10,17 @@ class AirplaneListModel;
 class Constants;
 class Database;
 class Document;
+class Exporter;
 class Flightplan;
 class Generator;
+class InfoManager;
+class ItemSelectionModel;
 class NetLoader;
+class ProcedureManager;
 class QObject;
 class QQmlContext;
 class Templating;
+class ThemeManager;
 class Tracks;
 class TranslationManager;
 class Unit;
@@ -53,6 +58,10 @@ public:
     AirplaneListModel* airplanes() const { return m_airplanes; }
     Flightplan* flightplan() const { return m_flightplan; }
     Generator* generator() const { return m_generator; }
+    ItemSelectionModel* itemSelection() const { return m_ism; }
+    InfoManager* infoManager() const { return m_infoManager; }
+    ProcedureManager* procedureManager() const { return m_procedureManager; }
+    ThemeManager* themeManager() const { return m_themeManager; }
 
 private:
     template<typename T, typename... Args>
@@ -75,7 +84,12 @@ private:
     AirplaneListModel* m_airplanes = nullptr;
     Flightplan* m_flightplan = nullptr;
     Document* m_document = nullptr;
+    Exporter* m_exporter = nullptr;
     Templating* m_templating = nullptr;
     Generator* m_generator = nullptr;
+    ItemSelectionModel* m_ism = nullptr;
+    InfoManager* m_infoManager = nullptr;
+    ProcedureManager* m_procedureManager = nullptr;
+    ThemeManager* m_themeManager = nullptr;
     XpConnect* m_xpconnect = nullptr;
 };
