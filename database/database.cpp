@@ -1,26 +1,14 @@
 #include "database/database.h"
 
 #include "items/airport.h"
+#include "utility/settings.h"
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFile>
 #include <QMutexLocker>
 #include <QQmlContext>
-
-
-namespace {
-
-// The UID lookup of one item list; kind names the class in the warning.
-template<typename T>
-T* findByUid(const BaseModel<T>& model, const QString& uid, bool warn, const char* kind)
-{
-    T* found = model.item(uid);
-    if (found == nullptr && warn)
-        qWarning() << kind << "with UID" << uid << "not found in database!";
-    return found;
-}
-
-} // namespace
+#include <QStandardPaths>
 
 Database::Database()
     : Singleton<Database>(this)
@@ -30,12 +18,58 @@ Database::Database()
 
     qRegisterMetaType<Record>();
     qRegisterMetaType<Procedure*>();
+    m_points.setGate(&m_gate);
+    m_segments.setGate(&m_gate);
+    m_procedures.setGate(&m_gate);
+    m_runways.setGate(&m_gate);
+
+    m_pointList.setItemModel(&m_points);
+    for (int type : {Point::AIRP, Point::NDB, Point::VOR, Point::DME})
+        m_pointList.setTypeFilter(true, type);
+    m_airportList.setItemModel(&m_points);
+    m_airportList.setTypeFilter(true, Point::AIRP);
+    m_pointMap.setItemModel(&m_points);
+    m_segmentMap.setItemModel(&m_segments);
 
     connect(this, &Database::loaded, this, &Database::updated);
     connect(this, &Database::updated, this, &Database::invalidateModels);
+
+    m_filePath = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/') + fileName();
+
+    const auto visible = [](const char* key) { return Settings::getBool(QLatin1String(key), true); };
+    const bool ground = visible("map/airportGroundVisibility");
+    const bool airports = visible("map/airportVisibility");
+    const bool ndbs = visible("map/ndbVisibility");
+    const bool vordmes = visible("map/vordmeVisibility");
+    const bool fixes = visible("map/fixVisibility");
+    const bool high = visible("map/highSegmentVisibility");
+    const bool low = visible("map/lowSegmentVisibility");
+    const bool tracks = visible("map/trackSegmentVisibility");
+
+    m_pointMap.setTypeFilter(airports, Point::AIRP);
+    m_pointMap.setTypeFilter(ndbs, Point::NDB);
+    m_pointMap.setTypeFilter(vordmes, Point::VOR);
+    m_pointMap.setTypeFilter(vordmes, Point::DME);
+    m_pointMap.setTypeFilter(fixes, Point::FIX);
+    m_pointMap.setTypeFilter(true, Point::COORD);
+    m_segmentMap.setTypeFilter(high, Segment::HIGH);
+    m_segmentMap.setTypeFilter(low, Segment::LOW);
+    m_segmentMap.setTypeFilter(tracks, Segment::TRACK);
+    MapProxyModel* const groundMaps[] = {&m_boundaryMap, &m_runwayMap, &m_taxiwayMap,
+                                         &m_paintlightMap, &m_taxinameMap, &m_startupMap};
+    for (MapProxyModel* map : groundMaps)
+        map->setTypeFilter(ground);
+    m_pointMap.setMinZoom(3.0);
+    m_segmentMap.setMinZoom(3.0);
+    for (MapProxyModel* map : groundMaps)
+        map->setMinZoom(10.0);
 }
 
-Database::~Database() = default;
+Database::~Database()
+{
+    // A load still running would fill lists that are going away.
+    wait();
+}
 
 void Database::registerModels(QQmlContext* context)
 {
@@ -43,7 +77,21 @@ void Database::registerModels(QQmlContext* context)
         qWarning() << "Cannot register models into NULL Qml context!";
         return;
     }
-    context->setContextProperty(QStringLiteral("pointModel"), &m_points);
+    const std::pair<const char*, QObject*> models[] = {
+        {"pointModel", &m_points},
+        {"pointListModel", &m_pointList},
+        {"airportListModel", &m_airportList},
+        {"segmentMapModel", &m_segmentMap},
+        {"boundaryMapModel", &m_boundaryMap},
+        {"pointMapModel", &m_pointMap},
+        {"runwayMapModel", &m_runwayMap},
+        {"taxiwayMapModel", &m_taxiwayMap},
+        {"paintlightMapModel", &m_paintlightMap},
+        {"taxinameMapModel", &m_taxinameMap},
+        {"startupMapModel", &m_startupMap},
+    };
+    for (const auto& [name, model] : models)
+        context->setContextProperty(QLatin1String(name), model);
 }
 
 Point* Database::placeholderPoint()
@@ -54,39 +102,135 @@ Point* Database::placeholderPoint()
 void Database::changeStep()
 {
     ++m_revision;
+    m_graph.reset();
+}
+
+bool Database::refusesGuiCall(const char* what) const
+{
+    if (!onGuiThread() || !m_gate.refuses())
+        return false;
+    qWarning() << "Database busy:" << what << "refused";
+    return true;
+}
+
+void Database::beginFill()
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        m_gate.raiseForFill();
+        changeStep();
+    }
+    // Outside the lock: a reader under way may be about to take it.
+    m_gate.waitForReaders();
+}
+
+void Database::endFill()
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        m_gate.lowerAfterFill();
+        changeStep();
+    }
+    resetWhenIdle();
 }
 
 void Database::beginUpdate()
 {
-    QMutexLocker lock(&m_mutex);
-    ++m_busy;
-    changeStep();
+    beginFill();
 }
 
 void Database::endUpdate()
 {
-    QMutexLocker lock(&m_mutex);
-    --m_busy;
-    changeStep();
+    endFill();
+}
+
+void Database::resetWhenIdle()
+{
+    if (m_gate.busy() == 0 && m_resetPending.exchange(false))
+        QMetaObject::invokeMethod(this, &Database::invalidateModels, Qt::QueuedConnection);
+}
+
+void Database::loadAsync()
+{
+    if (refusesGuiCall("loadAsync"))
+        return;
+    {
+        QMutexLocker lock(&m_mutex);
+        if (isRunning())
+            return;
+        m_gate.raise();
+        changeStep();
+    }
+    start(QThread::InheritPriority);
+}
+
+void Database::run()
+{
+    const bool result = load();
+    {
+        QMutexLocker lock(&m_mutex);
+        m_gate.lower();
+        changeStep();
+    }
+    resetWhenIdle();
+    emit loaded(result);
+}
+
+bool Database::load()
+{
+    if (refusesGuiCall("load"))
+        return false;
+    beginFill();
+    clear();
+    const bool result = readFile();
+    if (!result)
+        clear();
+    endFill();
+    return result;
+}
+
+bool Database::save()
+{
+    if (refusesGuiCall("save"))
+        return false;
+    return writeFile();
+}
+
+void Database::removeBinFile()
+{
+    if (refusesGuiCall("removeBinFile"))
+        return;
+    clear();
+    QFile::moveToTrash(m_filePath);
 }
 
 void Database::clear()
 {
+    if (refusesGuiCall("clear"))
+        return;
     QMutexLocker lock(&m_mutex);
     changeStep();
     m_cycle.clear();
-    m_points.clear();
-    m_segments.clear();
-    m_procedures.clear();
-    m_runways.clear();
+    // Silently: the views are reset on the GUI thread once the store is idle.
+    m_points.clearRows();
+    m_segments.clearRows();
+    m_procedures.clearRows();
+    m_runways.clearRows();
     m_runwayIndex.clear();
     emit updated();
 }
 
-bool Database::empty() const
+bool Database::empty()
 {
-    // Any one of the main lists left empty means the data is incomplete.
-    return m_points.rowCount() == 0 || m_segments.rowCount() == 0;
+    if (onGuiThread() && m_gate.refuses())
+        return m_shownEmpty;
+    ReadGate::Reading reading(&m_gate);
+    if (!reading)
+        return true;
+    const bool empty = m_points.count() == 0 || m_segments.count() == 0;
+    if (onGuiThread())
+        m_shownEmpty = empty;
+    return empty;
 }
 
 QString Database::fileName() const
@@ -99,14 +243,41 @@ void Database::setCycle(const QString& cycle)
     instance()->m_cycle = cycle;
 }
 
+namespace {
+
+// A value of the store as the current thread may see it: live for the
+// filler and idle readers, the GUI thread's last value while another
+// thread fills, the fallback for other refused threads.
+template<typename V, typename Live>
+V shown(Database* db, const ReadGate& gate, V& last, V fallback, Live live)
+{
+    const bool gui = QThread::currentThread() == db->thread();
+    if (gate.refuses())
+        return gui ? last : fallback;
+    const V value = live();
+    if (gui)
+        last = value;
+    return value;
+}
+
+} // namespace
+
 QString Database::cycle()
 {
-    return instance()->m_cycle;
+    Database* db = instance();
+    return shown(db, db->m_gate, db->m_shownCycle, QString(), [db] { return db->m_cycle; });
 }
 
 int Database::pointCount()
 {
-    return instance()->m_points.rowCount();
+    Database* db = instance();
+    return shown(db, db->m_gate, db->m_shownPointCount, 0, [db] { return db->m_points.count(); });
+}
+
+int Database::segmentCount()
+{
+    Database* db = instance();
+    return shown(db, db->m_gate, db->m_shownSegmentCount, 0, [db] { return db->m_segments.count(); });
 }
 
 void Database::addPoint(Point* point)
@@ -114,11 +285,6 @@ void Database::addPoint(Point* point)
     QMutexLocker lock(&m_mutex);
     changeStep();
     storePoint(point);
-}
-
-int Database::segmentCount()
-{
-    return instance()->m_segments.rowCount();
 }
 
 void Database::addSegment(Segment* segment)
@@ -165,66 +331,108 @@ void Database::storePoint(Point* point)
 
 quint64 Database::revision()
 {
-    if (m_busy != 0)
+    if (m_gate.busy() != 0)
         return 0;
     QMutexLocker lock(&m_mutex);
-    return m_busy != 0 ? 0 : m_revision;
+    return m_gate.busy() != 0 ? 0 : m_revision;
 }
 
 bool Database::runIfRevision(quint64 revision, const std::function<void()>& function)
 {
-    if (m_busy != 0)
+    if (m_gate.busy() != 0)
         return false;
     QMutexLocker lock(&m_mutex);
-    if (revision == 0 || m_busy != 0 || revision != m_revision)
+    if (revision == 0 || m_gate.busy() != 0 || revision != m_revision)
         return false;
     function();
     return true;
 }
 
-Point* Database::point(const QString& uid, bool warn)
+std::shared_ptr<Routing::Graph> Database::routingGraph(const std::function<bool()>& cancelled)
 {
-    return findByUid(instance()->m_points, uid, warn, "Point");
-}
-
-Point* Database::pointAt(int row)
-{
-    return instance()->m_points.itemAt(row);
-}
-
-int Database::pointRow(const QString& uid)
-{
-    return instance()->m_points.row(uid);
-}
-
-Segment* Database::segment(const QString& uid, bool warn)
-{
-    return findByUid(instance()->m_segments, uid, warn, "Segment");
-}
-
-Segment* Database::segmentAt(int row)
-{
-    return instance()->m_segments.itemAt(row);
-}
-
-QList<Segment*> Database::segments(const Point* point, bool outgoing, bool incoming)
-{
-    QList<Segment*> connected;
-    if (point == nullptr)
-        return connected;
-    for (Segment* segment : instance()->m_segments.items()) {
-        if (segment != nullptr && segment->isConnected(point, outgoing, incoming))
-            connected.append(segment);
+    const auto isCancelled = [&cancelled] { return cancelled && cancelled(); };
+    if (m_gate.busy() != 0)
+        return nullptr;
+    auto graph = std::make_shared<Routing::Graph>();
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_gate.busy() != 0 || isCancelled())
+            return nullptr;
+        if (m_graph)
+            return m_graph;
+        graph->revision = m_revision;
+        const QList<Point*>& points = m_points.items();
+        graph->nodes.reserve(points.size());
+        QHash<const Point*, int> nodeOf;
+        nodeOf.reserve(points.size());
+        for (const Point* point : points) {
+            if (isCancelled())
+                return nullptr;
+            if (point == nullptr)
+                continue;
+            nodeOf.insert(point, int(graph->nodes.size()));
+            graph->nodes.append({point->uid(), point->coordinate(), point->type(), point->isRoutingWaypoint()});
+        }
+        const QList<Segment*>& segments = m_segments.items();
+        graph->edges.reserve(segments.size());
+        for (const Segment* segment : segments) {
+            if (isCancelled())
+                return nullptr;
+            if (segment == nullptr)
+                continue;
+            const int from = nodeOf.value(segment->p0(), -1);
+            const int to = nodeOf.value(segment->p1(), -1);
+            if (from < 0 || to < 0)
+                continue;
+            const int direction = segment->isForward() ? 1 : segment->isBackward() ? -1 : 0;
+            graph->edges.append({from, to, segment->type(), direction});
+        }
     }
-    return connected;
+    if (!graph->build(cancelled))
+        return nullptr;
+    QMutexLocker lock(&m_mutex);
+    if (m_gate.busy() != 0 || m_revision != graph->revision)
+        return nullptr;
+    // A graph stored by another caller meanwhile stays the one shared.
+    if (!m_graph)
+        m_graph = graph;
+    return m_graph;
+}
+
+void Database::coordPointAdded()
+{
+    m_pointMap.refresh();
 }
 
 void Database::invalidateModels()
 {
+    if (!onGuiThread()) {
+        QMetaObject::invokeMethod(this, &Database::invalidateModels, Qt::QueuedConnection);
+        return;
+    }
+    // Owed first, then the test: a fill ending meanwhile sees the debt.
+    m_resetPending = true;
+    if (m_gate.busy() != 0)
+        return;
+    ReadGate::Reading reading(&m_gate);
+    if (!reading)
+        return;
+    m_resetPending = false;
     m_points.reset();
     m_segments.reset();
     m_procedures.reset();
     m_runways.reset();
+    MapProxyModel* const maps[] = {&m_segmentMap, &m_boundaryMap, &m_pointMap, &m_runwayMap,
+                                   &m_taxiwayMap, &m_paintlightMap, &m_taxinameMap, &m_startupMap};
+    for (MapProxyModel* map : maps)
+        map->refresh();
+    m_pointList.refresh();
+    // The airport list follows the reset of its source; it is sorted again here.
+    m_airportList.refresh();
+    cycle();
+    pointCount();
+    segmentCount();
+    empty();
 }
 
 // --- Procedures -----------------------------------------------------------
@@ -236,12 +444,15 @@ void Database::addProcedure(Procedure* procedure)
 
 int Database::procedureCount()
 {
-    return instance()->m_procedures.rowCount();
+    return instance()->m_procedures.count();
 }
 
 Procedure* Database::procedure(const QString& uid, bool warn)
 {
-    return findByUid(instance()->m_procedures, uid, warn, "Procedure");
+    Procedure* found = instance()->m_procedures.item(uid);
+    if (found == nullptr && warn)
+        qWarning() << "Procedure with UID" << uid << "not found in database!";
+    return found;
 }
 
 bool Database::hasProcedures(const Point* airport)

@@ -1,22 +1,28 @@
 #pragma once
 
+#include "database/listproxymodel.h"
+#include "database/mapproxymodel.h"
+#include "flightplan/routinggraph.h"
 #include "items/basemodel.h"
 #include "items/point.h"
 #include "items/procedure.h"
 #include "items/runway.h"
 #include "items/segment.h"
+#include "utility/readgate.h"
+#include "utility/singleton.h"
 
 #include <QHash>
+#include <QGeoCoordinate>
 #include <QList>
 #include <QPair>
 #include <QRecursiveMutex>
 #include <QString>
+#include <QStringList>
 #include <QThread>
-
-#include "utility/singleton.h"
 
 #include <atomic>
 #include <functional>
+#include <memory>
 
 class QQmlContext;
 
@@ -25,6 +31,13 @@ class QQmlContext;
 // pointers valid); its lists only point to them. One recursive lock
 // serialises the modifications; every modification moves the revision, and
 // the busy counter is non-zero while a load or an import runs.
+//
+// Threads: while busy, only the thread filling the store reads its lists.
+// Every other thread is answered null, empty, false or -1, the models and
+// proxies keep the rows of their last reset, the properties their last
+// values, and GUI-thread calls that would wait for the lock refuse with a
+// warning. Model signals go out on the GUI thread only, once the store is
+// idle again.
 class Database : public QThread, public Singleton<Database>
 {
     Q_OBJECT
@@ -41,14 +54,35 @@ public:
 
     BaseModel<Point>* pointModel() { return &m_points; }
     BaseModel<Segment>* segmentModel() { return &m_segments; }
+    ListProxyModel* pointListModel() { return &m_pointList; }
+    ListProxyModel* airportListModel() { return &m_airportList; }
+    MapProxyModel* pointMapModel() { return &m_pointMap; }
+    MapProxyModel* segmentMapModel() { return &m_segmentMap; }
+    MapProxyModel* boundaryMapModel() { return &m_boundaryMap; }
+    MapProxyModel* runwayMapModel() { return &m_runwayMap; }
+    MapProxyModel* taxiwayMapModel() { return &m_taxiwayMap; }
+    MapProxyModel* paintlightMapModel() { return &m_paintlightMap; }
+    MapProxyModel* taxinameMapModel() { return &m_taxinameMap; }
+    MapProxyModel* startupMapModel() { return &m_startupMap; }
     static Point* placeholderPoint();
+
+    // The file: loaded on the calling thread or on the store's own thread.
+    Q_INVOKABLE bool load();
+    Q_INVOKABLE void loadAsync();
+    Q_INVOKABLE bool save();
+    Q_INVOKABLE void removeBinFile();
+    bool readFile();
+    bool writeFile();
+    QString filePath() const { return m_filePath; }
 
     // The bracket of an import: busy while open.
     void beginUpdate();
     void endUpdate();
 
     Q_INVOKABLE void clear();
-    Q_INVOKABLE bool empty() const;
+    // True when any of the boundary, point, runway, segment and taxiway
+    // lists has no entry.
+    Q_INVOKABLE bool empty();
     Q_INVOKABLE QString fileName() const;
 
     static void setCycle(const QString& cycle);
@@ -70,15 +104,52 @@ public:
     quint64 revision();
     // Runs function under the lock when the store is idle and still at revision.
     bool runIfRevision(quint64 revision, const std::function<void()>& function);
+    // The shared snapshot of the network of this revision; null while busy,
+    // when cancelled or when the store changed during the build.
+    std::shared_ptr<Routing::Graph> routingGraph(const std::function<bool()>& cancelled);
+    int busy() const { return m_gate.busy(); }
 
-    // Lookups: no lock, nothing changes.
+    // Lookups: no lock, nothing changes. While a worker fills the store any
+    // other thread is answered null, empty, false or -1.
     static Point* point(const QString& uid, bool warn);
+    static Point* pointByUid(QString uid, bool warn);
+    static Point* airport(const QString& code, bool warn);
     static Point* pointAt(int row);
     static int pointRow(const QString& uid);
     static Segment* segment(const QString& uid, bool warn);
     static Segment* segmentAt(int row);
+    static Point* segmentStart(const Segment* segment);
+    static Point* segmentEnd(const Segment* segment);
     // The segments, in list order, for which Segment::isConnected holds.
     static QList<Segment*> segments(const Point* point, bool outgoing, bool incoming);
+    // LOW segments count only with low, HIGH only with high, others always.
+    static bool hasSegments(const Point* point, bool outgoing, bool incoming, bool high, bool low);
+    // Connected segments whose other end lies toward target, seen from from.
+    static QList<Segment*> segmentsToward(const Point* from, bool outgoing, bool incoming, const Point* target,
+                                          int tolerance);
+    // The first segment that can be flown from from to to.
+    static Segment* segmentBetween(const Point* from, const Point* to);
+    static Segment* segmentBetween(const QList<Segment*>& segments, const Point* from, const Point* to);
+    static Point* pointByName(const QString& name, const QString& terminal, const QStringList& regions, int type,
+                              bool warn);
+    static Point* enrouteFix(const QString& code, const QStringList& regions, bool warn);
+    // The first point of the code (and type, 0 for any) within half a degree
+    // on each axis.
+    static Point* search(const QString& code, int type, double latitude, double longitude);
+    static Point* search(const QString& code, const Point* near);
+    // A later candidate wins only when nearer than the choice's distance cut
+    // to whole nautical miles.
+    static Point* nearest(const Point* point, const QList<Point*>& candidates);
+    static QList<Point*> candidatesInSector(const Point* from, const Point* target, int tolerance, bool navaidsOnly,
+                                            int minimum, int maximum);
+    // The nearest airport with an ICAO code and a suitable runway farther
+    // than 10 NM away, with the cut of nearest().
+    static Point* nearestAirport(const Point* point);
+    // Null when no airport has an ICAO code.
+    static Point* randomAirport();
+    // The coordinate point of the position, added when missing.
+    static Point* getOrAddCoordPoint(const QGeoCoordinate& coordinate, bool verbose);
+    Q_INVOKABLE QString getOrAddCoordPointUid(const QGeoCoordinate& coordinate);
 
     // --- Procedures -------------------------------------------------------
     BaseModel<Procedure>* procedureModel() { return &m_procedures; }
@@ -118,11 +189,26 @@ signals:
     void loaded(bool result);
     void progress(const QString& text);
 
+protected:
+    void run() override;
+
 private slots:
     void invalidateModels();
 
 private:
     void changeStep();
+    // The bracket steps of a fill run by the calling thread.
+    void beginFill();
+    void endFill();
+    // Queues the model reset once the store is idle and one is owed.
+    void resetWhenIdle();
+    // True, with a warning, for a GUI-thread call while another thread fills.
+    bool refusesGuiCall(const char* what) const;
+    bool onGuiThread() const { return QThread::currentThread() == thread(); }
+    bool readSections(QDataStream& in, int detail);
+    void deleteItems();
+    // Shows a coordinate point added from the map.
+    void coordPointAdded();
     // The duplicate-UID rule and the append, without lock or change step.
     // A file reader feeds the points it read through it in row order: the
     // record holds no UID, so a UID made unique at import comes back only
@@ -131,7 +217,10 @@ private:
 
     QRecursiveMutex m_mutex;
     quint64 m_revision = 1;
-    std::atomic<int> m_busy = 0;
+    ReadGate m_gate;
+    std::shared_ptr<Routing::Graph> m_graph;
+
+    // --- item models
     BaseModel<Point> m_points;
     BaseModel<Segment> m_segments;
     BaseModel<Procedure> m_procedures;
@@ -139,6 +228,28 @@ private:
     BaseModel<Runway> m_runways;
     QHash<QPair<QString, QString>, Runway*> m_runwayIndex;
     void indexRunway(Runway* runway);
+
+    // --- proxies
+    ListProxyModel m_pointList;
+    ListProxyModel m_airportList;
+    MapProxyModel m_boundaryMap;
+    MapProxyModel m_pointMap;
+    MapProxyModel m_runwayMap;
+    MapProxyModel m_segmentMap;
+    MapProxyModel m_taxiwayMap;
+    MapProxyModel m_paintlightMap;
+    MapProxyModel m_taxinameMap;
+    MapProxyModel m_startupMap;
+
+    QString m_filePath;
     QString m_cycle;
     Point* m_placeholder = nullptr;
+
+    // A reset owed to the views, made once the store is idle.
+    std::atomic<bool> m_resetPending = false;
+    // What the GUI thread was last told, kept while another thread fills.
+    QString m_shownCycle;
+    int m_shownPointCount = 0;
+    int m_shownSegmentCount = 0;
+    bool m_shownEmpty = true;
 };

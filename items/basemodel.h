@@ -6,12 +6,16 @@
 #include <QList>
 #include <QString>
 
+#include "utility/readgate.h"
+
 #include <utility>
 
 // The list model behind every item list of the database: rows of item
 // pointers with a UID-to-row index. It never owns or deletes the items,
-// and only clear() signals the views; the database resets the models
-// after a bulk change.
+// and only clear() and reset() signal the views; the database resets the
+// models after a bulk change. The views see the rows of the last reset
+// (rowCount), the store the rows as they are (count). With a gate set, a
+// thread other than the filler reads no data while the gate is raised.
 template<typename T>
 class BaseModel : public QAbstractListModel
 {
@@ -19,12 +23,21 @@ public:
     BaseModel() = default;
     ~BaseModel() override = default;
 
-    int rowCount(const QModelIndex& /*parent*/ = QModelIndex()) const override { return int(m_items.size()); }
+    // The rows the views were last told of; none under a valid parent.
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override { return parent.isValid() ? 0 : m_shown; }
+    // The rows held now.
+    int count() const { return int(m_items.size()); }
+
+    void setGate(ReadGate* gate) { m_gate = gate; }
+    ReadGate* gate() const { return m_gate; }
 
     QVariant data(const QModelIndex& index, int role) const override
     {
+        ReadGate::Reading reading(m_gate);
+        if (!reading)
+            return QVariant();
         const int row = index.row();
-        if (row < 0 || row >= rowCount())
+        if (row < 0 || row >= m_shown || row >= count())
             return QVariant();
         const T* item = m_items.at(row);
         return item != nullptr ? item->data(role) : QVariant();
@@ -42,22 +55,34 @@ public:
     void append(const QString& uid, T* item)
     {
         if (item != nullptr)
-            m_index.insert(uid, rowCount());
+            m_index.insert(uid, count());
         m_items.append(item);
     }
 
     void clear()
     {
         beginResetModel();
-        m_index.clear();
-        m_items.clear();
+        clearRows();
+        m_shown = 0;
         endResetModel();
     }
+
+    // Empties index and list without telling the views (a worker's clear;
+    // the views follow at the next reset).
+    void clearRows()
+    {
+        m_index.clear();
+        m_items.clear();
+    }
+
+    // Gives the list a capacity for a bulk fill.
+    void reserve(qsizetype size) { m_items.reserve(size); }
 
     // Tells the views to read everything again after a bulk change.
     void reset()
     {
         beginResetModel();
+        m_shown = count();
         endResetModel();
     }
 
@@ -119,10 +144,10 @@ public:
         if (m_index.isEmpty())
             return nullptr;
         const int row = m_index.value(uid, -1);
-        return row >= 0 && row < rowCount() ? m_items.at(row) : nullptr;
+        return row >= 0 && row < count() ? m_items.at(row) : nullptr;
     }
 
-    T* itemAt(int row) const { return row >= 0 && row < rowCount() ? m_items.at(row) : nullptr; }
+    T* itemAt(int row) const { return row >= 0 && row < count() ? m_items.at(row) : nullptr; }
 
     // The indexed row of uid, -1 when it has none.
     int row(const QString& uid) const { return m_index.value(uid, -1); }
@@ -135,7 +160,7 @@ public:
     void rebuildIndex()
     {
         m_index.clear();
-        for (int row = 0; row < rowCount(); ++row) {
+        for (int row = 0; row < count(); ++row) {
             if (const T* item = m_items.at(row))
                 m_index.insert(item->uid(), row);
         }
@@ -153,4 +178,6 @@ public:
 private:
     QHash<QString, int> m_index;
     QList<T*> m_items;
+    int m_shown = 0;
+    ReadGate* m_gate = nullptr;
 };

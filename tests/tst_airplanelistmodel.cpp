@@ -1,5 +1,6 @@
 #include "airplane/airplanelistmodel.h"
 #include "support/childprocess.h"
+#include "support/filesizelimit.h"
 #include "support/testmain.h"
 #include "utility/settings.h"
 #include "utility/xmlstreamwriter.h"
@@ -101,29 +102,6 @@ QByteArray airplaneFile(const Airplane& airplane, const QString& appName, const 
     text += QStringLiteral("\n</content>\n");
     return text.toUtf8();
 }
-
-// Limits the size of files this process writes while it exists.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_saved{};
-    void (*m_handler)(int) = nullptr;
-};
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "support/testmain.h"
 
 #include <QBuffer>
+#include <QSignalSpy>
 
 #include <memory>
 #include <vector>
@@ -41,16 +42,16 @@ struct Items
 // and every entry names a row holding an item of that UID.
 void verifyIndex(const BaseModel<TestItem>& model)
 {
-    for (int row = 0; row < model.rowCount(); ++row) {
+    for (int row = 0; row < model.count(); ++row) {
         const TestItem* item = model.itemAt(row);
         if (item == nullptr)
             continue;
         const int indexed = model.row(item->uid());
         QVERIFY2(indexed >= 0, qPrintable(item->uid()));
-        QVERIFY2(indexed < model.rowCount(), qPrintable(item->uid()));
+        QVERIFY2(indexed < model.count(), qPrintable(item->uid()));
         QCOMPARE(model.itemAt(indexed)->uid(), item->uid());
         // The entry names the last row of that UID.
-        for (int later = indexed + 1; later < model.rowCount(); ++later)
+        for (int later = indexed + 1; later < model.count(); ++later)
             QVERIFY(model.itemAt(later) == nullptr || model.itemAt(later)->uid() != item->uid());
     }
 }
@@ -73,7 +74,7 @@ private slots:
     void emptyModel()
     {
         BaseModel<TestItem> model;
-        QCOMPARE(model.rowCount(), 0);
+        QCOMPARE(model.count(), 0);
         QVERIFY(model.item(QStringLiteral("A")) == nullptr);
         QVERIFY(model.item(QString()) == nullptr);
         QVERIFY(model.itemAt(0) == nullptr);
@@ -93,7 +94,7 @@ private slots:
         model.append(third->uid(), third);
         QCOMPARE(model.item("A"), third);
         QCOMPARE(model.itemAt(0), a);
-        QCOMPARE(model.rowCount(), 3);
+        QCOMPARE(model.count(), 3);
     }
 
     void dataAndFlags()
@@ -102,6 +103,7 @@ private slots:
         BaseModel<TestItem> model;
         model.append("A", items.make("A"));
         model.append("-", nullptr);
+        model.reset();
         QCOMPARE(model.data(model.index(0), BaseItem::UID).toString(), QString("A"));
         QVERIFY(!model.data(model.index(0), BaseItem::MinZoomDetails + 1).isValid());
         QVERIFY(!model.data(model.index(1), BaseItem::UID).isValid()); // null item
@@ -110,6 +112,47 @@ private slots:
         QCOMPARE(int(model.flags(model.index(0))), 33);
         QCOMPARE(int(model.flags(QModelIndex())), 0);
         QCOMPARE(model.roleNames(), BaseItem::roleNames());
+    }
+
+    void viewsSeeTheRowsOfTheLastReset()
+    {
+        Items items;
+        BaseModel<TestItem> model;
+        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+        model.append("A", items.make("A"));
+        QCOMPARE(model.rowCount(), 0);
+        model.reset();
+        QCOMPARE(model.rowCount(), 1);
+        model.append("B", items.make("B"));
+        QCOMPARE(model.rowCount(), 1);
+        QVERIFY(!model.index(1).isValid());
+        model.clearRows();
+        QCOMPARE(model.rowCount(), 1);
+        QVERIFY(!model.data(model.index(0), BaseItem::UID).isValid()); // gone, not yet told
+        QCOMPARE(resets.count(), 1);
+        model.clear();
+        QCOMPARE(model.rowCount(), 0);
+        QCOMPARE(resets.count(), 2);
+        QCOMPARE(model.rowCount(model.index(0)), 0);
+    }
+
+    void raisedGateRefusesOtherThreads()
+    {
+        Items items;
+        ReadGate gate;
+        BaseModel<TestItem> model;
+        model.setGate(&gate);
+        model.append("A", items.make("A"));
+        model.reset();
+        QCOMPARE(model.data(model.index(0), BaseItem::UID).toString(), QString("A"));
+        gate.raise(); // filled by another thread
+        QVERIFY(!model.data(model.index(0), BaseItem::UID).isValid());
+        QCOMPARE(model.rowCount(), 1);
+        gate.lower();
+        gate.raiseForFill(); // filled by this thread
+        QCOMPARE(model.data(model.index(0), BaseItem::UID).toString(), QString("A"));
+        gate.lowerAfterFill();
+        QVERIFY(!gate.refuses());
     }
 
     void clearKeepsItems()
@@ -122,7 +165,7 @@ private slots:
         connect(&model, &QAbstractItemModel::modelReset, this, [&resets] { ++resets; });
         model.clear();
         QCOMPARE(resets, 1);
-        QCOMPARE(model.rowCount(), 0);
+        QCOMPARE(model.count(), 0);
         QVERIFY(model.item("A") == nullptr);
         QCOMPARE(a->uid(), QString("A")); // still alive, owned elsewhere
     }
@@ -199,7 +242,7 @@ private slots:
         QDataStream in(bytes);
         in >> model;
         QCOMPARE(in.status(), QDataStream::Ok);
-        QCOMPARE(model.rowCount(), 5);
+        QCOMPARE(model.count(), 5);
         QVERIFY(model.itemAt(2) == nullptr);
         QCOMPARE(model.row("A"), 0);
         QCOMPARE(model.row("X"), 3);

@@ -1,33 +1,12 @@
 #include "database/database.h"
 #include "support/childprocess.h"
 #include "support/databasebuilder.h"
+#include "support/messagelog.h"
 #include "support/testmain.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QSignalSpy>
-
-namespace {
-
-// Collects the messages of one scope.
-class MessageLog
-{
-public:
-    MessageLog()
-    {
-        s_lines.clear();
-        m_previous = qInstallMessageHandler(&MessageLog::handler);
-    }
-    ~MessageLog() { qInstallMessageHandler(m_previous); }
-    const QStringList& lines() const { return s_lines; }
-
-private:
-    static void handler(QtMsgType, const QMessageLogContext&, const QString& message) { s_lines.append(message); }
-    static inline QStringList s_lines;
-    QtMessageHandler m_previous = nullptr;
-};
-
-} // namespace
 
 class TestDatabase : public QObject
 {
@@ -296,8 +275,21 @@ private slots:
         DatabaseBuilder db;
         QQmlEngine engine;
         db->registerModels(engine.rootContext());
-        QCOMPARE(engine.rootContext()->contextProperty("pointModel").value<QObject*>(),
-                 static_cast<QObject*>(db->pointModel()));
+        const QList<std::pair<const char*, QObject*>> models{
+            {"pointModel", db->pointModel()},
+            {"pointListModel", db->pointListModel()},
+            {"airportListModel", db->airportListModel()},
+            {"segmentMapModel", db->segmentMapModel()},
+            {"boundaryMapModel", db->boundaryMapModel()},
+            {"pointMapModel", db->pointMapModel()},
+            {"runwayMapModel", db->runwayMapModel()},
+            {"taxiwayMapModel", db->taxiwayMapModel()},
+            {"paintlightMapModel", db->paintlightMapModel()},
+            {"taxinameMapModel", db->taxinameMapModel()},
+            {"startupMapModel", db->startupMapModel()},
+        };
+        for (const auto& [name, model] : models)
+            QCOMPARE(engine.rootContext()->contextProperty(name).value<QObject*>(), model);
         QTest::ignoreMessage(QtWarningMsg, "Cannot register models into NULL Qml context!");
         db->registerModels(nullptr);
     }

@@ -69,6 +69,9 @@ private slots:
         QCOMPARE(Database::segmentAt(1), nullptr);
         QCOMPARE(Database::segmentAt(3), nullptr);
         QCOMPARE(Database::segmentAt(-1), nullptr);
+        QCOMPARE(db->segmentModel()->count(), 3);
+        QCOMPARE(db->segmentModel()->rowCount(), 0);
+        db->segmentModel()->reset();
         QCOMPARE(db->segmentModel()->rowCount(), 3);
         QCOMPARE(db->segmentModel()->roleNames(), Segment::roleNames());
         QCOMPARE(db->segmentModel()->data(db->segmentModel()->index(0), Segment::Code).toString(), QString("AB"));

@@ -494,6 +494,7 @@ private slots:
         BaseModel<Point> model;
         PointPtr a = makePoint(Point::VOR, "PGS");
         model.append(a->uid(), a.get());
+        model.reset();
         QCOMPARE(model.roleNames(), Point::roleNames());
         QCOMPARE(model.data(model.index(0), Point::Code).toString(), QString("PGS"));
         QCOMPARE(model.data(model.index(0), BaseItem::UID).toString(), QString("LF/ENRT/PGS"));

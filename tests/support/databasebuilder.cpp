@@ -1,5 +1,8 @@
 #include "support/databasebuilder.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 DatabaseBuilder::DatabaseBuilder()
     : m_database(std::make_unique<Database>())
 {
@@ -86,4 +89,16 @@ Runway* DatabaseBuilder::runway(const Point* airport, const QString& code1, cons
     Runway* made = keep(new Runway(airport->code(), threshold1, code1, threshold2, code2, surface, 1, 1, 0.0f, 0.0f, width));
     m_database->addRunway(made);
     return made;
+}
+
+bool DatabaseBuilder::saveAndReload()
+{
+    QDir().mkpath(QFileInfo(m_database->filePath()).absolutePath());
+    if (!m_database->save() || !m_database->load())
+        return false;
+    for (Point* point : m_database->pointModel()->items())
+        keep(point);
+    for (Segment* segment : m_database->segmentModel()->items())
+        keep(segment);
+    return true;
 }

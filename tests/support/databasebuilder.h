@@ -97,6 +97,10 @@ public:
     // added with Database::addProcedure.
     Procedure* procedure(const QString& terminal, const QString& name, int type, const QList<Leg>& legs);
 
+    // Saves the store to its file (the folder made when missing) and loads
+    // it back; the items read are deleted with the others.
+    bool saveAndReload();
+
     // Takes an item made elsewhere so that it is deleted with the others.
     template<typename T>
     T* keep(T* item)

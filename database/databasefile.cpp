@@ -1,0 +1,230 @@
+// The store's file: a qCompress frame around a QDataStream payload of a
+// header and one section per item list.
+
+#include "database/database.h"
+
+#include "utility/settings.h"
+
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QDebug>
+#include <QFile>
+#include <QMutexLocker>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace {
+
+constexpr qint32 FormatNumber = 6;
+// No record is shorter; a count claiming more than the bytes left is damage,
+// and reserving from it would allocate what the file never holds.
+constexpr qint64 ShortestRecord = 16;
+
+// The element count of a section in Qt's container form; -1 marks the
+// stream corrupt (the 0xFFFFFFFF mark, a negative 64-bit count).
+qint64 readCount(QDataStream& in)
+{
+    quint32 first = 0;
+    in >> first;
+    qint64 count = first;
+    if (first == 0xFFFFFFFEu) {
+        in >> count;
+    } else if (first == 0xFFFFFFFFu) {
+        count = -1;
+    }
+    if (in.status() != QDataStream::Ok)
+        return -1;
+    if (count < 0)
+        in.setStatus(QDataStream::ReadCorruptData);
+    return count < 0 ? -1 : count;
+}
+
+// Reads the records of one section one by one, handing each to store;
+// false at the first stream error (the record being read is dropped).
+template<typename T, typename Store>
+bool readRecords(QDataStream& in, Store store, const std::function<void(qsizetype)>& reserve)
+{
+    const qint64 count = readCount(in);
+    if (count < 0)
+        return false;
+    reserve(qsizetype(std::min(count, in.device()->bytesAvailable() / ShortestRecord)));
+    for (qint64 i = 0; i < count; ++i) {
+        T* item = nullptr;
+        in >> item;
+        if (in.status() != QDataStream::Ok) {
+            delete item;
+            return false;
+        }
+        store(item);
+    }
+    return true;
+}
+
+template<typename T>
+bool readSection(QDataStream& in, BaseModel<T>& model)
+{
+    const bool read = readRecords<T>(
+        in, [&model](T* item) { model.append(item != nullptr ? item->uid() : QString(), item); },
+        [&model](qsizetype size) { model.reserve(size); });
+    model.rebuildIndex();
+    return read;
+}
+
+} // namespace
+
+bool Database::readFile()
+{
+    QMutexLocker lock(&m_mutex);
+    changeStep();
+    const int detail = Settings::getInt(QStringLiteral("map/limitAirportDetail"), 0);
+
+    QFile file(m_filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    emit progress(tr("Uncompressing database..."));
+    const QByteArray compressed = file.readAll();
+    file.close();
+    const QByteArray payload = qUncompress(compressed);
+    if (payload.isEmpty()) {
+        qWarning() << "Database file" << m_filePath << "cannot be uncompressed";
+        return false;
+    }
+
+    QDataStream in(payload);
+    qint32 format = 0;
+    in >> format;
+    if (format != FormatNumber)
+        return false;
+    QString version;
+    in >> version;
+    if (version != QCoreApplication::applicationVersion())
+        return false;
+    in >> m_cycle;
+    if (in.status() != QDataStream::Ok) {
+        qWarning() << "Database file" << m_filePath << "is damaged in its header";
+        return false;
+    }
+    if (!readSections(in, detail)) {
+        deleteItems();
+        return false;
+    }
+    emit progress(QString());
+    return true;
+}
+
+bool Database::readSections(QDataStream& in, int detail)
+{
+    const auto failed = [this](const char* kind) {
+        qWarning() << "Database file" << m_filePath << "is damaged in its" << kind << "section";
+        return false;
+    };
+    const auto loaded = [this](int count, const char* kind) {
+        qInfo() << "Loaded" << count << kind << "from" << m_filePath;
+    };
+
+    // Through the duplicate-UID step in row order: a UID made unique at
+    // import comes back as it was, since the record holds no UID.
+    emit progress(tr("Loading points..."));
+    if (!readRecords<Point>(
+            in, [this](Point* point) { storePoint(point); }, [this](qsizetype size) { m_points.reserve(size); }))
+        return failed("points");
+    loaded(m_points.count(), "points");
+
+    emit progress(tr("Loading procedures..."));
+    if (readCount(in) != 0)
+        return failed("procedures");
+    loaded(0, "procedures");
+
+    emit progress(tr("Loading segments..."));
+    if (!readSection(in, m_segments))
+        return failed("segments");
+    loaded(m_segments.count(), "segments");
+
+    emit progress(tr("Loading runways..."));
+    if (readCount(in) != 0)
+        return failed("runways");
+    loaded(0, "runways");
+
+    emit progress(tr("Loading aiport boundaries..."));
+    if (readCount(in) != 0)
+        return failed("boundaries");
+    loaded(0, "boundaries");
+
+    emit progress(tr("Loading taxiways..."));
+    if (readCount(in) != 0)
+        return failed("taxiways");
+    loaded(0, "taxiways");
+
+    if (detail != 0)
+        return true;
+
+    emit progress(tr("Loading ground paintings..."));
+    if (readCount(in) != 0)
+        return failed("paintings and lights");
+    loaded(0, "paintings and lights");
+
+    emit progress(tr("Loading taxi names..."));
+    if (readCount(in) != 0)
+        return failed("taxi names");
+    loaded(0, "taxi names");
+
+    emit progress(tr("Loading startup points..."));
+    if (readCount(in) != 0)
+        return failed("startups");
+    loaded(0, "startups");
+    return true;
+}
+
+void Database::deleteItems()
+{
+    // Items of a failed read: nobody was given them, the store was busy.
+    const QList<Point*> points = m_points.items();
+    const QList<Segment*> segments = m_segments.items();
+    m_points.clearRows();
+    m_segments.clearRows();
+    qDeleteAll(segments);
+    qDeleteAll(points);
+}
+
+bool Database::writeFile()
+{
+    QSaveFile file(m_filePath);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+
+    QByteArray payload;
+    {
+        // Serialised under the lock, so that no coordinate point or track is
+        // added meanwhile; compressed and written without it.
+        QMutexLocker lock(&m_mutex);
+        QDataStream out(&payload, QIODevice::WriteOnly);
+        out << FormatNumber << QCoreApplication::applicationVersion() << m_cycle;
+        const auto saved = [](qsizetype count, const char* kind) { qInfo() << "Saved" << count << kind; };
+        out << m_points.items();
+        saved(m_points.count(), "points");
+        out << quint32(0);
+        saved(0, "procedures");
+        out << m_segments.items();
+        saved(m_segments.count(), "segments");
+        for (const char* kind : {"runways", "boundaries", "taxiways", "paintings and lights", "taxi names", "startups"}) {
+            out << quint32(0);
+            saved(0, kind);
+        }
+        if (out.status() != QDataStream::Ok) {
+            qWarning() << "Cannot serialise the database for" << m_filePath;
+            file.cancelWriting();
+            return false;
+        }
+    }
+
+    qInfo() << "Compressing database...";
+    const QByteArray compressed = qCompress(payload, 1);
+    qInfo() << "Compression done, from" << payload.size() << "to" << compressed.size() << "bytes";
+    if (file.write(compressed) != compressed.size() || !file.commit()) {
+        qWarning() << "Cannot write database file" << m_filePath << ":" << file.errorString();
+        return false;
+    }
+    qInfo() << "Database saved to" << m_filePath;
+    return true;
+}

@@ -1,0 +1,10 @@
+#include "flightplan/routinggraph.h"
+
+namespace Routing {
+
+bool Graph::build(const std::function<bool()>& cancelled)
+{
+    return !(cancelled && cancelled());
+}
+
+} // namespace Routing

@@ -1,0 +1,338 @@
+#include "database/database.h"
+#include "support/databasebuilder.h"
+#include "support/messagelog.h"
+#include "support/filesizelimit.h"
+#include "support/testmain.h"
+#include "utility/settings.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QtEndian>
+
+namespace {
+
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// The parts of a payload written by hand with the stream's defaults.
+template<typename... Fields>
+QByteArray stream(const Fields&... fields)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    (out << ... << fields);
+    return bytes;
+}
+
+QByteArray golden(const QString& name)
+{
+    return readAll(QStringLiteral(NAVQUILL_TEST_DATA "/database/") + name);
+}
+
+// A small store: an airport, navaids, two fixes of one UID, segments.
+void fill(DatabaseBuilder& db)
+{
+    db.point(Point::AIRP, QGeoCoordinate(49.0097, 2.5478), "LFPG", "*", "*", "PARIS CDG", 392);
+    Point* pgs = db.vor("PGS", QGeoCoordinate(49.0, 2.5), 113.9f, "LF", "PARIS NORD");
+    Point* ab = db.ndb("AB", QGeoCoordinate(48.5, 2.1), 375.5f);
+    Point* first = db.fix("URELO", QGeoCoordinate(48.0, 2.0));
+    Point* second = db.fix("URELO", QGeoCoordinate(47.0, 1.0));
+    db.segment(Segment::FORWARD, Segment::HIGH, pgs, second, "UN869", 195, 660);
+    db.segment(Segment::BACKWARD, Segment::LOW, ab, first, "A1", 50, 190);
+    db.segment(Segment::NONE, Segment::TRACK, first, second, "NATA");
+    Database::setCycle("2401");
+}
+
+struct PointRecord
+{
+    QString uid, code, terminal, region, name, fixType;
+    QGeoCoordinate coordinate;
+    int type, elevation;
+    float frequency;
+    QGeoRectangle bounding;
+    bool operator==(const PointRecord&) const = default;
+};
+
+QList<PointRecord> pointRecords()
+{
+    QList<PointRecord> records;
+    for (const Point* p : Database::instance()->pointModel()->items())
+        records.append({p->uid(), p->rawCode(), p->terminal(), p->region(), p->name(), p->fixType(), p->coordinate(),
+                        p->type(), p->elevation(), p->frequency(), p->bounding()});
+    return records;
+}
+
+QStringList segmentRecords()
+{
+    QStringList records;
+    for (const Segment* s : Database::instance()->segmentModel()->items())
+        records.append(QStringList{s->uid(), s->p0()->uid(), s->p1()->uid(), s->route(),
+                                   QString::number(s->direction()), QString::number(s->type()),
+                                   QString::number(s->minLevel()), QString::number(s->maxLevel())}
+                           .join('|'));
+    return records;
+}
+
+} // namespace
+
+class TestDatabaseFile : public QObject
+{
+    Q_OBJECT
+
+private:
+    QString path() const { return Database::instance()->filePath(); }
+
+    void verifyEmpty()
+    {
+        QCOMPARE(Database::pointCount(), 0);
+        QCOMPARE(Database::segmentCount(), 0);
+        QCOMPARE(Database::cycle(), QString());
+    }
+
+private slots:
+    void initTestCase() { QCoreApplication::setApplicationVersion(QStringLiteral(NAVQUILL_VERSION)); }
+
+    void init()
+    {
+        Settings::setInt("map/limitAirportDetail", 0);
+        QDir().mkpath(TestEnvironment::dataFolder());
+        QFile::remove(QDir(TestEnvironment::dataFolder()).filePath("database_v4.10.0.bin"));
+    }
+
+    void nameAndPlace()
+    {
+        DatabaseBuilder db;
+        QCOMPARE(db->fileName(), QString("database_v4.10.0.bin"));
+        QCOMPARE(path(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/database_v4.10.0.bin");
+    }
+
+    void roundTrip()
+    {
+        DatabaseBuilder db;
+        fill(db);
+        const QList<PointRecord> points = pointRecords();
+        const QStringList segments = segmentRecords();
+        QCOMPARE(points.at(4).uid, QString("LF/ENRT/URELO_1"));
+        QVERIFY(db.saveAndReload());
+        QCOMPARE(pointRecords(), points);
+        QCOMPARE(segmentRecords(), segments);
+        QCOMPARE(Database::cycle(), QString("2401"));
+        // The second URELO keeps its UID and the segment its end.
+        const Point* second = Database::point("LF/ENRT/URELO_1", false);
+        QVERIFY(second != nullptr);
+        QCOMPARE(second->latitude(), 47.0);
+        QCOMPARE(Database::segmentAt(0)->p1(), second);
+        QCOMPARE(Database::segment(segments.at(0).section('|', 0, 0), false), Database::segmentAt(0));
+        QCOMPARE(Database::point("LFPG", false)->type(), int(Point::AIRP));
+    }
+
+    // The whole payload, field by field, with the stream's defaults: every
+    // float is an 8-byte double, a count 32 bits.
+    void payloadBytes()
+    {
+        DatabaseBuilder db;
+        fill(db);
+        QVERIFY(db->save());
+        const QByteArray file = readAll(path());
+        QCOMPARE(qFromBigEndian<quint32>(file.constData()), quint32(qUncompress(file).size()));
+        const QByteArray payload = qUncompress(file);
+        const QByteArray expected = stream(qint32(6), QString("4.10.0"), QString("2401"))
+            + stream(db->pointModel()->items()) + stream(quint32(0)) + stream(db->segmentModel()->items())
+            + stream(quint32(0), quint32(0), quint32(0), quint32(0), quint32(0), quint32(0));
+        QCOMPARE(payload, expected);
+        QCOMPARE(file, qCompress(payload, 1));
+
+        // The VOR's frequency right before its fix type: 8 bytes.
+        const QByteArray vor = stream(db->pointModel()->itemAt(1));
+        const QByteArray tail = stream(double(113.9f), QString());
+        QVERIFY(vor.endsWith(tail));
+        QCOMPARE(tail.size(), 8 + 4);
+    }
+
+    void refusedHeaders_data()
+    {
+        QTest::addColumn<qint32>("format");
+        QTest::addColumn<QString>("version");
+        QTest::newRow("other version") << qint32(6) << "4.9.0";
+        QTest::newRow("empty version") << qint32(6) << "";
+        QTest::newRow("format 5") << qint32(5) << "4.10.0";
+        QTest::newRow("format 7") << qint32(7) << "4.10.0";
+    }
+
+    void refusedHeaders()
+    {
+        QFETCH(qint32, format);
+        QFETCH(QString, version);
+        DatabaseBuilder db;
+        writeAll(path(), qCompress(stream(format, version, QString("2401"), quint32(0)), 1));
+        QSignalSpy progress(db.database(), &Database::progress);
+        QVERIFY(!db->load());
+        verifyEmpty();
+        QCOMPARE(progress.count(), 1); // "Uncompressing database..." and no end
+    }
+
+    void missingFile()
+    {
+        DatabaseBuilder db;
+        db.fix("A", QGeoCoordinate(1, 1));
+        QSignalSpy progress(db.database(), &Database::progress);
+        QVERIFY(!db->load());
+        verifyEmpty();
+        QCOMPARE(progress.count(), 0);
+    }
+
+    void limitedDetail()
+    {
+        DatabaseBuilder db;
+        fill(db);
+        Settings::setInt("map/limitAirportDetail", 1);
+        QSignalSpy progress(db.database(), &Database::progress);
+        QVERIFY(db.saveAndReload());
+        QStringList texts;
+        for (const QList<QVariant>& arguments : progress)
+            texts.append(arguments.at(0).toString());
+        QCOMPARE(texts, QStringList({"Uncompressing database...", "Loading points...", "Loading procedures...",
+                                     "Loading segments...", "Loading runways...", "Loading aiport boundaries...",
+                                     "Loading taxiways...", ""}));
+        QCOMPARE(Database::pointCount(), 5);
+    }
+
+    // Texts and log lines of a save and a load, zero-count sections included.
+    void goldenLogs()
+    {
+        DatabaseBuilder db;
+        fill(db);
+        QString saved;
+        {
+            MessageLog log;
+            QVERIFY(db->save());
+            saved = log.lines().join('\n') + '\n';
+        }
+        QString loaded;
+        QSignalSpy progress(db.database(), &Database::progress);
+        {
+            MessageLog log;
+            QVERIFY(db->load());
+            loaded = log.lines().join('\n') + '\n';
+        }
+        for (const QList<QVariant>& arguments : progress)
+            loaded += "progress: " + arguments.at(0).toString() + '\n';
+        for (Point* point : db->pointModel()->items())
+            db.keep(point);
+        for (Segment* segment : db->segmentModel()->items())
+            db.keep(segment);
+        saved.replace(path(), "<file>");
+        loaded.replace(path(), "<file>");
+        QCOMPARE(saved, QString::fromUtf8(golden("save.log")));
+        QCOMPARE(loaded, QString::fromUtf8(golden("load.log")));
+    }
+
+    void damagedFiles_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("section");
+        DatabaseBuilder db;
+        fill(db);
+        const QByteArray header = stream(qint32(6), QString("4.10.0"), QString("2401"));
+        const QByteArray points = stream(db->pointModel()->items());
+        const QByteArray segments = stream(db->segmentModel()->items());
+        const QByteArray rest = stream(quint32(0), quint32(0), quint32(0), quint32(0), quint32(0), quint32(0));
+        const QByteArray payload = header + points + stream(quint32(0)) + segments + rest;
+        const QByteArray file = qCompress(payload, 1);
+        const auto cut = [&payload](qsizetype size) { return qCompress(payload.left(size), 1); };
+        const qsizetype segmentsAt = header.size() + points.size() + 4;
+
+        QTest::newRow("file cut in half") << file.left(file.size() / 2) << "uncompressed";
+        QTest::newRow("file cut before its end") << file.left(file.size() - 1) << "uncompressed";
+        QTest::newRow("empty file") << QByteArray() << "uncompressed";
+        QTest::newRow("payload cut in the cycle") << cut(header.size() - 2) << "header";
+        QTest::newRow("payload cut before the points") << cut(header.size()) << "points";
+        QTest::newRow("payload cut in a point") << cut(header.size() + points.size() / 2) << "points";
+        QTest::newRow("payload cut before the procedures") << cut(header.size() + points.size()) << "procedures";
+        QTest::newRow("payload cut in a segment") << cut(segmentsAt + 10) << "segments";
+        QTest::newRow("payload cut before the startups") << cut(payload.size() - 4) << "startups";
+        QByteArray flipped = payload;
+        flipped[header.size()] = char(0x7F); // the point count
+        QTest::newRow("flipped byte in a count") << qCompress(flipped, 1) << "points";
+        QByteArray flippedString = payload;
+        flippedString[header.size() + 4] = char(0x40); // the first point's code length
+        QTest::newRow("flipped byte in a text length") << qCompress(flippedString, 1) << "points";
+        QByteArray badCount = payload;
+        qToBigEndian<quint32>(0xFFFFFFFFu, badCount.data() + segmentsAt);
+        QTest::newRow("count 0xFFFFFFFF") << qCompress(badCount, 1) << "segments";
+        const QByteArray negative = header + points + stream(quint32(0)) + stream(quint32(0xFFFFFFFEu), qint64(-1));
+        QTest::newRow("negative 64-bit count") << qCompress(negative, 1) << "segments";
+        const QByteArray huge = header + stream(quint32(0x7FFFFFFFu));
+        QTest::newRow("count beyond the bytes") << qCompress(huge, 1) << "points";
+        for (Point* point : db->pointModel()->items())
+            db.keep(point);
+    }
+
+    void damagedFiles()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, section);
+        DatabaseBuilder db;
+        writeAll(path(), bytes);
+        QSignalSpy loaded(db.database(), &Database::loaded);
+        MessageLog log;
+        db->loadAsync();
+        QTRY_COMPARE(loaded.count(), 1);
+        QCOMPARE(loaded.at(0).at(0).toBool(), false);
+        verifyEmpty();
+        QVERIFY2(log.contains(path(), section), qPrintable(log.lines().join('\n')));
+        QVERIFY(db->empty());
+    }
+
+    // A write that fails keeps the old file byte for byte, and no other file.
+    void failedWriteKeepsTheOldFile()
+    {
+        DatabaseBuilder db;
+        fill(db);
+        for (int i = 0; i < 2000; ++i)
+            db.fix(QStringLiteral("F%1").arg(i), QGeoCoordinate(40.0 + i * 0.001, 1.0 + i * 0.002));
+        writeAll(path(), "old");
+        bool saved = true;
+        {
+            const FileSizeLimit limit(1024);
+            saved = db->save();
+        }
+        QVERIFY(!saved);
+        QCOMPARE(readAll(path()), QByteArray("old"));
+        QCOMPARE(QDir(QFileInfo(path()).absolutePath()).entryList(QDir::Files), QStringList{"database_v4.10.0.bin"});
+        QVERIFY(db->save());
+        QVERIFY(readAll(path()).size() > 1024);
+    }
+
+    void missingFolderFailsTheSave()
+    {
+        DatabaseBuilder db;
+        fill(db);
+        const QString folder = QFileInfo(path()).absolutePath();
+        QVERIFY(QDir(folder).removeRecursively());
+        MessageLog log;
+        QVERIFY(!db->save());
+        QVERIFY(!QFile::exists(path()));
+        QVERIFY(log.lines().isEmpty());
+        QDir().mkpath(folder);
+    }
+};
+
+NAVQUILL_TEST_MAIN(TestDatabaseFile)
+#include "tst_databasefile.moc"
