@@ -23,10 +23,12 @@ Database::Database()
     m_procedures.setGate(&m_gate);
     m_runways.setGate(&m_gate);
 
-    m_pointList.setItemModel(&m_points);
+    // Both lists show the points in one UID order, ranked once per reset.
+    const auto uidOrder = std::make_shared<UidOrder>(&m_points);
+    m_pointList.setItemModel(&m_points, uidOrder);
     for (int type : {Point::AIRP, Point::NDB, Point::VOR, Point::DME})
         m_pointList.setTypeFilter(true, type);
-    m_airportList.setItemModel(&m_points);
+    m_airportList.setItemModel(&m_points, uidOrder);
     m_airportList.setTypeFilter(true, Point::AIRP);
     m_pointMap.setItemModel(&m_points);
     m_segmentMap.setItemModel(&m_segments);

@@ -23,6 +23,9 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#ifdef NAVQUILL_TSAN
+#include <mutex>
+#endif
 
 class QQmlContext;
 
@@ -215,7 +218,12 @@ private:
     // by applying the rule again in the same order. A null entry takes a row.
     void storePoint(Point* point);
 
+#ifdef NAVQUILL_TSAN
+    // A lock the thread sanitizer sees (it cannot see into Qt's).
+    std::recursive_mutex m_mutex;
+#else
     QRecursiveMutex m_mutex;
+#endif
     quint64 m_revision = 1;
     ReadGate m_gate;
     std::shared_ptr<Routing::Graph> m_graph;

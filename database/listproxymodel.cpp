@@ -2,9 +2,6 @@
 
 #include <QDebug>
 
-#include <algorithm>
-#include <climits>
-#include <numeric>
 
 ListProxyModel::ListProxyModel()
 {
@@ -29,55 +26,34 @@ void ListProxyModel::setTypeFilter(bool visible, int type)
 
 void ListProxyModel::refilter()
 {
-    // A sort alone keeps the old rows: filter first.
+    // The whole mapping is made again: refiltering row by row removes and
+    // inserts each scattered run of rows on its own, far too slow for a
+    // keystroke over a few hundred thousand points. A sort alone would keep
+    // the old rows.
     m_source.read([this] {
-        invalidateRowsFilter();
+        invalidate();
         sort(0, Qt::AscendingOrder);
+        rowCount();
     });
 }
 
 void ListProxyModel::refresh()
 {
-    m_source.read([this] {
-        invalidate();
-        sort(0, Qt::AscendingOrder);
-    });
+    refilter();
 }
 
 bool ListProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex& /*sourceParent*/) const
 {
+    // BaseItem::acceptsSearch with a case-sensitive search: the search text
+    // and the filter text are both lower-cased already, and the
+    // case-insensitive search costs a third of a keystroke.
     return m_source.test(sourceRow, [this](const BaseItem* item) {
-        return item != nullptr && item->acceptsSearch(m_text, m_mask);
+        return item != nullptr && (m_mask & BaseItem::typeBit(item->itemType())) != 0
+            && (m_text.isEmpty() || item->search().contains(m_text, Qt::CaseSensitive));
     });
 }
 
 bool ListProxyModel::lessThan(const QModelIndex& left, const QModelIndex& right) const
 {
-    const int l = left.row();
-    const int r = right.row();
-    return m_source.test(l, [&](const BaseItem* leftItem) {
-        if (leftItem == nullptr || m_source.itemAt(r) == nullptr)
-            return false;
-        if (l >= m_rank.size() || r >= m_rank.size())
-            rank();
-        return m_rank.at(l) < m_rank.at(r);
-    });
-}
-
-void ListProxyModel::rank() const
-{
-    const int rows = sourceModel() != nullptr ? sourceModel()->rowCount() : 0;
-    QList<QString> uids(rows);
-    QList<int> order(rows);
-    std::iota(order.begin(), order.end(), 0);
-    for (int row = 0; row < rows; ++row) {
-        if (const BaseItem* item = m_source.itemAt(row))
-            uids[row] = item->uid();
-    }
-    std::stable_sort(order.begin(), order.end(), [&uids](int a, int b) {
-        return QString::compare(uids.at(a), uids.at(b), Qt::CaseSensitive) < 0;
-    });
-    m_rank = QList<int>(rows, INT_MAX);
-    for (int place = 0; place < rows; ++place)
-        m_rank[order.at(place)] = place;
+    return m_order && m_order->lessThan(left.row(), right.row());
 }

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "database/itemsource.h"
+#include "database/uidorder.h"
 
-#include <QList>
 #include <QSortFilterProxyModel>
 #include <QString>
 
+#include <memory>
+
 // A searchable list over an item model: a type mask and a lower-cased text
-// filter, rows ordered by UID (case-sensitive). The order of the UIDs does
-// not depend on the filter, so it is ranked once per reset of the source.
+// filter, rows ordered by UID (case-sensitive).
 class ListProxyModel : public QSortFilterProxyModel
 {
     Q_OBJECT
@@ -16,12 +17,14 @@ class ListProxyModel : public QSortFilterProxyModel
 public:
     ListProxyModel();
 
+    // The order may be shared with other lists of the same model; without
+    // one the list ranks its own.
     template<typename T>
-    void setItemModel(BaseModel<T>* model)
+    void setItemModel(BaseModel<T>* model, std::shared_ptr<UidOrder> order = nullptr)
     {
+        m_order = order ? std::move(order) : std::make_shared<UidOrder>(model);
         m_source.set(model);
         setSourceModel(model);
-        connect(model, &QAbstractItemModel::modelReset, this, [this] { m_rank.clear(); });
     }
 
     Q_INVOKABLE void setTextFilter(const QString& text);
@@ -40,11 +43,9 @@ protected:
 private:
     // Refilters, then sorts; deferred to the next refresh while refused.
     void refilter();
-    void rank() const;
 
     QString m_text;
     quint32 m_mask = 0;
     ItemSource m_source;
-    // The place of each source row in UID order; empty until needed.
-    mutable QList<int> m_rank;
+    std::shared_ptr<UidOrder> m_order;
 };

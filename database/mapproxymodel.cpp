@@ -13,6 +13,8 @@ void MapProxyModel::setMinZoom(double zoom)
 void MapProxyModel::setGeoFilter(const QGeoRectangle& rectangle, double zoom)
 {
     m_rectangle = rectangle;
+    m_bounds = GeoBounds::from(rectangle);
+    m_boundsValid = rectangle.isValid();
     m_zoom = zoom;
     refilter();
 }
@@ -58,6 +60,6 @@ bool MapProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex& /*sourceP
             if (m_minZoom > m_zoom)
                 return false;
         }
-        return item->acceptsMapFilter(m_rectangle, m_mask, m_zoom);
+        return item->acceptsMapFilter(m_bounds, m_boundsValid, m_mask, m_zoom);
     });
 }

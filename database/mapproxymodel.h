@@ -48,6 +48,8 @@ private:
 
     double m_minZoom = 0.0;
     QGeoRectangle m_rectangle;
+    GeoBounds m_bounds;
+    bool m_boundsValid = false;
     double m_zoom = 0.0;
     quint32 m_mask = 0;
     QStringList m_uids;

@@ -14,7 +14,7 @@ BaseItem::BaseItem(const QString& uid, const QString& search, int type, double m
 
 void BaseItem::setBoundingPoint(const QGeoCoordinate& centre)
 {
-    m_bounding = QGeoRectangle(centre, 0.001, 0.001);
+    m_bounding = GeoBounds::from(QGeoRectangle(centre, 0.001, 0.001));
 }
 
 QHash<int, QByteArray> BaseItem::roleNames()
@@ -34,7 +34,7 @@ QVariant BaseItem::data(int role) const
     case UID:
         return m_uid;
     case Bounding:
-        return QVariant::fromValue(m_bounding);
+        return QVariant::fromValue(bounding());
     case Search:
         return m_search;
     case MinZoom:
@@ -48,12 +48,17 @@ QVariant BaseItem::data(int role) const
 
 bool BaseItem::acceptsMapFilter(const QGeoRectangle& visible, quint32 typeMask, double zoom) const
 {
+    return acceptsMapFilter(GeoBounds::from(visible), visible.isValid(), typeMask, zoom);
+}
+
+bool BaseItem::acceptsMapFilter(const GeoBounds& visible, bool visibleValid, quint32 typeMask, double zoom) const
+{
     // Cheap tests first: this runs for every row at every map move.
     if (m_minzoom > zoom)
         return false;
     if ((typeMask & typeBit(m_type)) == 0)
         return false;
-    if (!visible.isValid())
+    if (!visibleValid)
         return false;
     return m_bounding.intersects(visible);
 }

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QVariant>
 
+#include "utility/geobounds.h"
+
 // Base of every navigation item held by the database lists: identity,
 // map extent, search text, zoom levels and the type bit of the visibility
 // masks. Items are numerous, so it adds no virtual functions: each class
@@ -45,8 +47,8 @@ public:
     QString uid() const { return m_uid; }
     void setUid(const QString& uid) { m_uid = uid; }
 
-    QGeoRectangle bounding() const { return m_bounding; }
-    void setBounding(const QGeoRectangle& bounding) { m_bounding = bounding; }
+    QGeoRectangle bounding() const { return m_bounding.rectangle(); }
+    void setBounding(const QGeoRectangle& bounding) { m_bounding = GeoBounds::from(bounding); }
     // A square of 0.001 degree centred on the position.
     void setBoundingPoint(const QGeoCoordinate& centre);
 
@@ -63,6 +65,8 @@ public:
     QVariant data(int role) const;
 
     bool acceptsMapFilter(const QGeoRectangle& visible, quint32 typeMask, double zoom) const;
+    // The same with the visible rectangle taken apart once for all items.
+    bool acceptsMapFilter(const GeoBounds& visible, bool visibleValid, quint32 typeMask, double zoom) const;
     bool acceptsSearch(const QString& pattern, quint32 typeMask) const;
 
     // One icon-font glyph as the element that the texts embed and
@@ -74,7 +78,8 @@ public:
 
 private:
     QString m_uid;
-    QGeoRectangle m_bounding;
+    // Plain numbers: tested for every item at every map move.
+    GeoBounds m_bounding;
     QString m_search;
     double m_minzoom;
     double m_minzoomDetails;

@@ -290,11 +290,13 @@ private slots:
         QFETCH(QString, section);
         DatabaseBuilder db;
         writeAll(path(), bytes);
-        QSignalSpy loaded(db.database(), &Database::loaded);
+        // Received on this thread: the store's thread emits.
+        QObject receiver;
+        QList<bool> loaded;
+        connect(db.database(), &Database::loaded, &receiver, [&loaded](bool result) { loaded.append(result); });
         MessageLog log;
         db->loadAsync();
-        QTRY_COMPARE(loaded.count(), 1);
-        QCOMPARE(loaded.at(0).at(0).toBool(), false);
+        QTRY_COMPARE(loaded, QList<bool>{false});
         verifyEmpty();
         QVERIFY2(log.contains(path(), section), qPrintable(log.lines().join('\n')));
         QVERIFY(db->empty());

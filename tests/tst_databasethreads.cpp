@@ -92,8 +92,10 @@ private slots:
         makeDataFolder();
         db.fix("A", QGeoCoordinate(48.0, 2.0));
         QVERIFY(db->save());
-        QSignalSpy loaded(db.database(), &Database::loaded);
-        QSignalSpy finished(db.database(), &QThread::finished);
+        // Received on this thread: the store's thread emits.
+        QObject receiver;
+        QList<bool> loaded;
+        connect(db.database(), &Database::loaded, &receiver, [&loaded](bool result) { loaded.append(result); });
         // Holding the lock keeps the load from starting its work.
         QVERIFY(db->runIfRevision(db->revision(), [&db] {
             db->loadAsync();
@@ -103,9 +105,8 @@ private slots:
             db->loadAsync();
             QCOMPARE(db->busy(), 1);
         }));
-        QTRY_COMPARE(finished.count(), 1);
-        QTRY_COMPARE(loaded.count(), 1);
-        QCOMPARE(loaded.at(0).at(0).toBool(), true);
+        QVERIFY(db->wait(10000));
+        QTRY_COMPARE(loaded, QList<bool>{true});
         QCOMPARE(db->busy(), 0);
         QCOMPARE(Database::pointCount(), 1);
         QTest::qWait(50);

@@ -1,0 +1,29 @@
+#include "database/uidorder.h"
+
+#include <algorithm>
+#include <numeric>
+#include <string_view>
+
+void UidOrder::rank() const
+{
+    ReadGate::Reading reading(m_gate);
+    if (!reading)
+        return;
+    const int rows = m_rows();
+    QList<QString> uids(rows);
+    for (int row = 0; row < rows; ++row)
+        uids[row] = m_uidAt(row);
+    QList<int> order(rows);
+    std::iota(order.begin(), order.end(), 0);
+    // Code unit by code unit, as QString::compare with Qt::CaseSensitive, inline.
+    const auto view = [&uids](int row) {
+        const QString& uid = uids.at(row);
+        return std::u16string_view(reinterpret_cast<const char16_t*>(uid.utf16()), size_t(uid.size()));
+    };
+    std::stable_sort(order.begin(), order.end(), [&view](int a, int b) { return view(a) < view(b); });
+    m_rank = QList<int>(rows, -1);
+    for (int place = 0; place < rows; ++place) {
+        if (!m_isNull(order.at(place)))
+            m_rank[order.at(place)] = place;
+    }
+}

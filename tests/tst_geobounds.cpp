@@ -1,0 +1,71 @@
+#include "support/testmain.h"
+#include "utility/geobounds.h"
+
+#include <QRandomGenerator>
+
+#include <cmath>
+
+class TestGeoBounds : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void intersects_data()
+    {
+        QTest::addColumn<QGeoRectangle>("a");
+        QTest::addColumn<QGeoRectangle>("b");
+        const auto r = [](double n, double w, double s, double e) {
+            return QGeoRectangle(QGeoCoordinate(n, w), QGeoCoordinate(s, e));
+        };
+        QTest::newRow("apart") << r(10, 0, 0, 10) << r(10, 20, 0, 30);
+        QTest::newRow("overlapping") << r(10, 0, 0, 10) << r(15, 5, 5, 15);
+        QTest::newRow("touching edges") << r(10, 0, 0, 10) << r(10, 10, 0, 20);
+        QTest::newRow("above") << r(10, 0, 0, 10) << r(30, 0, 20, 10);
+        QTest::newRow("across the antimeridian") << r(10, 170, 0, -170) << r(5, 175, 1, 179);
+        QTest::newRow("across, missed") << r(10, 170, 0, -170) << r(5, 0, 1, 10);
+        QTest::newRow("both across") << r(10, 170, 0, -170) << r(5, 160, 1, -160);
+        QTest::newRow("both at the pole") << r(90, 0, 80, 10) << r(90, 100, 85, 120);
+        QTest::newRow("invalid") << QGeoRectangle() << r(10, 0, 0, 10);
+    }
+
+    // The same answers as QGeoRectangle, the round trip giving the same rectangle.
+    void intersects()
+    {
+        QFETCH(QGeoRectangle, a);
+        QFETCH(QGeoRectangle, b);
+        QCOMPARE(GeoBounds::from(a).intersects(GeoBounds::from(b)), a.intersects(b));
+        QCOMPARE(GeoBounds::from(b).intersects(GeoBounds::from(a)), b.intersects(a));
+        QCOMPARE(GeoBounds::from(a).rectangle(), a);
+        QCOMPARE(GeoBounds::from(a).isValid(), a.isValid());
+    }
+
+    void randomRectangles()
+    {
+        QRandomGenerator random(7);
+        const auto pick = [&random](double low, double high) {
+            switch (random.bounded(8)) {
+            case 0: return low;
+            case 1: return high;
+            case 2: return std::round(low + random.bounded(high - low));
+            default: return low + random.bounded(high - low);
+            }
+        };
+        for (int i = 0; i < 200000; ++i) {
+            double n1 = pick(-90, 90), s1 = pick(-90, 90), n2 = pick(-90, 90), s2 = pick(-90, 90);
+            if (s1 > n1)
+                std::swap(s1, n1);
+            if (s2 > n2)
+                std::swap(s2, n2);
+            const double w1 = pick(-180, 180), e1 = pick(-180, 180);
+            const double w2 = random.bounded(4) == 0 ? e1 : pick(-180, 180), e2 = pick(-180, 180);
+            const QGeoRectangle a(QGeoCoordinate(n1, w1), QGeoCoordinate(s1, e1));
+            const QGeoRectangle b(QGeoCoordinate(n2, w2), QGeoCoordinate(s2, e2));
+            if (GeoBounds::from(a).intersects(GeoBounds::from(b)) != a.intersects(b))
+                QFAIL(qPrintable(QStringLiteral("%1 %2 %3 %4 / %5 %6 %7 %8")
+                                     .arg(n1).arg(w1).arg(s1).arg(e1).arg(n2).arg(w2).arg(s2).arg(e2)));
+        }
+    }
+};
+
+NAVQUILL_TEST_MAIN(TestGeoBounds)
+#include "tst_geobounds.moc"
