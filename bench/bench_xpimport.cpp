@@ -216,11 +216,12 @@ void generateNavData(const QString& folder, int airports, int fixes, int navaids
             const char* kind = kinds[p % 3];
             for (int l = 0; l < 6; ++l) {
                 const Fix& fix = enroute.at((a * 12 + p * 6 + l) % enroute.size());
-                w.line("%s:%03d,%c,P%s%d,RW09L,%s,%s,%s,C,E   ,%s,,%s,,TOU,%s,D,,%s,0895,,%04d,%04d,+,%05d,,18000,,%s,,,%s,,,,,,,;",
-                       kind, (l + 1) * 10, p % 3 == 2 ? 'I' : '5', kind, p, l == 0 ? "RW09L" : fix.ident.constData(),
-                       fix.region.constData(), l == 0 ? "P" : "E", l % 2 ? "R" : "", l == 3 ? "RF" : "TF",
-                       fix.region.constData(), l == 3 ? "02500" : "", 900 + l * 10, 35 + l, 3000 + l * 500,
-                       l == 1 ? "210" : "", l == 3 ? "CTR" : "");
+                w.line("%s:%03d,%c,P%s%d,RW09L,%s,%s,%s,C,E   "
+                       ",%s,,%s,,TOU,%s,D,,%s,0895,,%04d,%04d,+,%05d,,18000,,%s,,,%s,,,,,,,;",
+                    kind, (l + 1) * 10, p % 3 == 2 ? 'I' : '5', kind, p, l == 0 ? "RW09L" : fix.ident.constData(),
+                    fix.region.constData(), l == 0 ? "P" : "E", l % 2 ? "R" : "", l == 3 ? "RF" : "TF",
+                    fix.region.constData(), l == 3 ? "02500" : "", 900 + l * 10, 35 + l, 3000 + l * 500,
+                    l == 1 ? "210" : "", l == 3 ? "CTR" : "");
             }
         }
     }

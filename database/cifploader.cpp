@@ -18,11 +18,16 @@ constexpr qsizetype FieldCount = 38;
 // Files read ahead of the store at most; bounds the memory of waiting results.
 constexpr size_t MaxPending = 512;
 
-QString withoutBlanks(QByteArrayView field)
+QString pooled(QByteArrayView bytes, CifpLoader::TextPool* pool)
+{
+    return pool != nullptr ? XpFile::pooled(bytes, pool) : QString::fromUtf8(bytes);
+}
+
+QString withoutBlanks(QByteArrayView field, CifpLoader::TextPool* pool)
 {
     QByteArray text = field.toByteArray();
     text.replace(" ", "");
-    return QString::fromUtf8(text);
+    return pooled(text, pool);
 }
 
 // Tenths to a whole number, halves away from zero; -1 for no number.
@@ -144,18 +149,22 @@ QList<CifpLoader::Group> CifpLoader::read(const QString& path, const QString& ai
     QString name;
     int type = 0;
     Record record;
+    TextPool pool;
     while (file.readLine(&line)) {
-        if (!readLeg(line, airportCode, &name, &type, &record))
+        if (!readLeg(line, airportCode, &name, &type, &record, &pool))
             continue;
         if (groups.isEmpty() || groups.last().name != name)
             groups.append(Group{name, type, {}});
         groups.last().records.append(record);
     }
     file.close();
+    for (Group& group : groups)
+        group.records.squeeze();
     return groups;
 }
 
-bool CifpLoader::readLeg(QByteArrayView line, const QString& airportCode, QString* name, int* type, Record* record)
+bool CifpLoader::readLeg(QByteArrayView line, const QString& airportCode, QString* name, int* type, Record* record,
+                         TextPool* pool)
 {
     if (!line.startsWith("SID") && !line.startsWith("STAR") && !line.startsWith("APP"))
         return false;
@@ -181,20 +190,20 @@ bool CifpLoader::readLeg(QByteArrayView line, const QString& airportCode, QStrin
     *type = Procedure::typeFromString(QString::fromUtf8(f[0].first(colon)));
     const int sequence = integer(f[0].sliced(colon + 1), 0);
     const int routeType = Record::routeTypeFromString(*type, QString::fromUtf8(f[1]));
-    *name = QString::fromUtf8(f[2]);
-    QString transition = withoutBlanks(f[3]);
+    *name = pooled(f[2], pool);
+    QString transition = withoutBlanks(f[3], pool);
     if (transition.isEmpty())
         transition = QStringLiteral("ALL");
-    QString fix = withoutBlanks(f[4]);
-    QString region = withoutBlanks(f[5]);
+    QString fix = withoutBlanks(f[4], pool);
+    QString region = withoutBlanks(f[5], pool);
     if (region.isEmpty())
-        region = QString::fromUtf8(f[14]);
+        region = pooled(f[14], pool);
     const QByteArrayView section = f[6].isEmpty() ? f[15] : f[6];
     const QString terminal = section == "P" ? airportCode : QStringLiteral("ENRT");
     if (!fix.isEmpty() && terminal != QLatin1String("ENRT") && fix.startsWith(QLatin1String("RW")))
         fix.remove(QStringLiteral("RW"));
     const int pathTerminator = Record::pathTerminatorFromString(QString::fromUtf8(f[11]));
-    const QString navaid = withoutBlanks(pathTerminator == Record::RF ? f[30] : f[13]);
+    const QString navaid = withoutBlanks(pathTerminator == Record::RF ? f[30] : f[13], pool);
     QByteArrayView distance = f[21];
     const bool isTime = distance.startsWith('T');
     if (isTime)

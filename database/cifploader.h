@@ -1,7 +1,9 @@
 #pragma once
 
+#include "database/xpfile.h"
 #include "items/record.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -44,8 +46,12 @@ public:
         QList<Record> records;
     };
     static QList<Group> read(const QString& path, const QString& airportCode);
+    // Texts of one file by their bytes: legs share their fixes, regions and
+    // transitions instead of holding a copy each.
+    using TextPool = XpFile::TextPool;
     // The leg of one line; false for a line that makes none.
-    static bool readLeg(QByteArrayView line, const QString& airportCode, QString* name, int* type, Record* record);
+    static bool readLeg(QByteArrayView line, const QString& airportCode, QString* name, int* type, Record* record,
+                        TextPool* pool = nullptr);
 
 private:
     struct Job;

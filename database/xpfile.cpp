@@ -145,3 +145,12 @@ double XpFile::toDouble(QByteArrayView field)
     const double value = field.toDouble(&ok);
     return ok ? value : 0.0;
 }
+
+QString XpFile::pooled(QByteArrayView field, TextPool* pool)
+{
+    const QByteArray key = field.toByteArray();
+    auto found = pool->constFind(key);
+    if (found == pool->constEnd())
+        found = pool->insert(key, QString::fromUtf8(key));
+    return found.value();
+}

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QFile>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -39,6 +40,9 @@ public:
     // 0 for a field that is not a number or lies outside the 32-bit range.
     static int toInt(QByteArrayView field);
     static double toDouble(QByteArrayView field);
+    // One text per distinct field among the many items that repeat it.
+    using TextPool = QHash<QByteArray, QString>;
+    static QString pooled(QByteArrayView field, TextPool* pool);
     static bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
 private:

@@ -106,7 +106,8 @@ void XpLoader::loadAsync()
 
 void XpLoader::setPaths(const QString& folder, bool customData)
 {
-    const QString data = folder + (customData ? QStringLiteral("/Custom Data") : QStringLiteral("/Resources/default data"));
+    const QString data
+        = folder + (customData ? QStringLiteral("/Custom Data") : QStringLiteral("/Resources/default data"));
     m_aptDefaultPath = folder + AptDefaultFolder + QStringLiteral("/apt.dat");
     m_aptGlobalPath = folder + AptGlobalFolder + QStringLiteral("/apt.dat");
     m_fixPath = data + QStringLiteral("/earth_fix.dat");

@@ -92,6 +92,8 @@ int XpLoader::loadApt()
     std::unique_ptr<Boundary> boundary;
     int lineCode = 0;
     int lightCode = 0;
+    // Taxiway names repeat along every edge of a taxiway.
+    XpFile::TextPool names;
 
     QByteArrayView line;
     QList<QByteArrayView> f;
@@ -246,7 +248,8 @@ int XpLoader::loadApt()
             const QGeoCoordinate middle = from->atDistanceAndAzimuth(from->distanceTo(*to) * 0.5, azimuth, 0.0);
             const int direction = f.at(3) == "oneway" ? Taxiname::OneWay : Taxiname::TwoWay;
             const QString category = XpFile::text(f.at(4));
-            addTaxiname(m_database, new Taxiname(middle, direction, category.back(), XpFile::text(name), azimuth));
+            addTaxiname(
+                m_database, new Taxiname(middle, direction, category.back(), XpFile::pooled(name, &names), azimuth));
             break;
         }
         case 1300:

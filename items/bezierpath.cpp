@@ -6,6 +6,8 @@
 #include <QGeoShape>
 #include <QList>
 
+#include <algorithm>
+
 BezierPath::BezierPath(const QString& uid, const QString& search, int type, double minzoom, double minzoomDetails)
     : BaseItem(uid, search, type, minzoom, minzoomDetails)
 {
@@ -13,34 +15,59 @@ BezierPath::BezierPath(const QString& uid, const QString& search, int type, doub
 
 void BezierPath::addNode(const QGeoCoordinate& coordinate, const QGeoCoordinate& control)
 {
-    const qsizetype before = m_path.size();
-    m_path.addCoordinate(coordinate);
-    // The path drops an invalid coordinate; its control must not land on
-    // the node before.
-    if (m_path.size() == before)
+    // An invalid node is dropped as a path drops it, and its control with it.
+    if (!coordinate.isValid())
         return;
     if (control != QGeoCoordinate())
-        m_controls.insert(int(before), control);
+        m_controls.append(Control{int(m_nodes.size()), GeoPoint::from(control)});
+    m_nodes.append(GeoPoint::from(coordinate));
 }
 
 void BezierPath::updateBounding()
 {
-    setBounding(m_path.boundingGeoRectangle());
+    // Nothing is added after this: the lists give back their spare room.
+    m_nodes.squeeze();
+    m_controls.squeeze();
+    setBounding(path().boundingGeoRectangle());
+}
+
+QList<QGeoCoordinate> BezierPath::coordinates() const
+{
+    QList<QGeoCoordinate> nodes;
+    nodes.reserve(m_nodes.size());
+    for (const GeoPoint& node : m_nodes)
+        nodes.append(node.coordinate());
+    return nodes;
+}
+
+QGeoPath BezierPath::path() const
+{
+    return QGeoPath(coordinates());
+}
+
+QHash<int, QGeoCoordinate> BezierPath::controls() const
+{
+    QHash<int, QGeoCoordinate> controls;
+    for (const Control& control : m_controls)
+        controls.insert(control.index, control.node.coordinate());
+    return controls;
 }
 
 QVariantList BezierPath::polyline() const
 {
     if (m_polylineValid)
         return m_polylineCache;
-    const QList<QGeoCoordinate> nodes = m_path.path();
+    const QList<QGeoCoordinate> nodes = coordinates();
     const qsizetype count = nodes.size();
     QVariantList points;
     points.reserve(count + CurvePoints * m_controls.size() + (m_closed ? 1 : 0));
+    auto control = m_controls.cbegin();
     for (qsizetype i = 0; i < count; ++i) {
         const QGeoCoordinate& node = nodes.at(i);
         points.append(QVariant::fromValue(node));
-        const auto control = m_controls.constFind(int(i));
-        if (control == m_controls.constEnd())
+        while (control != m_controls.cend() && control->index < i)
+            ++control;
+        if (control == m_controls.cend() || control->index != i)
             continue;
         const bool last = i == count - 1;
         if (last && !m_closed)
@@ -48,7 +75,7 @@ QVariantList BezierPath::polyline() const
         const QGeoCoordinate& next = nodes.at(last ? 0 : i + 1);
         if (node == next)
             continue;
-        points.append(Bezier::quadraticPath(CurvePoints, node, control.value(), next));
+        points.append(Bezier::quadraticPath(CurvePoints, node, control->node.coordinate(), next));
     }
     if (m_closed && count > 0)
         points.append(QVariant::fromValue(nodes.first()));
@@ -107,13 +134,23 @@ QGeoPath readPath(QDataStream& stream)
 
 QDataStream& operator>>(QDataStream& stream, BezierPath* item)
 {
-    item->m_path = readPath(stream);
+    const QGeoPath path = readPath(stream);
     // Qt's container readers clear the status they start with, so nothing
     // more is read once the path has failed.
     if (stream.status() != QDataStream::Ok)
         return stream;
+    // Kept as read, invalid nodes included, as the path held them.
+    item->m_nodes.clear();
+    for (const QGeoCoordinate& node : path.path())
+        item->m_nodes.append(GeoPoint::from(node));
     qint8 closed = 0;
-    stream >> closed >> item->m_controls;
+    QHash<int, QGeoCoordinate> controls;
+    stream >> closed >> controls;
+    item->m_controls.clear();
+    for (auto it = controls.cbegin(); it != controls.cend(); ++it)
+        item->m_controls.append(BezierPath::Control{it.key(), GeoPoint::from(it.value())});
+    std::sort(item->m_controls.begin(), item->m_controls.end(),
+              [](const BezierPath::Control& a, const BezierPath::Control& b) { return a.index < b.index; });
     item->m_closed = closed != 0;
     item->updateBounding();
     return stream;

@@ -488,17 +488,22 @@ private slots:
         QTest::addColumn<QByteArray>("records");
         QTest::addColumn<QStringList>("uids");
         QTest::addColumn<QString>("region");
-        QTest::newRow("country") << QByteArray("1302 country FRA\n") << QStringList{"ABCD"} << Region::prefixFromIso3("FRA");
-        QTest::newRow("region wins after") << QByteArray("1302 country DEU\n1302 region_code K1\n") << QStringList{"ABCD"} << "K1";
-        QTest::newRow("region wins before") << QByteArray("1302 region_code K1\n1302 country DEU\n") << QStringList{"ABCD"} << "K1";
-        QTest::newRow("same icao code") << QByteArray("1302 icao_code ABCD\n") << QStringList{"ABCD"} << Region::prefix("ABCD");
-        QTest::newRow("other icao code") << QByteArray("1302 icao_code WXYZ\n") << QStringList{"WXYZ"} << Region::prefix("WXYZ");
-        QTest::newRow("short metadata") << QByteArray("1302 icao_code\n") << QStringList{"ABCD"} << Region::prefix("ABCD");
-        QTest::newRow("heliport after") << QByteArray("17 1 0 0 HELI Pad\n1302 icao_code WXYZ\n") << QStringList{"ABCD"} << Region::prefix("ABCD");
-        QTest::newRow("seaplane base after") << QByteArray("16 1 0 0 SEA Base\n1 2 0 0 EFGH Next\n") << QStringList{"ABCD", "EFGH"} << Region::prefix("ABCD");
-        QTest::newRow("header without name") << QByteArray("1 2 0 0 EFGH\n1302 icao_code WXYZ\n") << QStringList{"ABCD"} << Region::prefix("ABCD");
-        QTest::newRow("not a number") << QByteArray("1x 2 0 0 EFGH Name\n") << QStringList{"ABCD"} << Region::prefix("ABCD");
-        QTest::newRow("99 in the middle") << QByteArray("99\n1 2 0 0 EFGH Next\n") << QStringList{"ABCD", "EFGH"} << Region::prefix("ABCD");
+        const QStringList one{"ABCD"};
+        const QString own = Region::prefix("ABCD");
+        QTest::newRow("country") << QByteArray("1302 country FRA\n") << one << Region::prefixFromIso3("FRA");
+        QTest::newRow("region wins after") << QByteArray("1302 country DEU\n1302 region_code K1\n") << one << "K1";
+        QTest::newRow("region wins before") << QByteArray("1302 region_code K1\n1302 country DEU\n") << one << "K1";
+        QTest::newRow("same icao code") << QByteArray("1302 icao_code ABCD\n") << one << own;
+        QTest::newRow("other icao code") << QByteArray("1302 icao_code WXYZ\n") << QStringList { "WXYZ" }
+                                         << Region::prefix("WXYZ");
+        QTest::newRow("short metadata") << QByteArray("1302 icao_code\n") << one << own;
+        QTest::newRow("heliport after") << QByteArray("17 1 0 0 HELI Pad\n1302 icao_code WXYZ\n") << one << own;
+        QTest::newRow("seaplane base after")
+            << QByteArray("16 1 0 0 SEA Base\n1 2 0 0 EFGH Next\n") << QStringList { "ABCD", "EFGH" } << own;
+        QTest::newRow("header without name") << QByteArray("1 2 0 0 EFGH\n1302 icao_code WXYZ\n") << one << own;
+        QTest::newRow("not a number") << QByteArray("1x 2 0 0 EFGH Name\n") << one << own;
+        QTest::newRow("99 in the middle")
+            << QByteArray("99\n1 2 0 0 EFGH Next\n") << QStringList { "ABCD", "EFGH" } << own;
     }
 
     void airportRecords()
@@ -573,7 +578,8 @@ private slots:
         };
         QTest::newRow("base") << with({}) << "10|2|RW14L|FIXAB||ENRT|LF";
         QTest::newRow("blank transition") << with({{3, "     "}}) << "10|2|ALL|FIXAB||ENRT|LF";
-        QTest::newRow("blanks removed") << with({{3, " RW 14L"}, {4, "FI XAB "}, {5, " L F"}}) << "10|2|RW14L|FIXAB||ENRT|LF";
+        QTest::newRow("blanks removed") << with({ { 3, " RW 14L" }, { 4, "FI XAB " }, { 5, " L F" } })
+                                        << "10|2|RW14L|FIXAB||ENRT|LF";
         QTest::newRow("terminal fix RW") << with({{4, "RW27L"}, {6, "P"}}) << "10|2|RW14L|27L||AIRP|LF";
         QTest::newRow("en-route RW") << with({{4, "RW27L"}}) << "10|2|RW14L|RW27L||ENRT|LF";
         QTest::newRow("fix section from 15") << with({{6, ""}, {15, "P"}}) << "10|2|RW14L|FIXAB||AIRP|LF";
