@@ -8,6 +8,8 @@
 #include "items/segment.h"
 #include "items/taxiname.h"
 #include "database/database.h"
+#include "database/netloader.h"
+#include "database/tracks.h"
 #include "utility/constants.h"
 #include "utility/settings.h"
 #include "utility/templating.h"
@@ -34,6 +36,8 @@ struct Application::Objects
     Constants* constants = nullptr;
     Unit* unit = nullptr;
     Database* database = nullptr;
+    NetLoader* netloader = nullptr;
+    Tracks* tracks = nullptr;
     AirplaneListModel* airplanes = nullptr;
     Templating* templating = nullptr;
 };
@@ -156,6 +160,8 @@ void Application::startAnalytics()
 void Application::createSubsystems()
 {
     m_objects->database = own<Database>();
+    m_objects->netloader = own<NetLoader>(m_objects->database);
+    m_objects->tracks = own<Tracks>(m_objects->database);
     m_objects->airplanes = own<AirplaneListModel>();
     m_objects->templating = own<Templating>();
 }
@@ -169,6 +175,8 @@ void Application::setUpQml(QQmlContext* context)
     context->setContextProperty(QStringLiteral("translationManager"), m_objects->translationManager);
     context->setContextProperty(QStringLiteral("unit"), m_objects->unit);
     context->setContextProperty(QStringLiteral("database"), m_objects->database);
+    context->setContextProperty(QStringLiteral("netloader"), m_objects->netloader);
+    context->setContextProperty(QStringLiteral("tracks"), m_objects->tracks);
     context->setContextProperty(QStringLiteral("airplanes"), m_objects->airplanes);
     m_objects->database->registerModels(context);
 }

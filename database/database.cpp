@@ -4,10 +4,14 @@
 #include "utility/settings.h"
 
 #include <QCoreApplication>
+#include <QDataStream>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMutexLocker>
 #include <QQmlContext>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 Database::Database()
@@ -18,6 +22,7 @@ Database::Database()
 
     qRegisterMetaType<Record>();
     qRegisterMetaType<Procedure*>();
+
     m_points.setGate(&m_gate);
     m_segments.setGate(&m_gate);
     m_procedures.setGate(&m_gate);
@@ -301,8 +306,9 @@ void Database::removeSegments(int type)
     QMutexLocker lock(&m_mutex);
     changeStep();
     qInfo() << "Removing segments with type" << type;
-    const QList<Segment*> removed = m_segments.removeIf([type](const Segment* segment) { return segment->type() == type; });
-    qDeleteAll(removed);
+    // Removed, not destroyed: a waypoint, the selection or a page may still
+    // hold one, and a track update removes only a few hundred.
+    m_segments.removeIf([type](const Segment* segment) { return segment->type() == type; });
 }
 
 void Database::replaceSegments(int type, const QList<Segment*>& segments)
@@ -449,14 +455,6 @@ int Database::procedureCount()
     return instance()->m_procedures.count();
 }
 
-Procedure* Database::procedure(const QString& uid, bool warn)
-{
-    Procedure* found = instance()->m_procedures.item(uid);
-    if (found == nullptr && warn)
-        qWarning() << "Procedure with UID" << uid << "not found in database!";
-    return found;
-}
-
 bool Database::hasProcedures(const Point* airport)
 {
     if (airport == nullptr)
@@ -578,3 +576,37 @@ QList<Runway*> Database::runways(const Point* airport)
 }
 
 // --- end of runways ---
+
+// --- Downloaded database file ---
+
+bool Database::isDatabaseFile(const QByteArray& bytes)
+{
+    const QByteArray payload = qUncompress(bytes);
+    if (payload.isEmpty())
+        return false;
+    QDataStream in(payload);
+    if (!readHeader(in))
+        return false;
+    QString cycle;
+    in >> cycle;
+    return in.status() == QDataStream::Ok;
+}
+
+bool Database::writeBinFile(const QByteArray& bytes)
+{
+    if (!isDatabaseFile(bytes)) {
+        qWarning() << "Not a database file of this version:" << bytes.size() << "bytes refused";
+        return false;
+    }
+    // The data folder of a first start may not exist yet.
+    QDir().mkpath(QFileInfo(m_filePath).absolutePath());
+    QSaveFile file(m_filePath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        qWarning() << "Cannot write database file" << m_filePath << ":" << file.errorString();
+        return false;
+    }
+    qInfo() << "File written to" << m_filePath;
+    return true;
+}
+
+// --- end of downloaded database file ---

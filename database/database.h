@@ -11,8 +11,8 @@
 #include "utility/readgate.h"
 #include "utility/singleton.h"
 
-#include <QHash>
 #include <QGeoCoordinate>
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QRecursiveMutex>
@@ -76,6 +76,9 @@ public:
     Q_INVOKABLE void removeBinFile();
     bool readFile();
     bool writeFile();
+    // Reads the format number and the version of a file's payload: true
+    // when this application reads the file; the cycle comes next.
+    static bool readHeader(QDataStream& in);
     QString filePath() const { return m_filePath; }
 
     // The bracket of an import: busy while open.
@@ -98,8 +101,8 @@ public:
     void addPoint(Point* point);
     // Takes the segment; of two equal UIDs the later one is found.
     void addSegment(Segment* segment);
-    // Removes and destroys every segment of the type (the only items the
-    // store destroys); the replacement is one locked step.
+    // Removes every segment of the type from the list; like every item they
+    // stay valid. The replacement is one locked step.
     void removeSegments(int type);
     void replaceSegments(int type, const QList<Segment*>& segments);
 
@@ -186,6 +189,15 @@ public:
     // The runways attached to the airport, in list order.
     static QList<Runway*> runways(const Point* airport);
     // --- end of runways ---
+
+    // --- Downloaded database file ---
+    // True when the bytes are a file this application reads: they
+    // uncompress and their header passes readHeader.
+    static bool isDatabaseFile(const QByteArray& bytes);
+    // Replaces the file by the bytes in one step once they pass
+    // isDatabaseFile; on any failure the old file stays as it was.
+    Q_INVOKABLE bool writeBinFile(const QByteArray& bytes);
+    // --- end of downloaded database file ---
 
 signals:
     void updated();

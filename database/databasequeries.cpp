@@ -93,6 +93,11 @@ int Database::pointRow(const QString& uid)
     return reading ? db->m_points.row(uid) : -1;
 }
 
+Procedure* Database::procedure(const QString& uid, bool warn)
+{
+    return findByUid(instance()->m_procedures, uid, warn, "Procedure");
+}
+
 Segment* Database::segment(const QString& uid, bool warn)
 {
     Database* db = instance();

@@ -1,6 +1,7 @@
 #include "database/xploader.h"
 
 #include "database/database.h"
+#include "database/tracks.h"
 #include "database/xpfile.h"
 #include "utility/settings.h"
 
@@ -187,4 +188,6 @@ void XpLoader::run()
 
 void XpLoader::addDefaultTracks()
 {
+    Tracks tracks(m_database);
+    tracks.defaults();
 }

@@ -3,10 +3,16 @@
 #include "database/database.h"
 #include "items/airport.h"
 #include "items/point.h"
+#include "items/runway.h"
+#include "utility/bezier.h"
+#include "utility/unit.h"
 #include "utility/richtext.h"
 
 #include <QDebug>
 #include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -18,6 +24,45 @@ constexpr char16_t GlyphTransition = 0xF30B;
 constexpr char16_t GlyphMissed = 0xF5B0;
 
 const QString All = QStringLiteral("ALL");
+
+// The searches advance one metre per step up to this bound; the metre found
+// is part of the result.
+constexpr int SearchBound = 99999;
+constexpr int ArcPoints = 50;
+
+// round(|x - y|) mod 360: no wrap at north, diff(359, 1) is 358.
+int angleDiff(double x, double y)
+{
+    return int(std::round(std::abs(x - y))) % 360;
+}
+
+// The coordinate s metres from p on bearing b (any value, not normalised).
+QGeoCoordinate pointAt(const QGeoCoordinate& p, double s, double b)
+{
+    return p.atDistanceAndAzimuth(s, b, 0.0);
+}
+
+void append(QVariantList& path, const QGeoCoordinate& c)
+{
+    path.append(QVariant::fromValue(c));
+}
+
+QGeoCoordinate lastPoint(const QVariantList& path)
+{
+    return path.last().value<QGeoCoordinate>();
+}
+
+void appendArc(QVariantList& path, const QGeoCoordinate& centre, double radius, double from, double to)
+{
+    path.append(Bezier::arc(ArcPoints, centre, radius, from, to));
+}
+
+// A leg drawn as its fix alone.
+void appendFix(QVariantList& path, const QGeoCoordinate& fix)
+{
+    if (fix.isValid())
+        append(path, fix);
+}
 
 } // namespace
 
@@ -236,6 +281,260 @@ bool Procedure::containsFix(const Point* point) const
             return true;
     }
     return false;
+}
+
+// Transition geometry
+
+QVariantList Procedure::transitionPath(const QString& transition) const
+{
+    QVariantList path;
+    if (m_type == SID) {
+        const QString designator = runway(transition);
+        if (const Runway* found = Database::runway(m_terminal, designator)) {
+            append(path, found->threshold(found->oppositeEnd(designator)));
+            qInfo() << "Found runway" << found->name() << "for SID" << m_name << "transition" << transition;
+        }
+    }
+
+    // The legs of records(transition, true), read in place.
+    QList<const Record*> legs;
+    for (const Record& record : m_records) {
+        if (transition.isEmpty() || record.transition() == transition)
+            legs.append(&record);
+    }
+
+    for (int i = 0; i < legs.size(); ++i) {
+        const Record& leg = *legs.at(i);
+        if (leg.isMissedApproachPoint())
+            break;
+        const Record* next = i + 1 < legs.size() ? legs.at(i + 1) : nullptr;
+        switch (leg.pathTerminator()) {
+        case Record::CA:
+            if (path.isEmpty())
+                appendFix(path, leg.fixCoordinate());
+            else
+                append(path, pointAt(lastPoint(path), Unit::convertNmToMeter(1.0), leg.course()));
+            break;
+        case Record::CF:
+            courseToFix(path, leg, i == 0 ? nullptr : legs.at(i - 1));
+            break;
+        case Record::FC:
+        case Record::CD:
+        case Record::FD:
+            if (path.isEmpty())
+                appendFix(path, leg.fixCoordinate());
+            else
+                legToDistance(path, leg);
+            break;
+        case Record::RF:
+        case Record::AF:
+            if (path.isEmpty())
+                appendFix(path, leg.fixCoordinate());
+            else
+                arcToFix(path, leg);
+            break;
+        case Record::FM:
+            manualTermination(path, leg, next);
+            break;
+        case Record::HA:
+        case Record::HF:
+        case Record::HM:
+            holding(path, leg);
+            break;
+        case Record::PI:
+            procedureTurn(path, leg, next);
+            break;
+        default:
+            appendFix(path, leg.fixCoordinate());
+            break;
+        }
+    }
+
+    if (m_type == APPCH) {
+        const QString designator = runway(transition);
+        if (const Runway* found = Database::runway(m_terminal, designator)) {
+            append(path, found->threshold(designator));
+            qInfo() << "Found runway" << found->name() << "for APPCH" << m_name << "transition" << transition;
+        }
+    }
+    return path;
+}
+
+void Procedure::courseToFix(QVariantList& path, const Record& leg, const Record* previous)
+{
+    const QGeoCoordinate fix = leg.fixCoordinate();
+    if (!fix.isValid())
+        return;
+    if (path.isEmpty()) {
+        append(path, fix);
+        return;
+    }
+    const QGeoCoordinate last = lastPoint(path);
+    if (!last.isValid())
+        return;
+    // The first leg of the transition: a straight line from the runway point.
+    if (previous == nullptr) {
+        append(path, fix);
+        return;
+    }
+
+    const int course = leg.course();
+    int inbound = previous->course();
+    const int before = previous->pathTerminator();
+    if (before == Record::RF || before == Record::AF || before == Record::PI) {
+        // The direction in which the arc or turn ended; unknown on a single point.
+        inbound = path.size() >= 2 ? int(path.at(path.size() - 2).value<QGeoCoordinate>().azimuthTo(last)) : -1;
+    }
+    if (inbound == -1 || angleDiff(last.azimuthTo(fix), course) < 16) {
+        append(path, fix);
+        return;
+    }
+
+    // A cubic curve leaving last along the inbound course and reaching the
+    // fix along the leg's course.
+    const double dist = last.distanceTo(fix);
+    const double az = last.azimuthTo(fix);
+    const int t0 = std::abs(180 - std::abs(int(std::round(az + course)) % 360));
+    const int t1 = std::abs(180 - std::abs(int(std::round(inbound - az)) % 360));
+    if (t0 + t1 == 0) {
+        // Both weights zero leave the curve undefined: a straight line.
+        append(path, fix);
+        return;
+    }
+    const int k = (std::abs(course - inbound) % 360) / 180 + 1;
+    const double d1 = double(t1) * dist * k / (t0 + t1);
+    const double d2 = double(t0) * dist * k / (t0 + t1);
+    const QGeoCoordinate p1 = pointAt(last, d1, inbound);
+    const QGeoCoordinate p2 = pointAt(fix, d2, course - 180);
+    path.append(Bezier::cubicPath(ArcPoints, last, p1, p2, fix));
+    append(path, fix);
+}
+
+void Procedure::legToDistance(QVariantList& path, const Record& leg)
+{
+    const QGeoCoordinate last = lastPoint(path);
+    const QGeoCoordinate reference = leg.pathTerminator() == Record::FC ? last : leg.navaidCoordinate();
+    if (!reference.isValid())
+        return;
+    const double limit = Unit::convertNmToMeter(leg.distanceOrTime());
+    QGeoCoordinate p;
+    for (int s = 1; s <= SearchBound; ++s) {
+        p = pointAt(last, s, leg.course());
+        if (p.distanceTo(reference) >= limit)
+            break;
+    }
+    append(path, p);
+}
+
+void Procedure::arcToFix(QVariantList& path, const Record& leg)
+{
+    const QGeoCoordinate fix = leg.fixCoordinate();
+    const QGeoCoordinate centre = leg.navaidCoordinate();
+    if (!fix.isValid() || !centre.isValid())
+        return;
+    const double radius = leg.pathTerminator() == Record::RF ? Unit::convertNmToMeter(leg.rho()) : centre.distanceTo(fix);
+    appendArc(path, centre, radius, centre.azimuthTo(lastPoint(path)), centre.azimuthTo(fix));
+    append(path, fix);
+}
+
+void Procedure::manualTermination(QVariantList& path, const Record& leg, const Record* next)
+{
+    const QGeoCoordinate fix = leg.fixCoordinate();
+    if (!fix.isValid())
+        return;
+    const int course = leg.course();
+    if (next == nullptr) {
+        append(path, pointAt(fix, Unit::convertNmToMeter(3.0), course));
+        return;
+    }
+    const QGeoCoordinate nfix = next->fixCoordinate();
+    if (!nfix.isValid())
+        return;
+    const int limit = std::min(std::abs(next->course() - course) % 360, 135) - 45;
+    QGeoCoordinate p;
+    for (int s = int(Unit::convertNmToMeter(1.0)); s <= SearchBound; ++s) {
+        p = pointAt(fix, s, course);
+        if (angleDiff(p.azimuthTo(nfix), course) > limit)
+            break;
+    }
+    append(path, p);
+}
+
+void Procedure::holding(QVariantList& path, const Record& leg)
+{
+    const double r = Unit::convertNmToMeter(1.0);
+    const int course = leg.course();
+    const double side = leg.turnDirection() == 1 ? course + 90 : course - 90;
+    const QGeoCoordinate fix = leg.fixCoordinate();
+    if (!fix.isValid())
+        return;
+    const QGeoCoordinate c1 = pointAt(fix, r, side);
+    const QGeoCoordinate q1 = pointAt(fix, 2 * r, side);
+    const QGeoCoordinate a1 = pointAt(c1, r, course);
+    const QGeoCoordinate f2 = pointAt(fix, Unit::convertNmToMeter(leg.distanceOrTime()), course - 180);
+    const QGeoCoordinate c2 = pointAt(f2, r, side);
+    const QGeoCoordinate q2 = pointAt(f2, 2 * r, side);
+    const QGeoCoordinate b2 = pointAt(c2, r, course - 180);
+    appendArc(path, c1, r, c1.azimuthTo(fix), c1.azimuthTo(a1));
+    appendArc(path, c1, r, c1.azimuthTo(a1), c1.azimuthTo(q1));
+    appendArc(path, c2, r, c2.azimuthTo(q2), c2.azimuthTo(b2));
+    appendArc(path, c2, r, c2.azimuthTo(b2), c2.azimuthTo(f2));
+    append(path, fix);
+}
+
+void Procedure::procedureTurn(QVariantList& path, const Record& leg, const Record* next)
+{
+    double r = Unit::convertNmToMeter(1.0);
+    const int course = leg.course();
+    const double side = leg.turnDirection() == 1 ? course + 90 : course - 90;
+    const Point* fixPoint = leg.fixPoint();
+    if (fixPoint == nullptr || !fixPoint->coordinate().isValid())
+        return;
+    const QGeoCoordinate fix = fixPoint->coordinate();
+
+    // The next leg's fix, resolved once for the radius and the intercept.
+    const Point* nextPoint = next != nullptr ? next->fixPoint() : nullptr;
+    const bool toOtherFix = next != nullptr && nextPoint != fixPoint;
+    if (toOtherFix) {
+        const QGeoCoordinate nfix = nextPoint != nullptr ? nextPoint->coordinate() : QGeoCoordinate();
+        const double bearing = fix.azimuthTo(nfix);
+        const double distance = fix.distanceTo(nfix);
+        // The angle between course and bearing wrapped into 0...180, so the
+        // radius is never negative and the turn stays on its side.
+        const int m = angleDiff(course, bearing);
+        const int angle = std::min(m, 360 - m);
+        r = std::sin(qDegreesToRadians(double(angle))) * distance * 0.5;
+        qDebug() << course;
+        qDebug() << bearing;
+        qDebug() << distance;
+        qDebug() << angle;
+        qDebug() << r;
+    }
+
+    const QGeoCoordinate p1 = pointAt(fix, Unit::convertNmToMeter(leg.distanceOrTime()) - r, course);
+    const QGeoCoordinate c = pointAt(p1, r, side);
+    const QGeoCoordinate a = pointAt(c, r, course);
+    const QGeoCoordinate q = pointAt(p1, 2 * r, side);
+    append(path, fix);
+    appendArc(path, c, r, c.azimuthTo(p1), c.azimuthTo(a));
+    appendArc(path, c, r, c.azimuthTo(a), c.azimuthTo(q));
+    if (toOtherFix)
+        return;
+    if (next == nullptr) {
+        append(path, fix);
+        return;
+    }
+
+    // Back to the same fix: out along the reversed course until the next
+    // leg's course points at the fix.
+    for (int s = 1; s <= SearchBound; ++s) {
+        const QGeoCoordinate p = pointAt(q, s, course + 180);
+        if (angleDiff(p.azimuthTo(fix), next->course()) < 5) {
+            append(path, p);
+            return;
+        }
+    }
+    append(path, fix);
 }
 
 // Texts

@@ -77,6 +77,14 @@ public:
     void dumpRecords() const;
 
 private:
+    // The drawing rules of transitionPath, one per kind of leg.
+    static void courseToFix(QVariantList& path, const Record& leg, const Record* previous);
+    static void legToDistance(QVariantList& path, const Record& leg);
+    static void arcToFix(QVariantList& path, const Record& leg);
+    static void manualTermination(QVariantList& path, const Record& leg, const Record* next);
+    static void holding(QVariantList& path, const Record& leg);
+    static void procedureTurn(QVariantList& path, const Record& leg, const Record* next);
+
     QStringList distinctUids(const QList<Point*>& points, bool html) const;
 
     QString m_name;

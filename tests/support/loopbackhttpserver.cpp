@@ -1,11 +1,26 @@
 #include "support/loopbackhttpserver.h"
 
+#include <QPointer>
 #include <QTcpSocket>
+#include <QTimer>
+
+#include <algorithm>
 
 LoopbackHttpServer::LoopbackHttpServer(QObject* parent)
     : QObject(parent)
 {
     connect(&m_server, &QTcpServer::newConnection, this, &LoopbackHttpServer::onNewConnection);
+}
+
+LoopbackHttpServer::~LoopbackHttpServer()
+{
+    // Connections still open (a stalled answer) go first: their handlers
+    // use members destroyed before the server.
+    const QList<QTcpSocket*> sockets = m_server.findChildren<QTcpSocket*>();
+    for (QTcpSocket* socket : sockets) {
+        socket->disconnect(this);
+        delete socket;
+    }
 }
 
 bool LoopbackHttpServer::listen()
@@ -82,12 +97,35 @@ void LoopbackHttpServer::onReadyRead(QTcpSocket* socket)
 
     QByteArray response = "HTTP/1.1 " + QByteArray::number(answer.status) + (answer.status < 400 ? " OK" : " Error") + "\r\n";
     response += "Content-Type: " + answer.contentType + "\r\n";
-    response += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
+    if (answer.announceLength)
+        response += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
     for (const auto& header : answer.headers)
         response += header.first + ": " + header.second + "\r\n";
     response += "Connection: close\r\n\r\n";
-    response += answer.body;
     socket->write(response);
-    socket->disconnectFromHost();
     emit requestReceived();
+    sendBody(socket, answer, 0);
+}
+
+void LoopbackHttpServer::sendBody(QTcpSocket* socket, const Answer& answer, qsizetype offset)
+{
+    qsizetype end = answer.body.size();
+    if (answer.stallAfter >= 0)
+        end = std::min(end, answer.stallAfter);
+    if (answer.breakAfter >= 0)
+        end = std::min(end, answer.breakAfter);
+    const qsizetype size = answer.pieceSize > 0 ? std::min(answer.pieceSize, end - offset) : end - offset;
+    socket->write(answer.body.mid(offset, size));
+    offset += size;
+    if (offset < end) {
+        QPointer<QTcpSocket> guarded(socket);
+        QTimer::singleShot(answer.pieceInterval, this, [this, guarded, answer, offset] {
+            if (guarded != nullptr && guarded->state() == QAbstractSocket::ConnectedState)
+                sendBody(guarded, answer, offset);
+        });
+        return;
+    }
+    if (answer.stallAfter >= 0)
+        return; // held open until the client gives up
+    socket->disconnectFromHost();
 }

@@ -22,6 +22,17 @@ public:
         QByteArray body;
         QByteArray contentType = "text/plain";
         QList<QPair<QByteArray, QByteArray>> headers;
+        // Without a Content-Length the body ends with the connection.
+        bool announceLength = true;
+        // The body in pieces of pieceSize bytes, one every pieceInterval ms
+        // (0: all at once).
+        qsizetype pieceSize = 0;
+        int pieceInterval = 0;
+        // After this many bytes of the body nothing more is sent: the
+        // connection stays open (a stall, 0 stalls right after the headers)...
+        qsizetype stallAfter = -1;
+        // ... or is closed while the Content-Length announces the whole body.
+        qsizetype breakAfter = -1;
     };
 
     struct Request
@@ -33,6 +44,7 @@ public:
     };
 
     explicit LoopbackHttpServer(QObject* parent = nullptr);
+    ~LoopbackHttpServer() override;
 
     bool listen();
     quint16 port() const { return m_server.serverPort(); }
@@ -51,6 +63,9 @@ signals:
 private:
     void onNewConnection();
     void onReadyRead(QTcpSocket* socket);
+    // Sends the body from offset on as the answer asks: whole, in pieces,
+    // stalling or breaking off.
+    void sendBody(QTcpSocket* socket, const Answer& answer, qsizetype offset);
 
     QTcpServer m_server;
     QHash<QByteArray, Answer> m_answers;
