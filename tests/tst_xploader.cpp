@@ -727,6 +727,21 @@ private slots:
         QVERIFY(Database::point("LF/ENRT/MYFIX", false) != nullptr);
     }
 
+    void xplane11Layout()
+    {
+        XPlaneTree tree(QStringLiteral(NAVQUILL_TEST_DATA "/xplane/xp11"), XPlaneTree::CRLF);
+        Import import(tree);
+        import.run();
+        QCOMPARE(import.progress.last(), "Done");
+        QVERIFY(!import.progress.contains("WARNING: incoherent data cycles among FIX/NAV/AWY files!"));
+        QCOMPARE(import.loader.aptPath(), tree.path(XPlaneTree::DefaultApt));
+        QCOMPARE(Database::cycle(), "1802");
+        QCOMPARE(static_cast<Airport*>(Database::airport("LFBO", false))->atcs().size(), 1); // code 50 is not read
+        QCOMPARE(Database::runway(Database::airport("LFBO", false), "14L")->ilsFrequency(0), 109.3f);
+        QCOMPARE(Database::procedures(Database::airport("LFBO", false), 0).size(), 4);
+        QCOMPARE(import.db->segmentModel()->items().first()->route(), "UN869");
+    }
+
     void lineEndsGiveEqualStores()
     {
         XPlaneTree lf(Fixture, XPlaneTree::LF);
