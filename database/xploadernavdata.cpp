@@ -66,14 +66,21 @@ int XpLoader::loadFix()
         return 2;
     const QByteArray second = file.readHeader(tag, {"1100", "1101", "1200"});
     XpFile::cycleOf(tag, second, &m_fixCycle);
+    // Terminals, regions and types repeat over the whole file.
+    XpFile::TextPool pool;
+    QHash<int, QString> types;
     const uint count = readRecords(
         this, &file, tag, 6, tr("Loading fix points:"),
-        [this](const QList<QByteArrayView>& f) {
+        [this, &pool, &types](const QList<QByteArrayView>& f) {
             const QString ident = XpFile::text(f.at(2));
             const QString name = f.size() == 6 ? ident : XpFile::join(f, 6);
-            m_database->addPoint(new Point(Point::FIX, coordinate(f.at(0), f.at(1)), ident, XpFile::text(f.at(3)),
-                                           XpFile::text(f.at(4)), name, 0, fixTypeText(XpFile::toInt(f.at(5))),
-                                           0.0f));
+            const int type = XpFile::toInt(f.at(5));
+            auto text = types.constFind(type);
+            if (text == types.constEnd())
+                text = types.insert(type, fixTypeText(type));
+            m_database->addPoint(new Point(Point::FIX, coordinate(f.at(0), f.at(1)), ident,
+                                           XpFile::pooled(f.at(3), &pool), XpFile::pooled(f.at(4), &pool), name, 0,
+                                           text.value(), 0.0f));
             return true;
         });
     qInfo() << "Loaded" << count << "FIX points, cycle" << m_fixCycle;
@@ -91,9 +98,10 @@ int XpLoader::loadNav()
     QString cycle;
     if (XpFile::cycleOf(tag, second, &cycle))
         Database::setCycle(cycle);
+    XpFile::TextPool pool;
     const uint count = readRecords(
         this, &file, tag, 11, tr("Loading nav points:"),
-        [this](const QList<QByteArrayView>& f) {
+        [this, &pool](const QList<QByteArrayView>& f) {
             const int code = XpFile::toInt(f.at(0));
             const float value = float(XpFile::toInt(f.at(4)));
             if (code == 4) {
@@ -115,7 +123,8 @@ int XpLoader::loadNav()
                 return false;
             }
             m_database->addPoint(new Point(type, coordinate(f.at(1), f.at(2)), XpFile::text(f.at(7)),
-                                           XpFile::text(f.at(8)), XpFile::text(f.at(9)), XpFile::join(f, 10),
+                                           XpFile::pooled(f.at(8), &pool), XpFile::pooled(f.at(9), &pool),
+                                           XpFile::join(f, 10),
                                            XpFile::toInt(f.at(3)), QString(), frequency));
             return true;
         });
