@@ -512,12 +512,8 @@ QList<Procedure*> Database::proceduresThrough(const Point* point, const Point* a
             found.append(procedure);
             continue;
         }
-        QStringList ends;
-        if (procedure->type() == Procedure::SID)
-            ends = procedure->outputsHtml(false);
-        else if (procedure->type() == Procedure::STAR || procedure->type() == Procedure::APPCH)
-            ends = procedure->inputsHtml(false);
-        if (ends.contains(uid))
+        // SIDs by their exits, STARs and approaches by their entries.
+        if (procedure->hasEndpoint(uid))
             found.append(procedure);
     }
     return found;

@@ -178,13 +178,25 @@ int Procedure::transitionRouteType(const QString& transition) const
     return previous;
 }
 
-QList<Point*> Procedure::inputs() const
+bool Procedure::isEndpoint(const Record& record) const
+{
+    switch (m_type) {
+    case SID:
+        return record.isProcedureEnd();
+    case STAR:
+        return record.pathTerminator() == Record::IF;
+    case APPCH:
+        return record.pathTerminator() == Record::IF && record.routeType() == 7;
+    default:
+        return false;
+    }
+}
+
+QList<Point*> Procedure::endpoints() const
 {
     QList<Point*> points;
-    if (m_type != STAR && m_type != APPCH)
-        return points;
     for (const Record& record : m_records) {
-        if (record.pathTerminator() != Record::IF || (m_type == APPCH && record.routeType() != 7))
+        if (!isEndpoint(record))
             continue;
         if (Point* point = record.fixPoint())
             points.append(point);
@@ -192,18 +204,28 @@ QList<Point*> Procedure::inputs() const
     return points;
 }
 
+QList<Point*> Procedure::inputs() const
+{
+    return m_type == STAR || m_type == APPCH ? endpoints() : QList<Point*>();
+}
+
 QList<Point*> Procedure::outputs() const
 {
-    QList<Point*> points;
-    if (m_type != SID)
-        return points;
+    return m_type == SID ? endpoints() : QList<Point*>();
+}
+
+bool Procedure::hasEndpoint(const QString& uid) const
+{
     for (const Record& record : m_records) {
-        if (!record.isProcedureEnd())
+        // A point found for an identifier has a UID ending in it: the other
+        // legs cannot give this UID and need no look-up.
+        if (!isEndpoint(record) || !uid.endsWith(record.fix()))
             continue;
-        if (Point* point = record.fixPoint())
-            points.append(point);
+        const Point* point = record.fixPoint();
+        if (point != nullptr && point->uid() == uid)
+            return true;
     }
-    return points;
+    return false;
 }
 
 QStringList Procedure::distinctUids(const QList<Point*>& points, bool html) const
@@ -669,6 +691,7 @@ QDataStream& operator>>(QDataStream& stream, Procedure*& procedure)
             break;
         records.append(record);
     }
+    records.squeeze();
     procedure = new Procedure(name, terminal, type);
     procedure->m_records = records;
     return stream;

@@ -59,6 +59,10 @@ public:
     QList<Point*> outputs() const;
     QStringList inputsHtml(bool html) const;
     QStringList outputsHtml(bool html) const;
+    // Whether the UID is among the exits of a SID or the entries of a STAR
+    // or an approach (outputsHtml / inputsHtml without HTML); only the legs
+    // whose identifier can make that UID are resolved.
+    bool hasEndpoint(const QString& uid) const;
     QString runway(const QString& transition) const;
     bool matches(const QString& pattern) const;
     bool containsFix(const Point* point) const;
@@ -77,6 +81,10 @@ public:
     void dumpRecords() const;
 
 private:
+    // A SID's exit leg, a STAR's or an approach's entry leg.
+    bool isEndpoint(const Record& record) const;
+    QList<Point*> endpoints() const;
+
     // The drawing rules of transitionPath, one per kind of leg.
     static void courseToFix(QVariantList& path, const Record& leg, const Record* previous);
     static void legToDistance(QVariantList& path, const Record& leg);

@@ -32,11 +32,11 @@ public:
 
     int sequence() const { return m_sequence; }
     int routeType() const { return m_routeType; }
-    QString transition() const { return m_transition; }
-    QString fix() const { return m_fix; }
-    QString navaid() const { return m_navaid; }
-    QString terminal() const { return m_terminal; }
-    QString region() const { return m_region; }
+    const QString& transition() const { return m_transition; }
+    const QString& fix() const { return m_fix; }
+    const QString& navaid() const { return m_navaid; }
+    const QString& terminal() const { return m_terminal; }
+    const QString& region() const { return m_region; }
     quint32 description() const { return m_description; }
     int turnDirection() const { return m_turnDirection; }
     int pathTerminator() const { return m_pathTerminator; }

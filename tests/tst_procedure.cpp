@@ -452,6 +452,24 @@ private slots:
         QCOMPARE(uidsOf(Database::proceduresThrough(lfpg, lfbo, 0)), QStringList{});
         QCOMPARE(Database::proceduresThrough(nullptr), QList<Procedure*>{});
 
+        // Only the legs that can name a point are resolved; the answer is the
+        // plain rule's for every point, one whose UID was made unique included.
+        Point* second = local.fix("A", {44.0, 2.0});
+        QCOMPARE(second->uid(), QString("LF/ENRT/A_1"));
+        QVERIFY(Database::proceduresThrough(second).isEmpty());
+        for (Point* point : local->pointModel()->items()) {
+            QList<Procedure*> expected;
+            for (Procedure* procedure : local->procedureModel()->items()) {
+                if (procedure == nullptr)
+                    continue;
+                const QStringList ends = procedure->type() == Procedure::SID ? procedure->outputsHtml(false)
+                                                                            : procedure->inputsHtml(false);
+                if (ends.contains(point->uid()))
+                    expected.append(procedure);
+            }
+            QCOMPARE(Database::proceduresThrough(point), expected);
+        }
+
         local->clear();
         QCOMPARE(Database::procedureCount(), 0);
         QVERIFY(!Database::hasProcedures(lfbo));

@@ -84,22 +84,25 @@ QGeoCoordinate at(const QVariantList& path, int i)
         QVERIFY2(gap < 1.0, qPrintable(QStringLiteral("%1 m apart").arg(gap)));                                   \
     } while (false)
 
-// Collects the debug lines written while it lives.
+// Collects the debug lines written while it lives; other messages go on
+// to the test's own handler.
 class DebugLines
 {
 public:
-    DebugLines() { s_lines.clear(); m_previous = qInstallMessageHandler(&DebugLines::handler); }
-    ~DebugLines() { qInstallMessageHandler(m_previous); }
+    DebugLines() { s_lines.clear(); s_previous = qInstallMessageHandler(&DebugLines::handler); }
+    ~DebugLines() { qInstallMessageHandler(s_previous); }
     QStringList lines() const { return s_lines; }
 
 private:
-    static void handler(QtMsgType type, const QMessageLogContext&, const QString& message)
+    static void handler(QtMsgType type, const QMessageLogContext& context, const QString& message)
     {
         if (type == QtDebugMsg)
             s_lines.append(message);
+        else if (s_previous != nullptr)
+            s_previous(type, context, message);
     }
     static inline QStringList s_lines;
-    QtMessageHandler m_previous = nullptr;
+    static inline QtMessageHandler s_previous = nullptr;
 };
 
 } // namespace
@@ -440,6 +443,24 @@ private slots:
                                        ->transitionPath("T");
         QCOMPARE(alone.size(), 102);
         QCOMPARE(at(alone, -1), origin);
+    }
+
+    void procedureTurnBeforeAnUnresolvedFix()
+    {
+        // Counts as another fix: bearing and distance 0, so both arcs collapse
+        // onto the point at the leg's length.
+        const auto appch = make(Procedure::APPCH, "N",
+                                {{.transition = "T", .pathTerminator = Record::PI, .fix = "A", .course = 90,
+                                  .distance = 5.0, .turnDirection = 0},
+                                 {.transition = "T", .pathTerminator = Record::TF, .fix = "NOPE", .course = 90}});
+        QTest::ignoreMessage(QtWarningMsg, "Cannot find FIX point \"NOPE\" for transition \"T\"");
+        QTest::ignoreMessage(QtWarningMsg, "Cannot find FIX point \"NOPE\" for transition \"T\"");
+        DebugLines debug;
+        const QVariantList path = appch->transitionPath("T");
+        QCOMPARE(path.size(), 101);
+        for (int i = 1; i < path.size(); ++i)
+            VERIFY_NEAR(at(path, i), destination(origin, 5 * Nm, 90));
+        QCOMPARE(debug.lines().value(4), QString("0"));
     }
 
     void arcs()

@@ -544,209 +544,209 @@
 <context>
     <name>Point</name>
     <message>
-        <location filename="../../items/point.cpp" line="38"/>
+        <location filename="../../items/point.cpp" line="31"/>
         <source>Region %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../items/point.cpp" line="40"/>
+        <location filename="../../items/point.cpp" line="33"/>
         <source>enroute</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../items/point.cpp" line="40"/>
+        <location filename="../../items/point.cpp" line="33"/>
         <source>attached to %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../items/point.cpp" line="272"/>
+        <location filename="../../items/point.cpp" line="260"/>
         <source>ARC Center Fix Waypoint</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../items/point.cpp" line="273"/>
+        <location filename="../../items/point.cpp" line="261"/>
         <source>Combined Named Intersection and RNAV</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../items/point.cpp" line="274"/>
+        <location filename="../../items/point.cpp" line="262"/>
         <source>Unnamed Charted Intersection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../items/point.cpp" line="275"/>
+        <location filename="../../items/point.cpp" line="263"/>
         <source>Middle Marker as Waypoint</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../items/point.cpp" line="276"/>
+        <location filename="../../items/point.cpp" line="264"/>
         <source>NDB Navaid as Waypoint</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../items/point.cpp" line="277"/>
+        <location filename="../../items/point.cpp" line="265"/>
         <source>Outer Marker as Waypoint</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../items/point.cpp" line="278"/>
+        <location filename="../../items/point.cpp" line="266"/>
         <source>Named Intersection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../items/point.cpp" line="279"/>
+        <location filename="../../items/point.cpp" line="267"/>
         <source>RNAV Waypoint</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../items/point.cpp" line="282"/>
+        <location filename="../../items/point.cpp" line="270"/>
         <source>Final Approach Fix</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../items/point.cpp" line="283"/>
+        <location filename="../../items/point.cpp" line="271"/>
         <source>Initial and Final Approach Fix</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../items/point.cpp" line="284"/>
+        <location filename="../../items/point.cpp" line="272"/>
         <source>Final Approach Course Fix</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../items/point.cpp" line="285"/>
+        <location filename="../../items/point.cpp" line="273"/>
         <source>Intermediate Approach Fix</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../items/point.cpp" line="286"/>
+        <location filename="../../items/point.cpp" line="274"/>
         <source>Off-Route Intersection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../items/point.cpp" line="287"/>
+        <location filename="../../items/point.cpp" line="275"/>
         <source>Initial Approach Fix</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../items/point.cpp" line="288"/>
+        <location filename="../../items/point.cpp" line="276"/>
         <source>Final Approach Course Fix at Initial Approach Fix</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../items/point.cpp" line="289"/>
+        <location filename="../../items/point.cpp" line="277"/>
         <source>Final Approach Course Fix at Intermediate Approach Fix</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../items/point.cpp" line="290"/>
+        <location filename="../../items/point.cpp" line="278"/>
         <source>Missed Approach Fix</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../items/point.cpp" line="291"/>
+        <location filename="../../items/point.cpp" line="279"/>
         <source>Initial Approach Fix and Missed Approach Fix</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../items/point.cpp" line="292"/>
+        <location filename="../../items/point.cpp" line="280"/>
         <source>Oceanic Entry/Exit Waypoint</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../items/point.cpp" line="293"/>
+        <location filename="../../items/point.cpp" line="281"/>
         <source>Unnamed Stepdown Fix</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../items/point.cpp" line="294"/>
+        <location filename="../../items/point.cpp" line="282"/>
         <source>Named Stepdown Fix</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../items/point.cpp" line="295"/>
+        <location filename="../../items/point.cpp" line="283"/>
         <source>FIR/UIR or Controlled Airspace Intersection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../items/point.cpp" line="296"/>
+        <location filename="../../items/point.cpp" line="284"/>
         <source>Latitude/Longitude Intersection Full Degree of Latitude</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../items/point.cpp" line="297"/>
+        <location filename="../../items/point.cpp" line="285"/>
         <source>Latitude/Longitude Intersection Half Degree of Latitude</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../items/point.cpp" line="300"/>
+        <location filename="../../items/point.cpp" line="288"/>
         <source>SID</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../items/point.cpp" line="301"/>
+        <location filename="../../items/point.cpp" line="289"/>
         <source>STAR</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../items/point.cpp" line="302"/>
+        <location filename="../../items/point.cpp" line="290"/>
         <source>Approach</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aproximación</translation>
     </message>
     <message>
-        <location filename="../../items/point.cpp" line="303"/>
+        <location filename="../../items/point.cpp" line="291"/>
         <source>Multiple</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../items/point.cpp" line="338"/>
+        <location filename="../../items/point.cpp" line="326"/>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 %2</translation>
     </message>
     <message>
-        <location filename="../../items/point.cpp" line="341"/>
+        <location filename="../../items/point.cpp" line="329"/>
         <source>Region</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Región</translation>
     </message>
     <message>
-        <location filename="../../items/point.cpp" line="342"/>
+        <location filename="../../items/point.cpp" line="330"/>
         <source>UID</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">UID</translation>
     </message>
     <message>
-        <location filename="../../items/point.cpp" line="343"/>
+        <location filename="../../items/point.cpp" line="331"/>
         <source>Type</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../items/point.cpp" line="345"/>
+        <location filename="../../items/point.cpp" line="333"/>
         <source>Frequency</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../items/point.cpp" line="347"/>
+        <location filename="../../items/point.cpp" line="335"/>
         <source>FIX type</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../items/point.cpp" line="348"/>
+        <location filename="../../items/point.cpp" line="336"/>
         <source>Terminal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../items/point.cpp" line="348"/>
+        <location filename="../../items/point.cpp" line="336"/>
         <source>enroute (no terminal)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../items/point.cpp" line="350"/>
+        <location filename="../../items/point.cpp" line="338"/>
         <source>Elevation</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Elevación</translation>
     </message>
     <message>
-        <location filename="../../items/point.cpp" line="351"/>
+        <location filename="../../items/point.cpp" line="339"/>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Posición</translation>
     </message>
     <message>
         <location filename="../../items/point.cpp" line="357"/>
@@ -762,6 +762,77 @@
         <location filename="../../items/point.cpp" line="375"/>
         <source>from %1 %2 (%3 %4)</source>
         <translation>desde %1 %2 (%3 %4)</translation>
+    </message>
+</context>
+<context>
+    <name>Procedure</name>
+    <message>
+        <location filename="../../items/procedure.cpp" line="102"/>
+        <source>Unknown procedure type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../items/procedure.cpp" line="594"/>
+        <location filename="../../items/procedure.cpp" line="634"/>
+        <source>Transition %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../items/procedure.cpp" line="595"/>
+        <source>%1 %2</source>
+        <translation type="unfinished">%1 %2</translation>
+    </message>
+    <message>
+        <location filename="../../items/procedure.cpp" line="596"/>
+        <location filename="../../items/procedure.cpp" line="617"/>
+        <location filename="../../items/procedure.cpp" line="635"/>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../items/procedure.cpp" line="602"/>
+        <source>Missed approach:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../items/procedure.cpp" line="613"/>
+        <source>%1 %2 %3</source>
+        <translation type="unfinished">%1 %2 %3</translation>
+    </message>
+    <message>
+        <location filename="../../items/procedure.cpp" line="615"/>
+        <source>UID</source>
+        <translation type="unfinished">UID</translation>
+    </message>
+    <message>
+        <location filename="../../items/procedure.cpp" line="616"/>
+        <source>Terminal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../items/procedure.cpp" line="618"/>
+        <source>Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../items/procedure.cpp" line="621"/>
+        <source>Outputs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../items/procedure.cpp" line="624"/>
+        <source>Inputs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../items/procedure.cpp" line="632"/>
+        <source>Instructions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../items/procedure.cpp" line="643"/>
+        <source>Missed approach</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -816,6 +887,239 @@
     <message>
         <location filename="../../items/region.cpp" line="32"/>
         <source>Unknown region</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Record</name>
+    <message>
+        <location filename="../../items/record.cpp" line="300"/>
+        <source>Unknown record type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../items/record.cpp" line="361"/>
+        <source>left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../items/record.cpp" line="363"/>
+        <source>right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../items/record.cpp" line="365"/>
+        <source>either</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../items/record.cpp" line="381"/>
+        <source>Initial fix %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../items/record.cpp" line="383"/>
+        <source>Track to fix %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../items/record.cpp" line="385"/>
+        <source>Course %1 to fix %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../items/record.cpp" line="387"/>
+        <source>Direct to fix %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../items/record.cpp" line="389"/>
+        <source>Fix %1 course %2 to an altitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../items/record.cpp" line="391"/>
+        <source>Track %1 from fix %2 from to distance %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../items/record.cpp" line="393"/>
+        <source>Track %1 from fix %2 to DME %3 distance %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../items/record.cpp" line="396"/>
+        <source>From fix %1 heading %2 to a manual termination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../items/record.cpp" line="398"/>
+        <source>Course %1 to an altitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../items/record.cpp" line="400"/>
+        <source>Course %1 to DME %2 distance %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../items/record.cpp" line="402"/>
+        <source>Course %1 to an intercept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../items/record.cpp" line="404"/>
+        <source>Course %1 to VOR %2 radial %3 termination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../items/record.cpp" line="406"/>
+        <source>Constant radius %1 arc center %2 to fix %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../items/record.cpp" line="408"/>
+        <source>Arc radius center %1 to fix %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../items/record.cpp" line="410"/>
+        <source>Heading %1 to an altitude termination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../items/record.cpp" line="412"/>
+        <source>Heading %1 to DME %2 distance %3 termination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../items/record.cpp" line="414"/>
+        <source>Heading %1 to an intercept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../items/record.cpp" line="416"/>
+        <source>Heading %1 to a manual termination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../items/record.cpp" line="418"/>
+        <source>Heading %1 to VOR %2 radial %3 termination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../items/record.cpp" line="420"/>
+        <source>045/180 procedure from %1 heading %2 turn %3 %4 (%5 each)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../items/record.cpp" line="423"/>
+        <source>Racetrack course %1 reversal %2 %3 (%4 each), altitude termination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../items/record.cpp" line="426"/>
+        <source>Racetrack course %1 reversal %2 %3 (%4 each), single circuit terminating at fix %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../items/record.cpp" line="429"/>
+        <source>Racetrack course %1 reversal %2 %3 (%4 each), manual termination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../items/record.cpp" line="432"/>
+        <source>Unknown record termination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../items/record.cpp" line="442"/>
+        <source>at or above %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../items/record.cpp" line="444"/>
+        <source>at or below %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../items/record.cpp" line="446"/>
+        <source>at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../items/record.cpp" line="448"/>
+        <source>at or above %1 to at or below %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../items/record.cpp" line="451"/>
+        <source>at or above %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../items/record.cpp" line="453"/>
+        <source>at %1, glide slope FAF altitude at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../items/record.cpp" line="455"/>
+        <source>at or above %1, glide slope FAF altitude at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../items/record.cpp" line="457"/>
+        <source>at %1, glide slope FACF altitude at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../items/record.cpp" line="459"/>
+        <source>at or above %1, glide slope FACF altitude at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../items/record.cpp" line="461"/>
+        <source>at or above %1 for stepdown fix in final approach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../items/record.cpp" line="463"/>
+        <source>Unknown record altitude description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../items/record.cpp" line="469"/>
+        <source>limited to %1kts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../items/record.cpp" line="476"/>
+        <source>IAF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../items/record.cpp" line="478"/>
+        <source>FACF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../items/record.cpp" line="480"/>
+        <source>FAF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../items/record.cpp" line="485"/>
+        <source>fly-over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../items/record.cpp" line="487"/>
+        <source>stepdown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../items/record.cpp" line="489"/>
+        <source>holding</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -932,47 +1236,47 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../items/segment.cpp" line="219"/>
+        <location filename="../../items/segment.cpp" line="221"/>
         <source>Route %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../items/segment.cpp" line="220"/>
+        <location filename="../../items/segment.cpp" line="222"/>
         <source>Segment from %1 to %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../items/segment.cpp" line="222"/>
+        <location filename="../../items/segment.cpp" line="224"/>
         <source>UID</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">UID</translation>
     </message>
     <message>
-        <location filename="../../items/segment.cpp" line="223"/>
+        <location filename="../../items/segment.cpp" line="225"/>
         <source>Type</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../items/segment.cpp" line="225"/>
+        <location filename="../../items/segment.cpp" line="227"/>
         <source>Direction</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../items/segment.cpp" line="227"/>
+        <location filename="../../items/segment.cpp" line="229"/>
         <source>Flight level</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../items/segment.cpp" line="228"/>
+        <location filename="../../items/segment.cpp" line="230"/>
         <source>Distance</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../items/segment.cpp" line="231"/>
+        <location filename="../../items/segment.cpp" line="233"/>
         <source>Start</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../items/segment.cpp" line="235"/>
+        <location filename="../../items/segment.cpp" line="237"/>
         <source>End</source>
         <translation type="unfinished"></translation>
     </message>
