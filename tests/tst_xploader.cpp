@@ -330,6 +330,23 @@ private slots:
         QCOMPARE(loader.loadFix(), 2);
     }
 
+    void readerProgress()
+    {
+        QByteArray fixes = "I\n1200 Version - data cycle 2104, x\n";
+        for (int i = 0; i < 250; ++i)
+            fixes += "1.0 2.0 F" + QByteArray::number(i) + " ENRT LF 87\n";
+        XPlaneTree tree;
+        tree.write(XPlaneTree::DefaultData + "/earth_fix.dat", fixes);
+        DatabaseBuilder db;
+        XpLoader loader(db.database());
+        loader.setPaths(tree.root(), false);
+        QSignalSpy spy(&loader, &XpLoader::progress);
+        QCOMPARE(loader.loadFix(), 0);
+        QCOMPARE(spy.size(), 2);
+        QCOMPARE(spy.at(0).at(0).toString(), "Loading fix points: 100");
+        QCOMPARE(spy.at(1).at(0).toString(), "Loading fix points: 200");
+    }
+
     void fixTypeText_data()
     {
         QTest::addColumn<QByteArray>("value");
