@@ -4,8 +4,11 @@
 #include "app/log.h"
 #include "items/baseitem.h"
 #include "items/point.h"
+#include "items/procedure.h"
 #include "items/segment.h"
+#include "items/taxiname.h"
 #include "database/database.h"
+#include "presentation/xpconnect.h"
 #include "utility/constants.h"
 #include "utility/settings.h"
 #include "utility/templating.h"
@@ -34,6 +37,7 @@ struct Application::Objects
     Database* database = nullptr;
     AirplaneListModel* airplanes = nullptr;
     Templating* templating = nullptr;
+    XpConnect* xpconnect = nullptr;
 };
 
 QUrl Application::defaultRootDocument()
@@ -156,6 +160,7 @@ void Application::createSubsystems()
     m_objects->database = own<Database>();
     m_objects->airplanes = own<AirplaneListModel>();
     m_objects->templating = own<Templating>();
+    m_objects->xpconnect = own<XpConnect>();
 }
 
 void Application::setUpQml(QQmlContext* context)
@@ -168,6 +173,7 @@ void Application::setUpQml(QQmlContext* context)
     context->setContextProperty(QStringLiteral("unit"), m_objects->unit);
     context->setContextProperty(QStringLiteral("database"), m_objects->database);
     context->setContextProperty(QStringLiteral("airplanes"), m_objects->airplanes);
+    context->setContextProperty(QStringLiteral("xpconnect"), m_objects->xpconnect);
     m_objects->database->registerModels(context);
 }
 
@@ -175,7 +181,9 @@ void Application::registerQmlTypes()
 {
     qmlRegisterUncreatableType<BaseItem>("Corvane.BaseItem", 1, 0, "BaseItem", QString());
     qmlRegisterUncreatableType<Point>("Corvane.Point", 1, 0, "Point", QString());
+    qmlRegisterUncreatableType<Procedure>("Corvane.Procedure", 1, 0, "Procedure", QString());
     qmlRegisterUncreatableType<Segment>("Corvane.Segment", 1, 0, "Segment", QString());
+    qmlRegisterUncreatableType<Taxiname>("Corvane.Taxiname", 1, 0, "Taxiname", QString());
 }
 
 void Application::loadIconFont()

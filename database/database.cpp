@@ -9,13 +9,48 @@
 #include <QQmlContext>
 #include <QStandardPaths>
 
+#include <algorithm>
+
+namespace {
+
+// Plain printable ASCII, which QDebug quotes without escaping anything.
+bool isPlain(const QString& text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c.unicode() >= 0x20 && c.unicode() < 0x7f && c != QLatin1Char('"') && c != QLatin1Char('\\');
+    });
+}
+
+// The new UID of a duplicate as QDebug quotes it. Its quoting looks at
+// every character on its own, which for the long UIDs of a chain costs more
+// than storing them. The chain only appends "_" and digits to the base, so
+// a plain base gives a plain UID that needs nothing but the quotes.
+QString quotedUid(const QString& uid, const QString& base)
+{
+    QString result;
+    if (!isPlain(base)) {
+        QDebug(&result).nospace() << uid;
+        return result;
+    }
+    result.reserve(uid.size() + 2);
+    result.append(QLatin1Char('"')).append(uid).append(QLatin1Char('"'));
+    return result;
+}
+
+} // namespace
+
 Database::Database()
     : Singleton<Database>(this)
 {
     m_placeholder = new Point(Point::UNKNOWN, QGeoCoordinate(), QStringLiteral("PLACEHOLDER"), QString(), QString(),
                               QString(), 0, QString(), 0.0f);
 
+    qRegisterMetaType<Record>();
+    qRegisterMetaType<Procedure*>();
+
     m_points.setGate(&m_gate);
+    m_procedures.setGate(&m_gate);
+    m_runways.setGate(&m_gate);
     m_segments.setGate(&m_gate);
 
     // Both lists show the points in one UID order, ranked once per reset.
@@ -27,6 +62,7 @@ Database::Database()
     m_airportList.setTypeFilter(true, Point::AIRP);
     m_pointMap.setItemModel(&m_points);
     m_segmentMap.setItemModel(&m_segments);
+    m_runwayMap.setItemModel(&m_runways);
 
     connect(this, &Database::loaded, this, &Database::updated);
     connect(this, &Database::updated, this, &Database::invalidateModels);
@@ -210,7 +246,11 @@ void Database::clear()
     m_cycle.clear();
     // Silently: the views are reset on the GUI thread once the store is idle.
     m_points.clearRows();
+    m_lastDuplicateUids.clear();
     m_segments.clearRows();
+    m_procedures.clearRows();
+    m_runways.clearRows();
+    m_runwayIndex.clear();
     emit updated();
 }
 
@@ -221,7 +261,7 @@ bool Database::empty()
     ReadGate::Reading reading(&m_gate);
     if (!reading)
         return true;
-    const bool empty = m_points.count() == 0 || m_segments.count() == 0;
+    const bool empty = m_points.count() == 0 || m_runways.count() == 0 || m_segments.count() == 0;
     if (onGuiThread())
         m_shownEmpty = empty;
     return empty;
@@ -314,13 +354,44 @@ void Database::storePoint(Point* point)
     QString uid = point->uid();
     if (m_points.contains(uid)) {
         qInfo() << "Point UID" << uid << "already exists";
+        // Points leave the list only all at once, so every UID of the chain
+        // up to the last one handed out is still taken: go on from there
+        // instead of walking the ever longer UIDs again.
+        const QString base = uid;
+        uid = m_lastDuplicateUids.value(base, uid);
         do {
             uid = BaseItem::nextUid(uid);
         } while (m_points.contains(uid));
+        m_lastDuplicateUids.insert(base, uid);
         point->setUid(uid);
-        qInfo() << " - using new UID" << uid;
+        qInfo().noquote() << " - using new UID" << quotedUid(uid, base);
     }
     m_points.append(uid, point);
+}
+
+void Database::addProcedure(Procedure* procedure)
+{
+    m_procedures.append(procedure != nullptr ? procedure->uid() : QString(), procedure);
+}
+
+void Database::addRunway(Runway* runway)
+{
+    m_runways.append(runway != nullptr ? runway->uid() : QString(), runway);
+    indexRunway(runway);
+}
+
+void Database::indexRunway(Runway* runway)
+{
+    if (runway == nullptr)
+        return;
+    const QString code = runway->airportCode();
+    for (const QString& name : {runway->name(), runway->endName(0, false), runway->endName(1, false)}) {
+        if (name.isEmpty())
+            continue; // an end without designator; lookups refuse the empty name
+        const QPair<QString, QString> key(code, name);
+        if (!m_runwayIndex.contains(key))
+            m_runwayIndex.insert(key, runway);
+    }
 }
 
 quint64 Database::revision()
@@ -413,6 +484,8 @@ void Database::invalidateModels()
         return;
     m_resetPending = false;
     m_points.reset();
+    m_procedures.reset();
+    m_runways.reset();
     m_segments.reset();
     MapProxyModel* const maps[] = {&m_segmentMap, &m_boundaryMap, &m_pointMap, &m_runwayMap,
                                    &m_taxiwayMap, &m_paintlightMap, &m_taxinameMap, &m_startupMap};

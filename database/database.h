@@ -5,12 +5,16 @@
 #include "flightplan/routinggraph.h"
 #include "items/basemodel.h"
 #include "items/point.h"
+#include "items/procedure.h"
+#include "items/runway.h"
 #include "items/segment.h"
 #include "utility/readgate.h"
 #include "utility/singleton.h"
 
 #include <QGeoCoordinate>
+#include <QHash>
 #include <QList>
+#include <QPair>
 #include <QRecursiveMutex>
 #include <QString>
 #include <QStringList>
@@ -150,6 +154,45 @@ public:
     static Point* getOrAddCoordPoint(const QGeoCoordinate& coordinate, bool verbose);
     Q_INVOKABLE QString getOrAddCoordPointUid(const QGeoCoordinate& coordinate);
 
+    // --- Procedures -------------------------------------------------------
+    BaseModel<Procedure>* procedureModel() { return &m_procedures; }
+    // Takes the procedure, without lock or change step: only the CIFP loader
+    // calls it, inside the update bracket. Procedure UIDs are kept as they are.
+    void addProcedure(Procedure* procedure);
+    static int procedureCount();
+    static Procedure* procedure(const QString& uid, bool warn);
+    static bool hasProcedures(const Point* airport);
+    // The airport's procedures of the type (0: every type), in list order.
+    static QList<Procedure*> procedures(const Point* airport, int type);
+    // The airport's procedures of exactly that type that match the pattern;
+    // none for an empty pattern.
+    static QList<Procedure*> procedures(const QString& airportCode, int type, const QString& pattern);
+    // The procedures flown through the point: every one of the airport when
+    // the point is the airport, else SIDs by exit and STARs and approaches
+    // by entry.
+    static QList<Procedure*> proceduresThrough(const Point* point, const Point* airport = nullptr, int type = 0);
+    static Procedure* procedureThrough(const Point* point, const Point* airport, int type);
+    // The distinct exits of the airport's SIDs, entries of its STARs, in order.
+    static QList<Point*> sidExitPoints(const Point* airport);
+    static QList<Point*> starEntryPoints(const Point* airport);
+    // --- end of procedures ------------------------------------------------
+
+    // --- Runways ---
+    BaseModel<Runway>* runwayModel() { return &m_runways; }
+    // Takes the runway and indexes it under its airport with its full name
+    // and each end name; the first runway under a key keeps it. No lock: the
+    // loaders call it inside the update bracket.
+    void addRunway(Runway* runway);
+    static Runway* runway(const QString& uid);
+    // The airport is looked up by code with the point warning.
+    static Runway* runway(const QString& airportCode, const QString& name);
+    static Runway* runway(const Point* airport, const QString& name);
+    // The runways attached to the airport, in list order.
+    static QList<Runway*> runways(const Point* airport);
+    // The end names of the airport's runways as stored, end 0 before end 1.
+    static QStringList runwayEndNames(const Point* airport);
+    // --- end of runways ---
+
 signals:
     void updated();
     void loaded(bool result);
@@ -180,6 +223,7 @@ private:
     // record holds no UID, so a UID made unique at import comes back only
     // by applying the rule again in the same order. A null entry takes a row.
     void storePoint(Point* point);
+    void indexRunway(Runway* runway);
 
 #ifdef NAVQUILL_TSAN
     // A lock the thread sanitizer sees (it cannot see into Qt's).
@@ -193,7 +237,13 @@ private:
 
     // --- item models
     BaseModel<Point> m_points;
+    // Per UID found taken, the last UID its duplicates were given.
+    QHash<QString, QString> m_lastDuplicateUids;
     BaseModel<Segment> m_segments;
+    BaseModel<Procedure> m_procedures;
+    // Runways and their index by (airport code, runway or end name).
+    BaseModel<Runway> m_runways;
+    QHash<QPair<QString, QString>, Runway*> m_runwayIndex;
 
     // --- proxies
     ListProxyModel m_pointList;

@@ -1,6 +1,10 @@
 #include "items/point.h"
 
+#include "database/database.h"
+#include "items/airport.h"
+#include "items/procedure.h"
 #include "items/region.h"
+#include "items/segment.h"
 #include "utility/richtext.h"
 #include "utility/unit.h"
 
@@ -20,17 +24,6 @@ constexpr char16_t GlyphMapPin = 0xF276;
 const QString Star = QStringLiteral("*");
 const QString Enroute = QStringLiteral("ENRT");
 
-bool isIcaoCode(const QString& code)
-{
-    if (code.size() != 4)
-        return false;
-    for (QChar c : code) {
-        if (!c.isLetter())
-            return false;
-    }
-    return true;
-}
-
 QString describe(int type, const QString& name, const QString& region, const QString& terminal, bool enroute)
 {
     if (type == Point::AIRP)
@@ -45,11 +38,6 @@ QString describe(int type, const QString& name, const QString& region, const QSt
 QChar column(const QString& fixType, int n)
 {
     return fixType.size() >= n ? fixType.at(n - 1) : QLatin1Char(' ');
-}
-
-QString selectLink(const QString& uid)
-{
-    return RichText::link(BaseItem::glyph(GlyphMapPin), QStringLiteral("SELECT>") + RichText::escape(uid) + QStringLiteral(">"));
 }
 
 } // namespace
@@ -89,7 +77,7 @@ double Point::minZoomForType(int type, const QString& code)
 {
     switch (type) {
     case AIRP:
-        return isIcaoCode(code) ? 6.0 : 10.0;
+        return Airport::isIcaoCode(code) ? 6.0 : 10.0;
     case VOR:
     case DME:
         return 5.2;
@@ -322,13 +310,13 @@ QString Point::fixTypeDescription() const
 QString Point::linkHtml() const
 {
     return RichText::link(RichText::escape(m_code), QStringLiteral("POINT>") + RichText::escape(uid())) + QLatin1Char(' ')
-           + selectLink(uid()) + QLatin1Char(' ');
+           + selectLinkHtml(uid()) + QLatin1Char(' ');
 }
 
 QString Point::terminalLinkHtml() const
 {
     return RichText::link(RichText::escape(m_terminal), QStringLiteral("POINT>") + RichText::escape(m_terminal))
-           + QLatin1Char(' ') + selectLink(m_terminal) + QLatin1Char(' ');
+           + QLatin1Char(' ') + selectLinkHtml(m_terminal) + QLatin1Char(' ');
 }
 
 QString Point::summaryHtml() const
@@ -348,9 +336,70 @@ QString Point::summaryHtml() const
     text.addItem(tr("Terminal"), m_enroute ? tr("enroute (no terminal)") : terminalLinkHtml(), RichText::LineBreak);
     if (m_pointType == VOR || m_pointType == DME)
         text.addItem(tr("Elevation"), glyph(GlyphElevation) + QLatin1Char(' ') + elevationString(), RichText::LineBreak);
-    text.addItem(tr("Position"), selectLink(uid()) + QLatin1Char(' ') + positionString());
+    text.addItem(tr("Position"), selectLinkHtml(uid()) + QLatin1Char(' ') + positionString());
     text.endParagraph();
     return text.html();
+}
+
+QString Point::connectionsHtml() const
+{
+    RichText text;
+    const QList<Procedure*> procedures = Database::proceduresThrough(this, nullptr, 0);
+    for (int type : {Procedure::SID, Procedure::STAR, Procedure::APPCH}) {
+        QStringList terminals;
+        for (const Procedure* procedure : procedures) {
+            if (procedure != nullptr && procedure->type() == type && !terminals.contains(procedure->terminal()))
+                terminals.append(procedure->terminal());
+        }
+        if (terminals.isEmpty())
+            continue;
+        text.addH3(Procedure::typeIconHtml(type) + QLatin1Char(' ')
+                   + tr("Attached %1 procedure").arg(Procedure::typeToString(type)));
+        text.beginList();
+        for (const QString& terminal : std::as_const(terminals)) {
+            QStringList links;
+            for (const Procedure* procedure : procedures) {
+                if (procedure != nullptr && procedure->type() == type && procedure->terminal() == terminal)
+                    links.append(procedure->linkHtml());
+            }
+            links.sort(Qt::CaseSensitive);
+            if (!links.isEmpty())
+                text.addItem(RichText::escape(terminal), links.join(QStringLiteral(", ")), RichText::ListItem);
+        }
+        text.endList();
+    }
+
+    struct Direction { bool outgoing; char16_t glyph; const char* heading; const char* line; };
+    static constexpr Direction directions[] = {
+        {true, 0xF2F5, "Outgoing segments", QT_TR_NOOP("to %1 %2 (%3 %4)")},
+        {false, 0xF2F6, "Incoming segments", QT_TR_NOOP("from %1 %2 (%3 %4)")},
+    };
+    for (const Direction& direction : directions) {
+        const QList<Segment*> segments = Database::segments(this, direction.outgoing, !direction.outgoing);
+        if (segments.isEmpty())
+            continue;
+        text.addH3(glyph(direction.glyph) + QLatin1Char(' ') + QLatin1String(direction.heading));
+        text.beginList();
+        for (const Segment* segment : segments) {
+            if (segment == nullptr || segment->type() == Segment::DRCT)
+                continue;
+            const Point* other = segment->p1() == this ? segment->p0() : segment->p1();
+            if (other == nullptr)
+                continue;
+            text.addItem(segment->linkHtml(),
+                         tr(direction.line)
+                             .arg(other->linkHtml(), segment->levelsString(true), segment->typeString(true),
+                                  segment->directionIconHtml()),
+                         RichText::ListItem);
+        }
+        text.endList();
+    }
+    return text.html();
+}
+
+QString Point::selectLinkHtml(const QString& uid)
+{
+    return RichText::link(glyph(GlyphMapPin), QStringLiteral("SELECT>") + RichText::escape(uid) + QStringLiteral(">"));
 }
 
 QString Point::regionText() const
@@ -360,6 +409,8 @@ QString Point::regionText() const
 
 QString Point::tooltip() const
 {
+    if (const Airport* airport = qobject_cast<const Airport*>(this))
+        return airport->tooltip();
     return RichText::removeIcons(summaryHtml());
 }
 
@@ -420,7 +471,10 @@ QDataStream& operator<<(QDataStream& stream, const Point* point)
            << point->m_pointType << point->m_elevation << point->m_frequency << point->m_fixType;
     if (point->m_pointType == Point::AIRP) {
         stream << QGeoShape(point->bounding());
-        stream << quint32(0); // ATC list, written by the airport's own record part
+        if (const Airport* airport = qobject_cast<const Airport*>(point))
+            airport->writeAtcs(stream);
+        else
+            stream << quint32(0); // a bare point of type AIRP has no ATC list
     }
     return stream;
 }
@@ -437,13 +491,19 @@ QDataStream& operator>>(QDataStream& stream, Point*& point)
         point = new Point(type, coordinate, code, terminal, region, name, elevation, fixType, frequency);
         return stream;
     }
-    // An airport: region and terminal "*" so that its UID is its code.
-    point = new Point(Point::AIRP, QGeoCoordinate(), code, Star, Star, name, elevation, QString(), 0.0f);
-    QGeoShape shape;
-    quint32 atcCount = 0;
-    stream >> shape >> atcCount;
-    point->setCoordinateField(coordinate);
-    point->setBounding(QGeoRectangle(shape));
-    point->setRegionField(region);
+    Airport* airport = new Airport(code, name, elevation);
+    point = airport;
+    // The bounding shape is a rectangle; Qt's own shape reader would trust a
+    // path's point count from the file and append that many points.
+    quint32 shapeType = 0;
+    QGeoCoordinate topLeft, bottomRight;
+    stream >> shapeType;
+    if (shapeType == quint32(QGeoShape::RectangleType))
+        stream >> topLeft >> bottomRight;
+    else if (stream.status() == QDataStream::Ok)
+        stream.setStatus(QDataStream::ReadCorruptData);
+    airport->readAtcs(stream);
+    airport->setPosition(coordinate, QGeoRectangle(topLeft, bottomRight));
+    airport->setRegion(region);
     return stream;
 }

@@ -92,6 +92,10 @@ public:
     QString linkHtml() const;
     QString terminalLinkHtml() const;
     QString summaryHtml() const;
+    // The procedures through the point and its outgoing and incoming segments.
+    QString connectionsHtml() const;
+    // The map-pin link that selects the point of uid: "SELECT>" uid ">".
+    static QString selectLinkHtml(const QString& uid);
 
     static QHash<int, QByteArray> roleNames();
     QVariant data(int role) const;
@@ -100,11 +104,12 @@ protected:
     // For the airport extension of the record and the airport's own setters.
     void setRegionField(const QString& region) { m_region = region; }
     void setCoordinateField(const QGeoCoordinate& coordinate);
+    // Country name and region prefix, escaped.
+    QString regionText() const;
 
 private:
     int textOffset() const;
     QString tooltip() const;
-    QString regionText() const;
 
     QString m_code;
     QString m_name;

@@ -1,13 +1,12 @@
 #include "items/basemodel.h"
 #include "items/point.h"
 #include "items/region.h"
+#include "support/htmltext.h"
 #include "support/testmain.h"
 #include "utility/richtext.h"
 
 #include <QMetaEnum>
 #include <QRegularExpression>
-#include <QTextBlock>
-#include <QTextDocument>
 
 #include <memory>
 
@@ -55,29 +54,6 @@ QStringList rowLabels(const QString& html)
     for (auto it = row.globalMatch(html); it.hasNext();)
         labels.append(it.next().captured(1));
     return labels;
-}
-
-// The anchors of a rendered text: (shown text, link target).
-QList<QPair<QString, QString>> anchors(const QString& html)
-{
-    QTextDocument document;
-    document.setHtml(html);
-    QList<QPair<QString, QString>> result;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            if (fragment.charFormat().isAnchor())
-                result.append({fragment.text(), fragment.charFormat().anchorHref()});
-        }
-    }
-    return result;
-}
-
-QString plainText(const QString& html)
-{
-    QTextDocument document;
-    document.setHtml(html);
-    return document.toPlainText();
 }
 
 } // namespace
@@ -550,12 +526,12 @@ private slots:
         PointPtr point = makePoint(Point::FIX, "URELO", "LFPG");
         const QString html = point->linkHtml();
         QVERIFY(html.endsWith(' '));
-        const auto found = anchors(html);
+        const auto found = htmlAnchors(html);
         QCOMPARE(found.size(), 2);
         QCOMPARE(found.at(0), qMakePair(QString("URELO"), QString("POINT>LF/LFPG/URELO")));
         QCOMPARE(found.at(1).second, QString("SELECT>LF/LFPG/URELO>"));
         QVERIFY(html.contains(QString("<font face=\"Font Awesome 6 Free\">") + QChar(0xF276) + "</font>"));
-        const auto terminal = anchors(point->terminalLinkHtml());
+        const auto terminal = htmlAnchors(point->terminalLinkHtml());
         QCOMPARE(terminal.size(), 2);
         QCOMPARE(terminal.at(0), qMakePair(QString("LFPG"), QString("POINT>LFPG")));
         QCOMPARE(terminal.at(1).second, QString("SELECT>LFPG>"));
@@ -608,7 +584,7 @@ private slots:
         QVERIFY(ils.contains("<h1>Navaid IPG </h1>"));
         const QString coord = makePoint(Point::COORD, "48.5;2.25", "*", "*", "GPS point")->summaryHtml();
         QVERIFY(coord.contains("<h1>Navaid COORD <img width=\"20\" height=\"20\" src=\"qrc:/icon/coord.svg\""));
-        const auto links = anchors(coord);
+        const auto links = htmlAnchors(coord);
         QVERIFY(links.contains(qMakePair(QString("*"), QString("POINT>*"))));
         // The position row closes the paragraph without a line break.
         QVERIFY(coord.endsWith(QGeoCoordinate(48.5, 2.25).toString(QGeoCoordinate::DegreesMinutesSecondsWithHemisphere)
@@ -633,19 +609,19 @@ private slots:
         PointPtr named = makePoint(Point::VOR, "PGS", "ENRT", "L<", hostile, "", 113.9f);
         const QString summary = named->summaryHtml();
         QVERIFY(!summary.contains(hostile));
-        QVERIFY(plainText(summary).contains(hostile + ", enroute"));
-        QVERIFY(plainText(summary).contains("(L<)"));
-        QVERIFY(plainText(named->data(Point::Tooltip).toString()).contains(hostile));
+        QVERIFY(htmlPlainText(summary).contains(hostile + ", enroute"));
+        QVERIFY(htmlPlainText(summary).contains("(L<)"));
+        QVERIFY(htmlPlainText(named->data(Point::Tooltip).toString()).contains(hostile));
 
         const QString code = QStringLiteral("X\" href=\"SELECT>EVIL>");
         PointPtr crafted = makePoint(Point::FIX, code, "T&<", "LF");
-        const auto link = anchors(crafted->linkHtml());
+        const auto link = htmlAnchors(crafted->linkHtml());
         QCOMPARE(link.size(), 2);
         QCOMPARE(link.at(0), qMakePair(code, "POINT>" + crafted->uid()));
         QCOMPARE(link.at(1).second, "SELECT>" + crafted->uid() + ">");
-        const auto terminal = anchors(crafted->terminalLinkHtml());
+        const auto terminal = htmlAnchors(crafted->terminalLinkHtml());
         QCOMPARE(terminal.at(0), qMakePair(QString("T&<"), QString("POINT>T&<")));
-        const auto summaryLinks = anchors(crafted->summaryHtml());
+        const auto summaryLinks = htmlAnchors(crafted->summaryHtml());
         for (const auto& anchor : summaryLinks)
             QVERIFY2(anchor.second == "SELECT>" + crafted->uid() + ">" || anchor.second == "POINT>T&<"
                          || anchor.second == "SELECT>T&<>",

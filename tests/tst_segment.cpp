@@ -3,6 +3,7 @@
 #include "items/segment.h"
 #include "support/childprocess.h"
 #include "support/databasebuilder.h"
+#include "support/htmltext.h"
 #include "support/testmain.h"
 
 #include <QBuffer>
@@ -26,28 +27,6 @@ Point* fixFrom(const QString& code, const Point* from, double nm, double azimuth
 {
     const QGeoCoordinate c = from->coordinate().atDistanceAndAzimuth(nm * 1852.0, azimuth);
     return fix(code, c.latitude(), c.longitude());
-}
-
-QString plainText(const QString& html)
-{
-    QTextDocument document;
-    document.setHtml(html);
-    return document.toPlainText();
-}
-
-QStringList anchors(const QString& html)
-{
-    QTextDocument document;
-    document.setHtml(html);
-    QStringList hrefs;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QString href = it.fragment().charFormat().anchorHref();
-            if (!href.isEmpty() && (hrefs.isEmpty() || hrefs.last() != href))
-                hrefs << href;
-        }
-    }
-    return hrefs;
 }
 
 } // namespace
@@ -504,7 +483,7 @@ private slots:
         const QString html = s.summaryHtml();
         QVERIFY(!html.contains(nasty));
         QVERIFY(!html.contains("<i>"));
-        const QString text = plainText(html);
+        const QString text = htmlPlainText(html);
         QVERIFY2(text.contains("Route " + nasty), qPrintable(text));
         // The %2 inside the first code is not taken for the second placeholder.
         QVERIFY2(text.contains("Segment from <i>'%2 to " + nasty), qPrintable(text));
@@ -514,15 +493,15 @@ private slots:
         QVERIFY(text.contains("Distance: "));
         QVERIFY(text.contains("10.00nm"));
         // Every link target reads back exactly as built, so no link can be planted.
-        const QStringList hrefs = anchors(html);
+        const QStringList hrefs = htmlTargets(html);
         QVERIFY2(hrefs.contains("POINT>" + p0->uid()), qPrintable(hrefs.join(' ')));
         QVERIFY2(hrefs.contains("POINT>" + p1->uid()), qPrintable(hrefs.join(' ')));
         for (const QString& href : hrefs)
             QVERIFY2(href.startsWith("POINT>") || href.startsWith("SELECT>"), qPrintable(href));
 
         const QString link = s.linkHtml();
-        QCOMPARE(plainText(link), nasty);
-        QCOMPARE(anchors(link), QStringList{"SEGMENT>" + s.uid()});
+        QCOMPARE(htmlPlainText(link), nasty);
+        QCOMPARE(htmlTargets(link), QStringList{"SEGMENT>" + s.uid()});
         // The separator is written as such, like the point links: a styled-text view
         // takes the href as written, entities and all.
         const Segment plain(Segment::FORWARD, Segment::HIGH, a.get(), b.get(), "UN869", 0, 0);
@@ -530,7 +509,7 @@ private slots:
 
         const QString tooltip = s.data(Segment::Tooltip).toString();
         QVERIFY(!tooltip.contains("Font Awesome"));
-        QVERIFY(plainText(tooltip).contains("Route " + nasty));
+        QVERIFY(htmlPlainText(tooltip).contains("Route " + nasty));
     }
 
     void roles_data()

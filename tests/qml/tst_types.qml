@@ -2,7 +2,9 @@ import QtQuick
 import QtTest
 import Corvane.BaseItem 1.0
 import Corvane.Point 1.0
+import Corvane.Procedure 1.0
 import Corvane.Segment 1.0
+import Corvane.Taxiname 1.0
 
 TestCase {
     name: "RegisteredTypes"
@@ -11,10 +13,16 @@ TestCase {
         compare(Point.AIRP, 1)
         compare(Point.FIX, 11)
         compare(Point.COORD, 28)
+        compare(Procedure.UNKNOWN, 0)
+        compare(Procedure.SID, 1)
+        compare(Procedure.STAR, 2)
+        compare(Procedure.APPCH, 3)
         compare(Segment.LOW, 1)
         compare(Segment.HIGH, 2)
         compare(Segment.TRACK, 20)
         compare(Segment.NONE, 0)
+        compare(Taxiname.OneWay, 0)
+        compare(Taxiname.TwoWay, 1)
         verify(BaseItem.MinZoom > 0x1FFFF - 1)
         verify(BaseItem.Bounding > 0x1FFFF - 1)
     }
@@ -23,7 +31,9 @@ TestCase {
         return [
             { tag: "BaseItem", source: "import Corvane.BaseItem 1.0; BaseItem {}" },
             { tag: "Point", source: "import Corvane.Point 1.0; Point {}" },
+            { tag: "Procedure", source: "import Corvane.Procedure 1.0; Procedure {}" },
             { tag: "Segment", source: "import Corvane.Segment 1.0; Segment {}" },
+            { tag: "Taxiname", source: "import Corvane.Taxiname 1.0; Taxiname {}" },
         ]
     }
 

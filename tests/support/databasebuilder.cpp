@@ -61,9 +61,53 @@ bool DatabaseBuilder::saveAndReload()
     QDir().mkpath(QFileInfo(m_database->filePath()).absolutePath());
     if (!m_database->save() || !m_database->load())
         return false;
+    keepStore();
+    return true;
+}
+
+void DatabaseBuilder::keepStore()
+{
     for (Point* point : m_database->pointModel()->items())
         keep(point);
     for (Segment* segment : m_database->segmentModel()->items())
         keep(segment);
-    return true;
+    for (Procedure* procedure : m_database->procedureModel()->items())
+        keep(procedure);
+    for (Runway* runway : m_database->runwayModel()->items())
+        keep(runway);
+}
+
+Record DatabaseBuilder::record(const Leg& leg, int sequence)
+{
+    return Record(sequence, leg.routeType, leg.transition, leg.fix, leg.navaid, leg.terminal, leg.region,
+                  Record::packDescription(leg.description), leg.turnDirection, leg.pathTerminator, leg.course,
+                  leg.distance, leg.isTime, leg.altitudeDescription, leg.altitude1, leg.altitude2, -1, leg.speedLimit,
+                  leg.rho, leg.theta);
+}
+
+Procedure* DatabaseBuilder::procedure(const QString& terminal, const QString& name, int type, const QList<Leg>& legs)
+{
+    Procedure* made = keep(new Procedure(name, terminal, type));
+    for (int i = 0; i < legs.size(); ++i)
+        made->addRecord(record(legs.at(i), 10 * (i + 1)));
+    m_database->addProcedure(made);
+    return made;
+}
+
+Airport* DatabaseBuilder::airport(const QString& code, const QGeoCoordinate& coordinate, const QString& name,
+                                  const QString& region, int elevation)
+{
+    Airport* made = keep(new Airport(code, name, elevation));
+    made->setRegion(region);
+    made->setPosition(coordinate, QGeoRectangle(coordinate, 0.01, 0.01));
+    m_database->addPoint(made);
+    return made;
+}
+
+Runway* DatabaseBuilder::runway(const Point* airport, const QString& code1, const QGeoCoordinate& threshold1,
+                                const QString& code2, const QGeoCoordinate& threshold2, int surface, float width)
+{
+    Runway* made = keep(new Runway(airport->code(), threshold1, code1, threshold2, code2, surface, 1, 1, 0.0f, 0.0f, width));
+    m_database->addRunway(made);
+    return made;
 }

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "database/database.h"
+#include "items/airport.h"
 #include "items/point.h"
+#include "items/procedure.h"
+#include "items/record.h"
+#include "items/runway.h"
 #include "items/segment.h"
 
 #include <QGeoCoordinate>
@@ -17,6 +21,9 @@
 //   Point* a = db.fix("URELO", {48.0, 2.0});
 //   Point* b = db.vor("PGS", {49.0, 2.5}, 113.9f);
 //   Segment* ab = db.segment(Segment::FORWARD, Segment::HIGH, a, b, "UN869");
+//   Airport* lfpg = db.airport("LFPG", {49.0, 2.5}, "Paris Charles de Gaulle");
+//   lfpg->addAtc(4, "De Gaulle Tower", 118.65f);
+//   Runway* r = db.runway(lfpg, "09L", {49.02, 2.51}, "27R", {49.02, 2.56});
 //
 // Items go in through the store's own adders (UID rule included). The
 // builder owns the database and, since the store never destroys its items,
@@ -49,6 +56,14 @@ public:
     Point* dme(const QString& code, const QGeoCoordinate& coordinate, float mhz = 113.9f,
                const QString& region = QStringLiteral("LF"), const QString& name = QString());
 
+    // An airport at the coordinate, its bounding rectangle 0.01 degree wide
+    // around it, added with Database::addPoint. ATCs go on with Airport::addAtc.
+    Airport* airport(const QString& code, const QGeoCoordinate& coordinate, const QString& name = QString(),
+                     const QString& region = QStringLiteral("LF"), int elevation = 0);
+    // A runway of the airport between the two thresholds, added with Database::addRunway.
+    Runway* runway(const Point* airport, const QString& code1, const QGeoCoordinate& threshold1, const QString& code2,
+                   const QGeoCoordinate& threshold2, int surface = 1, float width = 45.0f);
+
     // A segment between two points, added with Database::addSegment.
     Segment* segment(int direction, int type, Point* p0, Point* p1, const QString& route, int minLevel = 0,
                      int maxLevel = 0);
@@ -56,6 +71,37 @@ public:
     // Saves the store to its file (the folder made when missing) and loads
     // it back; the items read are deleted with the others.
     bool saveAndReload();
+    // Takes every item now in the store's lists (after a load).
+    void keepStore();
+
+    // One leg of procedure(), with designated initialisers:
+    //   {.transition = "RW27L", .pathTerminator = Record::CF, .fix = "ABC", .course = 270}
+    struct Leg
+    {
+        QString transition = QStringLiteral("ALL");
+        int pathTerminator = Record::TF;
+        QString fix = QString();
+        int course = -1;
+        double distance = 0.0;
+        QString description = QStringLiteral("    ");
+        QString navaid = QString();
+        int turnDirection = -1;
+        int routeType = 1;
+        QString region = QStringLiteral("LF");
+        QString terminal = QStringLiteral("ENRT");
+        int altitudeDescription = 2;
+        int altitude1 = -1;
+        int altitude2 = -1;
+        int speedLimit = 0;
+        double rho = 0.0;
+        int theta = -1;
+        int isTime = 0;
+    };
+    static Record record(const Leg& leg, int sequence);
+
+    // A procedure of the airport code with its legs numbered 10, 20, ...,
+    // added with Database::addProcedure.
+    Procedure* procedure(const QString& terminal, const QString& name, int type, const QList<Leg>& legs);
 
     // Takes an item made elsewhere so that it is deleted with the others.
     template<typename T>
