@@ -11,6 +11,7 @@
 #include "database/netloader.h"
 #include "database/tracks.h"
 #include "database/xploader.h"
+#include "presentation/xpconnect.h"
 #include "utility/constants.h"
 #include "utility/settings.h"
 #include "utility/templating.h"
@@ -42,6 +43,7 @@ struct Application::Objects
     Tracks* tracks = nullptr;
     AirplaneListModel* airplanes = nullptr;
     Templating* templating = nullptr;
+    XpConnect* xpconnect = nullptr;
 };
 
 QUrl Application::defaultRootDocument()
@@ -167,6 +169,7 @@ void Application::createSubsystems()
     m_objects->tracks = own<Tracks>(m_objects->database);
     m_objects->airplanes = own<AirplaneListModel>();
     m_objects->templating = own<Templating>();
+    m_objects->xpconnect = own<XpConnect>();
 }
 
 void Application::setUpQml(QQmlContext* context)
@@ -182,6 +185,7 @@ void Application::setUpQml(QQmlContext* context)
     context->setContextProperty(QStringLiteral("netloader"), m_objects->netloader);
     context->setContextProperty(QStringLiteral("tracks"), m_objects->tracks);
     context->setContextProperty(QStringLiteral("airplanes"), m_objects->airplanes);
+    context->setContextProperty(QStringLiteral("xpconnect"), m_objects->xpconnect);
     m_objects->database->registerModels(context);
 }
 

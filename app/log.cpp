@@ -12,17 +12,18 @@
 
 namespace {
 
-// Kept to the end of the process so that tear-down messages still reach the file.
+// Allocated once and never destroyed, so that the handler still works for
+// static objects destroyed after the first use of the log.
 QFile& logFile()
 {
-    static QFile file;
-    return file;
+    static QFile* const file = new QFile;
+    return *file;
 }
 
 QMutex& logMutex()
 {
-    static QMutex mutex;
-    return mutex;
+    static QMutex* const mutex = new QMutex;
+    return *mutex;
 }
 
 const char* levelText(QtMsgType type)
@@ -41,8 +42,8 @@ const char* levelText(QtMsgType type)
 
 QTextStream& Log::logStream()
 {
-    static QTextStream stream;
-    return stream;
+    static QTextStream* const stream = new QTextStream;
+    return *stream;
 }
 
 QString Log::formatLine(QtMsgType type, const QTime& time, const QString& message)

@@ -14,6 +14,36 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <algorithm>
+
+namespace {
+
+// Plain printable ASCII, which QDebug quotes without escaping anything.
+bool isPlain(const QString& text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c.unicode() >= 0x20 && c.unicode() < 0x7f && c != QLatin1Char('"') && c != QLatin1Char('\\');
+    });
+}
+
+// The new UID of a duplicate as QDebug quotes it. Its quoting looks at
+// every character on its own, which for the long UIDs of a chain costs more
+// than storing them. The chain only appends "_" and digits to the base, so
+// a plain base gives a plain UID that needs nothing but the quotes.
+QString quotedUid(const QString& uid, const QString& base)
+{
+    QString result;
+    if (!isPlain(base)) {
+        QDebug(&result).nospace() << uid;
+        return result;
+    }
+    result.reserve(uid.size() + 2);
+    result.append(QLatin1Char('"')).append(uid).append(QLatin1Char('"'));
+    return result;
+}
+
+} // namespace
+
 Database::Database()
     : Singleton<Database>(this)
 {
@@ -24,9 +54,9 @@ Database::Database()
     qRegisterMetaType<Procedure*>();
 
     m_points.setGate(&m_gate);
-    m_segments.setGate(&m_gate);
     m_procedures.setGate(&m_gate);
     m_runways.setGate(&m_gate);
+    m_segments.setGate(&m_gate);
 
     // Both lists show the points in one UID order, ranked once per reset.
     const auto uidOrder = std::make_shared<UidOrder>(&m_points);
@@ -37,6 +67,7 @@ Database::Database()
     m_airportList.setTypeFilter(true, Point::AIRP);
     m_pointMap.setItemModel(&m_points);
     m_segmentMap.setItemModel(&m_segments);
+    m_runwayMap.setItemModel(&m_runways);
 
     connect(this, &Database::loaded, this, &Database::updated);
     connect(this, &Database::updated, this, &Database::invalidateModels);
@@ -220,6 +251,7 @@ void Database::clear()
     m_cycle.clear();
     // Silently: the views are reset on the GUI thread once the store is idle.
     m_points.clearRows();
+    m_lastDuplicateUids.clear();
     m_segments.clearRows();
     m_procedures.clearRows();
     m_runways.clearRows();
@@ -234,7 +266,7 @@ bool Database::empty()
     ReadGate::Reading reading(&m_gate);
     if (!reading)
         return true;
-    const bool empty = m_points.count() == 0 || m_segments.count() == 0;
+    const bool empty = m_points.count() == 0 || m_runways.count() == 0 || m_segments.count() == 0;
     if (onGuiThread())
         m_shownEmpty = empty;
     return empty;
@@ -328,13 +360,44 @@ void Database::storePoint(Point* point)
     QString uid = point->uid();
     if (m_points.contains(uid)) {
         qInfo() << "Point UID" << uid << "already exists";
+        // Points leave the list only all at once, so every UID of the chain
+        // up to the last one handed out is still taken: go on from there
+        // instead of walking the ever longer UIDs again.
+        const QString base = uid;
+        uid = m_lastDuplicateUids.value(base, uid);
         do {
             uid = BaseItem::nextUid(uid);
         } while (m_points.contains(uid));
+        m_lastDuplicateUids.insert(base, uid);
         point->setUid(uid);
-        qInfo() << " - using new UID" << uid;
+        qInfo().noquote() << " - using new UID" << quotedUid(uid, base);
     }
     m_points.append(uid, point);
+}
+
+void Database::addProcedure(Procedure* procedure)
+{
+    m_procedures.append(procedure != nullptr ? procedure->uid() : QString(), procedure);
+}
+
+void Database::addRunway(Runway* runway)
+{
+    m_runways.append(runway != nullptr ? runway->uid() : QString(), runway);
+    indexRunway(runway);
+}
+
+void Database::indexRunway(Runway* runway)
+{
+    if (runway == nullptr)
+        return;
+    const QString code = runway->airportCode();
+    for (const QString& name : {runway->name(), runway->endName(0, false), runway->endName(1, false)}) {
+        if (name.isEmpty())
+            continue; // an end without designator; lookups refuse the empty name
+        const QPair<QString, QString> key(code, name);
+        if (!m_runwayIndex.contains(key))
+            m_runwayIndex.insert(key, runway);
+    }
 }
 
 quint64 Database::revision()
@@ -427,9 +490,9 @@ void Database::invalidateModels()
         return;
     m_resetPending = false;
     m_points.reset();
-    m_segments.reset();
     m_procedures.reset();
     m_runways.reset();
+    m_segments.reset();
     MapProxyModel* const maps[] = {&m_segmentMap, &m_boundaryMap, &m_pointMap, &m_runwayMap,
                                    &m_taxiwayMap, &m_paintlightMap, &m_taxinameMap, &m_startupMap};
     for (MapProxyModel* map : maps)
@@ -443,140 +506,18 @@ void Database::invalidateModels()
     empty();
 }
 
-// --- Procedures -----------------------------------------------------------
-
-void Database::addProcedure(Procedure* procedure)
-{
-    m_procedures.append(procedure != nullptr ? procedure->uid() : QString(), procedure);
-}
-
-int Database::procedureCount()
-{
-    return instance()->m_procedures.count();
-}
-
-bool Database::hasProcedures(const Point* airport)
-{
-    if (airport == nullptr)
-        return false;
-    const QString code = airport->code();
-    for (const Procedure* procedure : instance()->m_procedures.items()) {
-        if (procedure != nullptr && procedure->isTerminal(code))
-            return true;
-    }
-    return false;
-}
-
-QList<Procedure*> Database::procedures(const Point* airport, int type)
-{
-    QList<Procedure*> found;
-    if (airport == nullptr)
-        return found;
-    const QString code = airport->code();
-    for (Procedure* procedure : instance()->m_procedures.items()) {
-        if (procedure != nullptr && procedure->isTerminal(code) && (type == 0 || procedure->type() == type))
-            found.append(procedure);
-    }
-    return found;
-}
-
-QList<Procedure*> Database::procedures(const QString& airportCode, int type, const QString& pattern)
-{
-    QList<Procedure*> found;
-    if (pattern.isEmpty())
-        return found;
-    for (Procedure* procedure : instance()->m_procedures.items()) {
-        if (procedure != nullptr && procedure->isTerminal(airportCode) && procedure->type() == type
-            && procedure->matches(pattern))
-            found.append(procedure);
-    }
-    return found;
-}
-
-QList<Procedure*> Database::proceduresThrough(const Point* point, const Point* airport, int type)
-{
-    QList<Procedure*> found;
-    if (point == nullptr)
-        return found;
-    const QString uid = point->uid();
-    const QString airportCode = airport != nullptr ? airport->code() : QString();
-    const bool atAirport = airport != nullptr && uid == airport->uid();
-    for (Procedure* procedure : instance()->m_procedures.items()) {
-        if (procedure == nullptr)
-            continue;
-        if (airport != nullptr && !procedure->isTerminal(airportCode))
-            continue;
-        if (type != 0 && procedure->type() != type)
-            continue;
-        if (atAirport) {
-            found.append(procedure);
-            continue;
-        }
-        // SIDs by their exits, STARs and approaches by their entries.
-        if (procedure->hasEndpoint(uid))
-            found.append(procedure);
-    }
-    return found;
-}
-
-// --- Runways ---
-
-void Database::addRunway(Runway* runway)
-{
-    m_runways.append(runway != nullptr ? runway->uid() : QString(), runway);
-    indexRunway(runway);
-}
-
-void Database::indexRunway(Runway* runway)
-{
-    if (runway == nullptr)
-        return;
-    const QString code = runway->airportCode();
-    for (const QString& name : {runway->name(), runway->endName(0, false), runway->endName(1, false)}) {
-        if (name.isEmpty())
-            continue; // an end without designator; lookups refuse the empty name
-        const QPair<QString, QString> key(code, name);
-        if (!m_runwayIndex.contains(key))
-            m_runwayIndex.insert(key, runway);
-    }
-}
-
-Runway* Database::runway(const QString& uid)
-{
-    return instance()->m_runways.item(uid);
-}
-
-Runway* Database::runway(const QString& airportCode, const QString& name)
-{
-    const Point* airport = point(Airport::uidFromCode(airportCode), true);
-    return airport != nullptr ? runway(airport, name) : nullptr;
-}
-
-Runway* Database::runway(const Point* airport, const QString& name)
-{
-    if (airport == nullptr || name.isEmpty())
-        return nullptr;
-    return instance()->m_runwayIndex.value(QPair<QString, QString>(airport->code(), name), nullptr);
-}
-
-QList<Runway*> Database::runways(const Point* airport)
-{
-    QList<Runway*> attached;
-    if (airport == nullptr)
-        return attached;
-    for (Runway* runway : instance()->m_runways.items()) {
-        if (runway != nullptr && runway->isAttachedTo(airport))
-            attached.append(runway);
-    }
-    return attached;
-}
-
-// --- end of runways ---
-
 // --- Downloaded database file ---
 
 bool Database::isDatabaseFile(const QByteArray& bytes)
 {
+    // The frame starts with the payload's length; zlib expands at most about
+    // 1032 times, so a larger claim is no file and is not allocated.
+    if (bytes.size() < 4)
+        return false;
+    const quint32 claimed = quint32(uchar(bytes[0])) << 24 | quint32(uchar(bytes[1])) << 16
+                            | quint32(uchar(bytes[2])) << 8 | quint32(uchar(bytes[3]));
+    if (qint64(claimed) > qint64(bytes.size()) * 1032)
+        return false;
     const QByteArray payload = qUncompress(bytes);
     if (payload.isEmpty())
         return false;

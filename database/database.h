@@ -174,6 +174,10 @@ public:
     // the point is the airport, else SIDs by exit and STARs and approaches
     // by entry.
     static QList<Procedure*> proceduresThrough(const Point* point, const Point* airport = nullptr, int type = 0);
+    static Procedure* procedureThrough(const Point* point, const Point* airport, int type);
+    // The distinct exits of the airport's SIDs, entries of its STARs, in order.
+    static QList<Point*> sidExitPoints(const Point* airport);
+    static QList<Point*> starEntryPoints(const Point* airport);
     // --- end of procedures ------------------------------------------------
 
     // --- Runways ---
@@ -188,6 +192,8 @@ public:
     static Runway* runway(const Point* airport, const QString& name);
     // The runways attached to the airport, in list order.
     static QList<Runway*> runways(const Point* airport);
+    // The end names of the airport's runways as stored, end 0 before end 1.
+    static QStringList runwayEndNames(const Point* airport);
     // --- end of runways ---
 
     // --- Downloaded database file ---
@@ -229,6 +235,7 @@ private:
     // record holds no UID, so a UID made unique at import comes back only
     // by applying the rule again in the same order. A null entry takes a row.
     void storePoint(Point* point);
+    void indexRunway(Runway* runway);
 
 #ifdef NAVQUILL_TSAN
     // A lock the thread sanitizer sees (it cannot see into Qt's).
@@ -242,12 +249,13 @@ private:
 
     // --- item models
     BaseModel<Point> m_points;
+    // Per UID found taken, the last UID its duplicates were given.
+    QHash<QString, QString> m_lastDuplicateUids;
     BaseModel<Segment> m_segments;
     BaseModel<Procedure> m_procedures;
     // Runways and their index by (airport code, runway or end name).
     BaseModel<Runway> m_runways;
     QHash<QPair<QString, QString>, Runway*> m_runwayIndex;
-    void indexRunway(Runway* runway);
 
     // --- proxies
     ListProxyModel m_pointList;

@@ -137,9 +137,9 @@ bool Database::readSections(QDataStream& in, int detail)
     loaded(m_points.count(), "points");
 
     emit progress(tr("Loading procedures..."));
-    if (readCount(in) != 0)
+    if (!readSection(in, m_procedures))
         return failed("procedures");
-    loaded(0, "procedures");
+    loaded(m_procedures.count(), "procedures");
 
     emit progress(tr("Loading segments..."));
     if (!readSection(in, m_segments))
@@ -147,9 +147,12 @@ bool Database::readSections(QDataStream& in, int detail)
     loaded(m_segments.count(), "segments");
 
     emit progress(tr("Loading runways..."));
-    if (readCount(in) != 0)
+    if (!readSection(in, m_runways))
         return failed("runways");
-    loaded(0, "runways");
+    m_runwayIndex.reserve(3 * m_runways.count());
+    for (Runway* runway : m_runways.items())
+        indexRunway(runway);
+    loaded(m_runways.count(), "runways");
 
     emit progress(tr("Loading aiport boundaries..."));
     if (readCount(in) != 0)
@@ -185,10 +188,18 @@ void Database::deleteItems()
 {
     // Items of a failed read: nobody was given them, the store was busy.
     const QList<Point*> points = m_points.items();
+    const QList<Procedure*> procedures = m_procedures.items();
     const QList<Segment*> segments = m_segments.items();
+    const QList<Runway*> runways = m_runways.items();
     m_points.clearRows();
+    m_procedures.clearRows();
     m_segments.clearRows();
+    m_runways.clearRows();
+    m_runwayIndex.clear();
+    m_lastDuplicateUids.clear();
+    qDeleteAll(runways);
     qDeleteAll(segments);
+    qDeleteAll(procedures);
     qDeleteAll(points);
 }
 
@@ -208,11 +219,13 @@ bool Database::writeFile()
         const auto saved = [](qsizetype count, const char* kind) { qInfo() << "Saved" << count << kind; };
         out << m_points.items();
         saved(m_points.count(), "points");
-        out << quint32(0);
-        saved(0, "procedures");
+        out << m_procedures.items();
+        saved(m_procedures.count(), "procedures");
         out << m_segments.items();
         saved(m_segments.count(), "segments");
-        for (const char* kind : {"runways", "boundaries", "taxiways", "paintings and lights", "taxi names", "startups"}) {
+        out << m_runways.items();
+        saved(m_runways.count(), "runways");
+        for (const char* kind : {"boundaries", "taxiways", "paintings and lights", "taxi names", "startups"}) {
             out << quint32(0);
             saved(0, kind);
         }

@@ -91,7 +91,12 @@ QString BaseItem::nextUid(const QString& uid)
     quint32 number = digits ? last.toUInt(&ok) : 0;
     if (!ok)
         number = 0;
-    return uid + QLatin1Char('_') + QString::number(quint64(number) + 1);
+    // One allocation: in a chain of duplicates the UIDs grow long.
+    const QString suffix = QString::number(quint64(number) + 1);
+    QString next;
+    next.reserve(uid.size() + 1 + suffix.size());
+    next.append(uid).append(QLatin1Char('_')).append(suffix);
+    return next;
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "utility/readgate.h"
 
@@ -88,16 +89,16 @@ public:
 
     // Removes a valid row; the item is not deleted. Only an index entry
     // naming this very row goes: a later item of the same UID keeps being
-    // found, and when the removed row was the indexed one an earlier item of
-    // that UID takes the entry over.
+    // found, and when the removed row was the indexed one an earlier item
+    // carrying the entry's UID takes it over (the entry's, not the removed
+    // item's: that one may have been renamed since).
     void removeAt(int row)
     {
-        const T* removed = m_items.at(row);
         m_items.removeAt(row);
-        bool erased = false;
+        QStringList erased;
         for (auto it = m_index.begin(); it != m_index.end();) {
             if (it.value() == row) {
-                erased = erased || (removed != nullptr && it.key() == removed->uid());
+                erased.append(it.key());
                 it = m_index.erase(it);
                 continue;
             }
@@ -105,13 +106,13 @@ public:
                 --it.value();
             ++it;
         }
-        if (!erased)
-            return;
-        for (int earlier = row - 1; earlier >= 0; --earlier) {
-            const T* item = m_items.at(earlier);
-            if (item != nullptr && item->uid() == removed->uid()) {
-                m_index.insert(item->uid(), earlier);
-                return;
+        for (const QString& uid : std::as_const(erased)) {
+            for (int earlier = row - 1; earlier >= 0; --earlier) {
+                const T* item = m_items.at(earlier);
+                if (item != nullptr && item->uid() == uid) {
+                    m_index.insert(uid, earlier);
+                    break;
+                }
             }
         }
     }

@@ -204,6 +204,7 @@ private slots:
         QTest::newRow("kerosene litres") << 0 << 0 << 0 << 1 << capacity << 100 << 100 / 0.802837 << "L";
         QTest::newRow("avgas litres") << 0 << 0 << 1 << 1 << capacity << 152 << 152 / 0.718958 << "L";
         QTest::newRow("avgas gallons") << 1 << 1 << 1 << 1 << capacity << 152 << 152 / 0.718958 / 3.78541 << "gal";
+        QTest::newRow("unknown fuel type as kerosene") << 0 << 0 << 7 << 1 << capacity << 100 << 100 / 0.802837 << "L";
     }
 
     void displayUnits()
@@ -262,6 +263,18 @@ private slots:
         a.setStoredValue(AirplaneField::UnitType, unitType);
         QVERIFY(a.setValue(field, input));
         QCOMPARE(a.storedValue(field).toInt(), stored);
+    }
+
+    void unknownFuelTypeKeepsTypedFuel()
+    {
+        // An edited file can carry any fuel type; what the user types must
+        // not be stored as 0.
+        Settings::setInt("units/volume", 0);
+        Airplane a;
+        a.setStoredValue(AirplaneField::FuelType, 2);
+        a.setStoredValue(AirplaneField::UnitType, 1);
+        QVERIFY(a.setValue(AirplaneField::FuelCapacity, 125));
+        QCOMPARE(a.storedValue(AirplaneField::FuelCapacity).toInt(), 100);
     }
 
     void writeReadRoundTrip()

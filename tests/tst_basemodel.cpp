@@ -230,6 +230,23 @@ private slots:
         QCOMPARE(model.item("B")->uid(), QString("B"));
     }
 
+    void removeRenamedLaterRowOfARepeatedUid()
+    {
+        // The entry of the removed row goes back to the earlier row that
+        // still carries its UID, whatever the removed item is called now.
+        Items items;
+        BaseModel<TestItem> model;
+        TestItem* x = items.make("A");
+        TestItem* y = items.make("A");
+        model.append("A", x);
+        model.append("A", y);
+        y->setUid("Z");
+        model.removeAt(1);
+        QCOMPARE(model.item("A"), x);
+        QCOMPARE(model.row("A"), 0);
+        QVERIFY(model.item("Z") == nullptr);
+    }
+
     void readBack()
     {
         QByteArray bytes;

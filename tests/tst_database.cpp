@@ -5,6 +5,7 @@
 #include "support/testmain.h"
 
 #include <QPointer>
+#include <QElapsedTimer>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QSignalSpy>
@@ -57,6 +58,12 @@ private slots:
         QTest::newRow("chain taken") << QStringList{"A", "A_1", "A_1_2", "A"}
                                      << QStringList{"LF/ENRT/A", "LF/ENRT/A_1", "LF/ENRT/A_1_2", "LF/ENRT/A_1_2_3"};
         QTest::newRow("case differs") << QStringList{"A", "a"} << QStringList{"LF/ENRT/A", "LF/ENRT/a"};
+        QTest::newRow("a duplicate of a made-unique UID") << QStringList{"A", "A", "A_1", "A"}
+            << QStringList{"LF/ENRT/A", "LF/ENRT/A_1", "LF/ENRT/A_1_2", "LF/ENRT/A_1_2_3"};
+        QTest::newRow("chain member read after a duplicate") << QStringList{"A", "A", "A_1_2", "A", "A"}
+            << QStringList{"LF/ENRT/A", "LF/ENRT/A_1", "LF/ENRT/A_1_2", "LF/ENRT/A_1_2_3", "LF/ENRT/A_1_2_3_4"};
+        QTest::newRow("two chains") << QStringList{"A", "B", "A", "B", "A"}
+            << QStringList{"LF/ENRT/A", "LF/ENRT/B", "LF/ENRT/A_1", "LF/ENRT/B_1", "LF/ENRT/A_1_2"};
     }
 
     void duplicateUids()
@@ -76,15 +83,60 @@ private slots:
         }
     }
 
+    void duplicateUidLogsOnce_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("plain") << "A" << QStringList{"Point UID \"LF/ENRT/A\" already exists",
+                                                     " - using new UID \"LF/ENRT/A_1_2\""};
+        QTest::newRow("quote and backslash") << "A\"\\" << QStringList{"Point UID \"LF/ENRT/A\\\"\\\\\" already exists",
+                                                                    " - using new UID \"LF/ENRT/A\\\"\\\\_1_2\""};
+        QTest::newRow("not ASCII") << QString::fromUtf8("\xc3\x89") << QStringList{QString::fromUtf8("Point UID \"LF/ENRT/\xc3\x89\" already exists"),
+                                                                        QString::fromUtf8(" - using new UID \"LF/ENRT/\xc3\x89_1_2\"")};
+    }
+
     void duplicateUidLogsOnce()
+    {
+        QFETCH(QString, code);
+        QFETCH(QStringList, lines);
+        DatabaseBuilder db;
+        db.fix(code, QGeoCoordinate(48.0, 2.0));
+        db.fix(code + "_1", QGeoCoordinate(48.0, 2.0));
+        MessageLog log;
+        db.fix(code, QGeoCoordinate(48.0, 2.0));
+        QCOMPARE(log.lines(), lines);
+    }
+
+    void manyDuplicatesOfOneUid()
+    {
+        // A user-fix file with a few thousand repeated lines: each new UID
+        // follows the one before it, and the store does not walk the chain
+        // again for every point (that took minutes).
+        constexpr int count = 3000;
+        DatabaseBuilder db;
+        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+        QElapsedTimer timer;
+        timer.start();
+        QList<Point*> points;
+        for (int i = 0; i < count; ++i)
+            points.append(db.fix("A", QGeoCoordinate(48.0, 2.0)));
+        const qint64 elapsed = timer.elapsed();
+        qInstallMessageHandler(previous);
+        QVERIFY2(elapsed < 5000, qPrintable(QString::number(elapsed)));
+        QCOMPARE(points.front()->uid(), QString("LF/ENRT/A"));
+        for (int i = 1; i < count; ++i)
+            QVERIFY(points.at(i)->uid() == BaseItem::nextUid(points.at(i - 1)->uid()));
+        QCOMPARE(Database::pointRow(points.back()->uid()), count - 1);
+    }
+
+    void clearStartsTheChainsAgain()
     {
         DatabaseBuilder db;
         db.fix("A", QGeoCoordinate(48.0, 2.0));
-        db.fix("A_1", QGeoCoordinate(48.0, 2.0));
-        MessageLog log;
         db.fix("A", QGeoCoordinate(48.0, 2.0));
-        QCOMPARE(log.lines(), QStringList({"Point UID \"LF/ENRT/A\" already exists",
-                                           " - using new UID \"LF/ENRT/A_1_2\""}));
+        db->clear();
+        db.fix("A", QGeoCoordinate(48.0, 2.0));
+        QCOMPARE(db.fix("A", QGeoCoordinate(48.0, 2.0))->uid(), QString("LF/ENRT/A_1"));
     }
 
     void uniqueUidsComeBackInRowOrder()
@@ -236,6 +288,9 @@ private slots:
         Point* a = db.fix("A", QGeoCoordinate(48.0, 2.0));
         QVERIFY(db->empty()); // no segment yet
         db.segment(Segment::NONE, Segment::LOW, a, db.fix("B", QGeoCoordinate(48.5, 2.0)), "A1");
+        QVERIFY(db->empty()); // no runway yet
+        Airport* lfpg = db.airport("LFPG", QGeoCoordinate(49.0, 2.5));
+        db.runway(lfpg, "09", QGeoCoordinate(49.0, 2.49), "27", QGeoCoordinate(49.0, 2.51));
         Database::setCycle("2401");
         QSignalSpy updated(db.database(), &Database::updated);
         const quint64 before = db->revision();

@@ -141,6 +141,28 @@ private slots:
         QVERIFY(logLines().join('\n').contains(" Info: destroyed at exit"));
     }
 
+    void staticFromBeforeTheLogWritesAtExit()
+    {
+        // Constructed before the log's own objects, so destroyed after them:
+        // the log must still take its line.
+        if (ChildProcess::isChild()) {
+            struct WarnsOnExit
+            {
+                ~WarnsOnExit() { qWarning() << "destroyed after the log"; }
+            };
+            static WarnsOnExit early;
+            Log::open();
+            qInfo() << "opened";
+            ::exit(0);
+        }
+        const auto result = ChildProcess::run("staticFromBeforeTheLogWritesAtExit");
+        QCOMPARE(result.exitStatus, QProcess::NormalExit);
+        QCOMPARE(result.exitCode, 0);
+        const QString text = logLines().join('\n');
+        QVERIFY(text.contains(" Info: opened"));
+        QVERIFY(text.contains(" Warning: destroyed after the log"));
+    }
+
     void unusableFolders_data()
     {
         QTest::addColumn<QString>("folder");

@@ -59,6 +59,59 @@ private slots:
         QVERIFY(all.contains("test/url"));
     }
 
+    void intReadAsBool_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<bool>("asBool");
+        QTest::newRow("0") << 0 << false;
+        QTest::newRow("1") << 1 << true;
+        QTest::newRow("2") << 2 << true;
+        QTest::newRow("-1") << -1 << true;
+    }
+
+    void intReadAsBool()
+    {
+        // Switches written as numbers read as switches.
+        QFETCH(int, stored);
+        QFETCH(bool, asBool);
+        Settings::setInt("test/switch", stored);
+        QCOMPARE(Settings::getBool("test/switch", !asBool), asBool);
+    }
+
+    void typedValuesAfterReopening()
+    {
+        const QString text = QString::fromUtf8("C\xc3\xb4te d'Azur, 2 > 1; \"a=b\"");
+        const QUrl url("http://127.0.0.1:8080/a%20b?x=1#f");
+        const QByteArray bytes("\x00\xff\n=", 4);
+        if (ChildProcess::isChild()) {
+            // Another process writes, so the values come back from the file.
+            Settings::setInt("test/int", -350);
+            Settings::setInt("test/switch0", 0);
+            Settings::setInt("test/switch2", 2);
+            Settings::setDouble("test/double", 0.1);
+            Settings::setBool("test/bool", true);
+            Settings::setBool("test/off", false);
+            Settings::setString("test/string", text);
+            Settings::setUrl("test/url", url);
+            Settings::setByteArray("test/bytes", bytes);
+            return;
+        }
+        const auto result = ChildProcess::run("typedValuesAfterReopening");
+        QCOMPARE(result.exitCode, 0);
+        TestEnvironment::destroySettings();
+        TestEnvironment::createSettings();
+        QCOMPARE(Settings::getAll().value("test/int").metaType(), QMetaType::fromType<QString>()); // read from the file
+        QCOMPARE(Settings::getInt("test/int", 0), -350);
+        QCOMPARE(Settings::getBool("test/switch0", true), false);
+        QCOMPARE(Settings::getBool("test/switch2", false), true);
+        QCOMPARE(Settings::getDouble("test/double", 0), 0.1);
+        QCOMPARE(Settings::getBool("test/bool", false), true);
+        QCOMPARE(Settings::getBool("test/off", true), false);
+        QCOMPARE(Settings::getString("test/string", {}), text);
+        QCOMPARE(Settings::getUrl("test/url", {}), url);
+        QCOMPARE(Settings::getByteArray("test/bytes", {}), bytes);
+    }
+
     void clearRemovesEveryKey()
     {
         Settings::setInt("units/mass", 1);

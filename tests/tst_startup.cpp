@@ -1,9 +1,12 @@
 #include "app/application.h"
+#include "presentation/xpconnect.h"
 #include "support/childprocess.h"
 #include "support/testmain.h"
 
 #include <QDir>
 #include <QFile>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTimer>
@@ -22,6 +25,12 @@ int startScenario(int argc, char** argv, const char* scenario)
         missingRoot ? QUrl(QStringLiteral("qrc:/qml/app/NoSuchWindow.qml")) : Application::defaultRootDocument());
     if (std::strcmp(scenario, "exit7") == 0)
         QTimer::singleShot(0, [] { QCoreApplication::exit(7); });
+    else if (std::strcmp(scenario, "simulator-link") == 0)
+        QTimer::singleShot(0, [&application] {
+            const QVariant link = application.engine()->rootContext()->contextProperty(QStringLiteral("xpconnect"));
+            const auto* xpconnect = qobject_cast<XpConnect*>(link.value<QObject*>());
+            QCoreApplication::exit(xpconnect != nullptr && xpconnect->state() == 0 ? 0 : 3);
+        });
     else
         QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
     return application.run();
@@ -179,6 +188,12 @@ private slots:
         settings.sync();
         QVERIFY(settings.value("airplanes/list").toString().contains("<airplanes count=\"35\">"));
         QCOMPARE(logLines().filter(" Info: Inserted 35 new airplanes from defaults").size(), 1);
+    }
+
+    // The simulator link is offered to the QML, not connected until asked.
+    void simulatorLinkOffered()
+    {
+        QCOMPARE(start("simulator-link").exitCode, 0);
     }
 
     void missingRootDocumentFailsTheStart()

@@ -1,7 +1,7 @@
 #include "support/testmain.h"
-#include "utility/filesystemtemplateloader.h"
-#include "utility/templatecontext.h"
-#include "utility/templateengine.h"
+#include "template/filesystemtemplateloader.h"
+#include "template/templatecontext.h"
+#include "template/templateengine.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -100,6 +100,13 @@ private:
             {"cd", "x]]>y"},
             {"js", QString("a\"b\\c\nd") + QChar(1)},
             {"which", "inner.txt"},
+            {"big", 100000.0},
+            {"small", 0.0001},
+            {"tiny", 2.5e-7},
+            {"single", 0.1f},
+            {"huge", qlonglong(9007199254740993LL)},
+            {"emoji", QStringLiteral("a\U0001F600b")},
+            {"sorted", QVariantMap{{"b", 1}, {"a", 2}}},
         };
     }
 
@@ -162,6 +169,13 @@ private slots:
         row("unknown below known", "[{{ hash.nothing.deeper }}{{ plan.nosuch }}{{ name.code }}]", "[]");
         row("numbers and bool", "{{ n }} {{ x }} {{ neg }} {{ t }}", "5 2.5 -2.5 true");
         row("literals", "{{ \"text\" }} {{ 'single' }} {{ 42 }}", "text single 42");
+        row("large integer literal", "{{ 9007199254740993 }} {{ -9007199254740993 }}", "9007199254740993 -9007199254740993");
+        row("character of a text", "{{ name.0 }}{{ emoji.1 }}[{{ name.99 }}]", QStringLiteral("N\U0001F600[]"));
+        // Doubles in fixed notation with the fewest digits that read back the same.
+        row("doubles without exponent", "{{ big }} {{ small }} {{ tiny }} {{ single }} {{ huge }}",
+            "100000 0.0001 0.00000025 0.1 9007199254740993");
+        row("doubles through text filters", "[{{ big|rjust:8 }}][{{ small|ljust:7 }}][{{ tiny|upper }}][{{ big|left:3 }}]",
+            "[  100000][0.0001 ][0.00000025][100]");
     }
     void lookups() { check(); }
 
@@ -192,6 +206,10 @@ private slots:
         row("reversed", "{% for i in list reversed %}{{ i }}{% endfor %}", "321");
         row("loop variable ends with loop", "{% for i in list %}{% endfor %}[{{ i }}{{ forloop.counter }}]", "[]");
         row("loop variable shadows", "{% for name in words %}{{ name }}{% endfor %}{{ name }}", "abNavquill");
+        row("characters of a text", "{% for c in emoji %}[{{ c }}]{% endfor %}", QStringLiteral("[a][\U0001F600][b]"));
+        row("empty text takes the empty branch", "{% for c in empty %}x{% empty %}none{% endfor %}", "none");
+        row("keys of a map", "{% for k in sorted %}{{ k }}={{ sorted|length }},{% endfor %}", "a=2,b=2,");
+        row("keys of a hash in order", "{% for k in hash %}{{ k }},{% endfor %}", "inner,key,");
     }
     void loops() { check(); }
 
@@ -217,6 +235,8 @@ private slots:
         row("filtered operand", "{% if list|length == 3 %}y{% endif %}", "y");
         row("unknown is not empty text", "{% if nothing == \"\" %}y{% else %}n{% endif %}", "n");
         row("text against number", "{% if name > 3 %}y{% else %}n{% endif %}", "n");
+        // The one difference kept on purpose: a number equals its text.
+        row("number equals numeric text", "{% if n == \"5\" %}y{% else %}n{% endif %}", "y");
     }
     void conditions() { check(); }
 
@@ -283,7 +303,15 @@ private slots:
         row("floatformat carries", "{{ 9.995|floatformat:2 }} {{ -99.5|floatformat:0 }} {{ 0.0004|floatformat:3 }} {{ -0.0004|floatformat:3 }} {{ 1e22|floatformat:1 }}",
             "10.00 -100 0.000 0.000 10000000000000000000000.0");
         row("floatformat only when needed", "{{ n|floatformat }} {{ x|floatformat }} {{ 34.26|floatformat:-3 }}", "5 2.5 34.260");
+        row("floatformat keeps decimals of a fraction", "{{ 12.04|floatformat }} {{ 7.001|floatformat:-2 }} {{ 7.0|floatformat:-2 }} {{ 12.0|floatformat }} {{ -0.04|floatformat }}",
+            "12.0 7.00 7 12 0.0");
+        row("floatformat of large integers", "{{ huge|floatformat:2 }} {{ huge|floatformat }} {{ \"9007199254740993\"|floatformat:-1 }}",
+            "9007199254740993.00 9007199254740993 9007199254740993");
+        row("length counts characters", "{{ emoji|length }} [{{ emoji|rjust:5 }}] [{{ emoji|ljust:4 }}] {{ emoji|left:2 }}|{{ emoji|left:1 }}",
+            QStringLiteral("3 [  a\U0001F600b] [a\U0001F600b ] a\U0001F600|a"));
         row("floatformat of text", "{{ \"3.14159\"|floatformat:2 }}[{{ name|floatformat:2 }}]", "3.14[]");
+        row("add of large integers", "{{ huge|add:2 }} {{ \"9007199254740993\"|add:\"1\" }} {{ huge|add:-9007199254740993 }}",
+            "9007199254740995 9007199254740994 0");
         row("add", "{{ n|add:2 }} {{ n|add:\"3\" }} {{ x|add:1 }} {{ name|add:\"!\" }} [{{ name|add:2 }}]", "7 8 3.5 Navquill! []");
         row("date", "{{ when|date:\"dd MMMM yyyy hh:mm\" }}|{{ when|date:\"yyMMdd\" }}|{{ day|date:\"ddd d MMM\" }}",
             "05 March 2024 07:08|240305|Tue 24 Dec");

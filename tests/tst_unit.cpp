@@ -201,7 +201,17 @@ private slots:
         QTest::newRow("factor above model") << Unit::factorIasTas(300000) << 0.0 << 0.0;
         QTest::newRow("pressure 0 ft") << Unit::airPressure(0, 14.961111) << 1013.25 << 1e-9;
         QTest::newRow("pressure 10000 ft") << Unit::airPressure(10000, -4.816667) << 687.269 << 5e-4;
-        QTest::newRow("pressure without altitude") << Unit::airPressure(-1, -274) << 1000.9 << 0.05;
+        // the edges of the model: a no-value mark outside, never a formula
+        // applied to a mark
+        QTest::newRow("pressure without altitude") << Unit::airPressure(-1, -274) << 0.0 << 0.0;
+        QTest::newRow("pressure below sea level") << Unit::airPressure(-11, Unit::temperature(-11)) << 0.0 << 0.0;
+        QTest::newRow("pressure far below sea level") << Unit::airPressure(-1266, Unit::temperature(-1266)) << 0.0 << 0.0;
+        QTest::newRow("pressure without temperature") << Unit::airPressure(10000, -274) << 0.0 << 0.0;
+        QTest::newRow("pressure at top of model") << Unit::airPressure(262448, Unit::temperature(262448)) << 5.37495e-5 << 5e-10;
+        QTest::newRow("pressure above model") << Unit::airPressure(262449, Unit::temperature(262449)) << 0.0 << 0.0;
+        QTest::newRow("factor at top of speed model") << Unit::factorIasTas(100000) << 0.0523094 << 5e-8;
+        QTest::newRow("factor above speed model") << Unit::factorIasTas(100001) << 0.0 << 0.0;
+        QTest::newRow("factor near the pole of the density formula") << Unit::factorIasTas(145000) << 0.0 << 0.0;
     }
 
     void atmosphere()
@@ -227,6 +237,9 @@ private slots:
         QTest::newRow("negative ias keeps sign") << Unit::convertIasToTas(-250, 10000) << -291;
         QTest::newRow("ias to tas below model") << Unit::convertIasToTas(250, -11) << 0;
         QTest::newRow("ias to tas above model") << Unit::convertIasToTas(250, 262449) << 0;
+        QTest::newRow("ias to tas at top of speed model") << Unit::convertIasToTas(250, 100000) << 4779;
+        QTest::newRow("ias to tas above speed model") << Unit::convertIasToTas(250, 100001) << 0;
+        QTest::newRow("ias to tas near the pole") << Unit::convertIasToTas(250, 145000) << 0;
         QTest::newRow("tas to ias below model") << Unit::convertTasToIas(250, -11) << 0;
         QTest::newRow("mach to ias below model") << Unit::convertMachToIas(0.78, -11) << 0;
         QTest::newRow("mach to tas below model") << Unit::convertMachToTas(0.78, -11) << 0;
@@ -322,7 +335,7 @@ private slots:
         QTest::newRow("mach NaN to tas") << Unit::convertMachToTas(kNaN, 35000) << 0;
         QTest::newRow("mach infinite to ias") << Unit::convertMachToIas(kInf, 35000) << 0;
         QTest::newRow("ias to tas where the factor is undefined") << Unit::convertIasToTas(250, 200000) << 0;
-        QTest::newRow("ias to tas beyond int") << Unit::convertIasToTas(std::numeric_limits<int>::max(), 140000) << 0;
+        QTest::newRow("ias to tas beyond int") << Unit::convertIasToTas(std::numeric_limits<int>::max(), 35000) << 0;
         QTest::newRow("vertical speed over a tiny distance") << Unit::verticalSpeed(10000, 3000, 1e-300, 250) << 5001;
         QTest::newRow("vertical speed over a NaN distance") << Unit::verticalSpeed(10000, 3000, kNaN, 250) << 5001;
     }
@@ -427,7 +440,7 @@ private slots:
         QTest::addColumn<double>("display"); // of 1000 kg
         QTest::newRow("kerosene litres") << -1 << 0 << 1 << 0 << 1245.5829;
         QTest::newRow("avgas litres") << -1 << 1 << 1 << 0 << 1390.9018;
-        QTest::newRow("unknown fuel in volume") << -1 << 2 << 1 << 0 << 0.0;
+        QTest::newRow("unknown fuel in volume is kerosene") << -1 << 2 << 1 << 0 << 1245.5829;
         QTest::newRow("-1 is gallons for volume") << -1 << 0 << 1 << -1 << 329.0483;
         QTest::newRow("gallons") << -1 << 0 << 1 << 1 << 329.0483;
         QTest::newRow("mass in kg") << 1 << 0 << 0 << 0 << 1000.0;
@@ -457,12 +470,14 @@ private slots:
         QTest::newRow("to volume") << Unit::convertFuelUnit(1000, 1, 0) << 1245.5829;
         QTest::newRow("to mass") << Unit::convertFuelUnit(1000, 0, 0) << 802.837;
         QTest::newRow("other unit type is volume") << Unit::convertFuelUnit(1000, 3, 1) << 1390.9018;
-        QTest::newRow("unknown fuel to volume") << Unit::convertFuelUnit(1000, 1, 2) << 0.0;
-        QTest::newRow("unknown fuel to mass") << Unit::convertFuelUnit(1000, 0, -1) << 0.0;
+        // an unknown fuel type (an edited file) converts as kerosene, so no
+        // typed value turns into 0
+        QTest::newRow("unknown fuel to volume") << Unit::convertFuelUnit(1000, 1, 2) << 1245.5829;
+        QTest::newRow("unknown fuel to mass") << Unit::convertFuelUnit(1000, 0, -1) << 802.837;
         QTest::newRow("volume to mass avgas") << Unit::convertVolumeToMass(1000, 1) << 718.958;
-        QTest::newRow("volume to mass unknown") << Unit::convertVolumeToMass(1000, 2) << 0.0;
+        QTest::newRow("volume to mass unknown") << Unit::convertVolumeToMass(1000, 2) << 802.837;
         QTest::newRow("mass to volume kerosene") << Unit::convertMassToVolume(802.837, 0) << 1000.0;
-        QTest::newRow("mass to volume unknown") << Unit::convertMassToVolume(1000, 2) << 0.0;
+        QTest::newRow("mass to volume unknown") << Unit::convertMassToVolume(1000, 2) << 1245.5829;
     }
 
     void fuelConversions()
@@ -523,6 +538,8 @@ private slots:
         row("mach none", "machToString", {0.0, 35000}, "");
         row("mach none forced", "machToString", {0.0, 35000, true}, "M0.00");
         row("mach outside the model", "machToString", {250.0, -11}, "M0.00");
+        row("mach near the pole", "machToString", {250.0, 145000}, "M0.00");
+        row("pressure of a waypoint without altitude", "airPressureToString", {Unit::airPressure(-1, Unit::temperature(-1))}, "");
         row("mach of NaN", "machToString", {std::numeric_limits<double>::quiet_NaN(), 35000, true}, "M0.00");
         row("mach of infinity", "machToString", {std::numeric_limits<double>::infinity(), 35000}, "M0.00");
         row("time", "timeToString", {3725}, "1h2m5s");
@@ -599,7 +616,7 @@ private slots:
         QTest::newRow("kerosene litres") << 1 << 0 << 0 << 1 << 1000 << false << "1245.58L";
         QTest::newRow("kerosene gallons") << -1 << 1 << 0 << 1 << 1000 << false << "329.048gal";
         QTest::newRow("avgas litres") << -1 << -1 << 1 << 1 << 1000 << false << "1390.9L";
-        QTest::newRow("unknown fuel") << -1 << -1 << 4 << 1 << 1000 << false << "0L";
+        QTest::newRow("unknown fuel as kerosene") << -1 << -1 << 4 << 1 << 1000 << false << "1245.58L";
         QTest::newRow("other unit type is mass") << 1 << 1 << 0 << 2 << 1000 << false << "2204.62lbs";
         QTest::newRow("none") << -1 << -1 << 0 << 0 << 0 << false << "";
         QTest::newRow("none forced") << -1 << 1 << 0 << 1 << 0 << true << "0gal";

@@ -216,6 +216,12 @@ private slots:
                                          << QVariant(1500.0);
         QTest::newRow("double with comma") << document("<lat>1,5</lat>\n") << "double" << "lat" << false
                                            << "Error at line 3 expecting integer got 1,5!" << QVariant(0.0);
+        // An edited file must not put a non-finite value into a plan.
+        for (const char* text : {"1e999", "-1e999", "nan", "NaN", "inf", "-inf", "infinity"}) {
+            QTest::newRow(qPrintable(QStringLiteral("double %1").arg(text)))
+                << document(QStringLiteral("<lat>%1</lat>\n").arg(text)) << "double" << "lat" << false
+                << QStringLiteral("Error at line 3 expecting integer got %1!").arg(text) << QVariant(0.0);
+        }
         QTest::newRow("date-time") << document("<when>Tue Mar 5 14:07:09 2024</when>\n") << "datetime" << "when"
                                    << true << keep << QVariant(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)));
         QTest::newRow("bad date-time") << document("<when>yesterday</when>\n") << "datetime" << "when" << false

@@ -2,9 +2,9 @@
 
 #include "airplane/airplanelistmodel.h"
 #include "database/database.h"
-#include "utility/filesystemtemplateloader.h"
+#include "template/filesystemtemplateloader.h"
 #include "utility/settings.h"
-#include "utility/templateengine.h"
+#include "template/templateengine.h"
 
 #include <QCoreApplication>
 

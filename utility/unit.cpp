@@ -48,10 +48,7 @@ QString wholeNumber(double value)
 
 int fitInt(double value, int noValue)
 {
-    if (!std::isfinite(value) || value < double(std::numeric_limits<int>::min())
-        || value > double(std::numeric_limits<int>::max()))
-        return noValue;
-    return int(value);
+    return Unit::fitsInt(value) ? int(value) : noValue;
 }
 
 } // namespace
@@ -85,6 +82,12 @@ const QStringList& Unit::fuelUnitString()
     return list;
 }
 
+bool Unit::fitsInt(double value)
+{
+    return std::isfinite(value) && value >= double(std::numeric_limits<int>::min())
+        && value <= double(std::numeric_limits<int>::max());
+}
+
 int Unit::roundToInt(double value, int noValue)
 {
     // std::round rounds halves away from zero.
@@ -98,11 +101,9 @@ int Unit::truncateToInt(double value, int noValue)
 
 double Unit::fuelDensity(int fuelType)
 {
-    switch (fuelType) {
-    case 0: return KeroseneDensity;
-    case 1: return AvgasDensity;
-    default: return 0.0;
-    }
+    // An unknown type (possible from an edited file) converts as kerosene:
+    // a density of 0 would turn every typed quantity into 0.
+    return fuelType == 1 ? AvgasDensity : KeroseneDensity;
 }
 
 // Distances and altitudes
@@ -238,6 +239,10 @@ QString Unit::temperatureToString(double celsius, bool force)
 
 double Unit::airPressure(int altitude, double celsius)
 {
+    // The temperature's no-value mark (or any temperature below absolute
+    // zero) would give a pressure out of nothing.
+    if (altitude < ModelFloor || altitude > ModelCeiling || !(celsius > -273.15) || !std::isfinite(celsius))
+        return NoPressure;
     return 1013.25 * std::exp(-0.284140764 * altitude * MetresPerFoot / ((celsius + 273.15) * 8.31432));
 }
 
@@ -260,9 +265,11 @@ double Unit::machspeed(int altitude)
 
 double Unit::factorIasTas(int altitude)
 {
-    // Through the density altitude. Outside the model, and high in it where
-    // the standard temperature of the formula turns negative, the density
-    // ratio is undefined: 0 then, which every speed conversion takes as no value.
+    // Through the density altitude. Outside the speed model the density
+    // ratio is undefined or unphysical: 0 then, which every speed conversion
+    // takes as no value.
+    if (altitude < ModelFloor || altitude > SpeedModelCeiling)
+        return 0.0;
     const double h1 = altitude + 1.1653014367831134;
     const double standardKelvin = kSeaLevelKelvin - kLapseRate * h1;
     const double kelvin = temperature(altitude) + 273.15;
@@ -483,8 +490,7 @@ double Unit::convertVolumeToMass(double litres, int fuelType)
 
 double Unit::convertMassToVolume(double kg, int fuelType)
 {
-    const double density = fuelDensity(fuelType);
-    return density > 0 ? kg / density : 0.0;
+    return kg / fuelDensity(fuelType);
 }
 
 double Unit::convertFuelUnit(double value, int unitType, int fuelType)

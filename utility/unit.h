@@ -35,6 +35,11 @@ public:
     // Range of the standard-atmosphere model, in feet.
     static constexpr int ModelFloor = 0;
     static constexpr int ModelCeiling = 262448;
+    // Top of the density ratio, so of every true airspeed, in feet: above it
+    // the formula's speeds run away from the standard atmosphere (more than
+    // twice too fast) toward its pole near 145,441 ft, where 250 kt indicated
+    // would be 10^9 kt true.
+    static constexpr int SpeedModelCeiling = 100000;
 
     static constexpr double MetresPerNm = 1852.0;
     static constexpr double MetresPerFoot = 0.3048;
@@ -54,10 +59,13 @@ public:
     // not finite or does not fit an int gives noValue instead (converting it
     // would be undefined).
     static int roundToInt(double value, int noValue);
+    // Whether a whole value converts to int without undefined behaviour.
+    static bool fitsInt(double value);
     // The same, truncated toward zero.
     static int truncateToInt(double value, int noValue);
 
-    // kg per litre of fuel type 0 (kerosene) or 1 (avgas); 0 for any other.
+    // kg per litre of fuel type 1 (avgas), or of kerosene for type 0 and
+    // any unknown type.
     static double fuelDensity(int fuelType);
 
     // The fuel text for the given airplane fields (what fuelToString shows

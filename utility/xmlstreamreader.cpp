@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <cmath>
+
 XmlStreamReader::XmlStreamReader(const QString& xml, QString* message)
     : QXmlStreamReader(xml)
     , m_message(message)
@@ -149,7 +151,11 @@ bool XmlStreamReader::readDouble(const QString& name, double* value)
     // The integer text is the one the stored documents have always shown.
     return readValue(name, QObject::tr("Error at line %2 expecting integer got %1!"), [value](const QString& text) {
         bool ok = false;
-        *value = text.toDouble(&ok);
+        const double number = text.toDouble(&ok);
+        // "nan", "inf" and overflowing exponents read as numbers, but no
+        // stored value is ever infinite or undefined.
+        ok = ok && std::isfinite(number);
+        *value = ok ? number : 0.0;
         return ok;
     });
 }

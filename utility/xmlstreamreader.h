@@ -26,6 +26,7 @@ public:
     // An empty element leaves the target unchanged and succeeds.
     bool readString(const QString& name, QString* value);
     bool readInt(const QString& name, int* value);
+    // Only a finite number reads; anything else fails and stores 0.
     bool readDouble(const QString& name, double* value);
     bool readDateTime(const QString& name, QDateTime* value);
 

@@ -1281,4 +1281,67 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>XpConnect</name>
+    <message>
+        <location filename="../../presentation/xpconnect.cpp" line="119"/>
+        <source>Connecting to X-Plane...</source>
+        <translation>Verbinde mit X-Plane...</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/xpconnect.cpp" line="137"/>
+        <source>Cannot connected to X-Plane!... check settings</source>
+        <translation>Keine Verbindung zu X-Plane!... Einstellungen prüfen</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/xpconnect.cpp" line="139"/>
+        <source>Disconnected from X-Plane</source>
+        <translation>Von X-Plane getrennt</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/xpconnect.cpp" line="169"/>
+        <source>Airplane</source>
+        <translation>Flugzeug</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/xpconnect.cpp" line="170"/>
+        <source>Simulator beacon</source>
+        <translation>Simulator-Bake</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/xpconnect.cpp" line="172"/>
+        <source>Heading</source>
+        <translation>Steuerkurs</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/xpconnect.cpp" line="173"/>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/xpconnect.cpp" line="175"/>
+        <source>Altitude</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/xpconnect.cpp" line="176"/>
+        <source>IAS</source>
+        <translation>IAS</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/xpconnect.cpp" line="181"/>
+        <source>Vertical speed</source>
+        <translation>Vertikalgeschwindigkeit</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/xpconnect.cpp" line="182"/>
+        <source>Fuel on board</source>
+        <translation>Treibstoff an Bord</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/xpconnect.cpp" line="269"/>
+        <source>Connected to X-Plane</source>
+        <translation>Mit X-Plane verbunden</translation>
+    </message>
+</context>
 </TS>

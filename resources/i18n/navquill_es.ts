@@ -1281,4 +1281,67 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>XpConnect</name>
+    <message>
+        <location filename="../../presentation/xpconnect.cpp" line="119"/>
+        <source>Connecting to X-Plane...</source>
+        <translation>Conectando con X-Plane...</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/xpconnect.cpp" line="137"/>
+        <source>Cannot connected to X-Plane!... check settings</source>
+        <translation>¡No se puede conectar con X-Plane!... revise los ajustes</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/xpconnect.cpp" line="139"/>
+        <source>Disconnected from X-Plane</source>
+        <translation>Desconectado de X-Plane</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/xpconnect.cpp" line="169"/>
+        <source>Airplane</source>
+        <translation>Avión</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/xpconnect.cpp" line="170"/>
+        <source>Simulator beacon</source>
+        <translation>Baliza del simulador</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/xpconnect.cpp" line="172"/>
+        <source>Heading</source>
+        <translation>Rumbo</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/xpconnect.cpp" line="173"/>
+        <source>Position</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/xpconnect.cpp" line="175"/>
+        <source>Altitude</source>
+        <translation>Altitud</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/xpconnect.cpp" line="176"/>
+        <source>IAS</source>
+        <translation>IAS</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/xpconnect.cpp" line="181"/>
+        <source>Vertical speed</source>
+        <translation>Velocidad vertical</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/xpconnect.cpp" line="182"/>
+        <source>Fuel on board</source>
+        <translation>Combustible a bordo</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/xpconnect.cpp" line="269"/>
+        <source>Connected to X-Plane</source>
+        <translation>Conectado con X-Plane</translation>
+    </message>
+</context>
 </TS>

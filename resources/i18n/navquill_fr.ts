@@ -1281,4 +1281,67 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>XpConnect</name>
+    <message>
+        <location filename="../../presentation/xpconnect.cpp" line="119"/>
+        <source>Connecting to X-Plane...</source>
+        <translation>Connexion à X-Plane...</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/xpconnect.cpp" line="137"/>
+        <source>Cannot connected to X-Plane!... check settings</source>
+        <translation>Connexion à X-Plane impossible !... vérifiez les réglages</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/xpconnect.cpp" line="139"/>
+        <source>Disconnected from X-Plane</source>
+        <translation>Déconnecté de X-Plane</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/xpconnect.cpp" line="169"/>
+        <source>Airplane</source>
+        <translation>Avion</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/xpconnect.cpp" line="170"/>
+        <source>Simulator beacon</source>
+        <translation>Balise du simulateur</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/xpconnect.cpp" line="172"/>
+        <source>Heading</source>
+        <translation>Cap</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/xpconnect.cpp" line="173"/>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/xpconnect.cpp" line="175"/>
+        <source>Altitude</source>
+        <translation>Altitude</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/xpconnect.cpp" line="176"/>
+        <source>IAS</source>
+        <translation>IAS</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/xpconnect.cpp" line="181"/>
+        <source>Vertical speed</source>
+        <translation>Vitesse verticale</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/xpconnect.cpp" line="182"/>
+        <source>Fuel on board</source>
+        <translation>Carburant à bord</translation>
+    </message>
+    <message>
+        <location filename="../../presentation/xpconnect.cpp" line="269"/>
+        <source>Connected to X-Plane</source>
+        <translation>Connecté à X-Plane</translation>
+    </message>
+</context>
 </TS>

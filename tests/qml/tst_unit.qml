@@ -21,7 +21,7 @@ TestCase {
         compare(unit.convertTasToIas(291, 10000), 250)
         fuzzyCompare(unit.convertTasToMach(450, 35000), 0.780211, 1e-6)
         fuzzyCompare(unit.convertFuelUnit(1000, 1, 0), 1245.5829, 1e-4)
-        compare(unit.convertFuelUnit(1000, 0, 2), 0)
+        fuzzyCompare(unit.convertFuelUnit(1000, 0, 2), 802.837, 1e-4) // unknown fuel type as kerosene
     }
 
     function test_textsWithoutForce() {

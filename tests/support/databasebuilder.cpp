@@ -56,6 +56,27 @@ Segment* DatabaseBuilder::segment(int direction, int type, Point* p0, Point* p1,
     return made;
 }
 
+bool DatabaseBuilder::saveAndReload()
+{
+    QDir().mkpath(QFileInfo(m_database->filePath()).absolutePath());
+    if (!m_database->save() || !m_database->load())
+        return false;
+    keepStore();
+    return true;
+}
+
+void DatabaseBuilder::keepStore()
+{
+    for (Point* point : m_database->pointModel()->items())
+        keep(point);
+    for (Segment* segment : m_database->segmentModel()->items())
+        keep(segment);
+    for (Procedure* procedure : m_database->procedureModel()->items())
+        keep(procedure);
+    for (Runway* runway : m_database->runwayModel()->items())
+        keep(runway);
+}
+
 Record DatabaseBuilder::record(const Leg& leg, int sequence)
 {
     return Record(sequence, leg.routeType, leg.transition, leg.fix, leg.navaid, leg.terminal, leg.region,
@@ -89,16 +110,4 @@ Runway* DatabaseBuilder::runway(const Point* airport, const QString& code1, cons
     Runway* made = keep(new Runway(airport->code(), threshold1, code1, threshold2, code2, surface, 1, 1, 0.0f, 0.0f, width));
     m_database->addRunway(made);
     return made;
-}
-
-bool DatabaseBuilder::saveAndReload()
-{
-    QDir().mkpath(QFileInfo(m_database->filePath()).absolutePath());
-    if (!m_database->save() || !m_database->load())
-        return false;
-    for (Point* point : m_database->pointModel()->items())
-        keep(point);
-    for (Segment* segment : m_database->segmentModel()->items())
-        keep(segment);
-    return true;
 }

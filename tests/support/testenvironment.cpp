@@ -54,6 +54,9 @@ void TestEnvironment::applyTestProfile()
     const QStringList keys = SettingsDefaults::serviceKeys();
     for (const QString& key : keys)
         Settings::setString(key, QStringLiteral("http://127.0.0.1:9/"));
+    // The simulator link on loopback too, at a port nobody answers.
+    Settings::setString(QStringLiteral("tracking/xpHost"), QStringLiteral("127.0.0.1"));
+    Settings::setString(QStringLiteral("tracking/xpPort"), QStringLiteral("9"));
 }
 
 QString TestEnvironment::rootFolder() { return tempRoot(); }

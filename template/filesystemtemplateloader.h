@@ -1,6 +1,6 @@
 #pragma once
 
-#include "utility/templateloader.h"
+#include "template/templateloader.h"
 
 #include <QStringList>
 

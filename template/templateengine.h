@@ -1,6 +1,6 @@
 #pragma once
 
-#include "utility/template.h"
+#include "template/template.h"
 
 #include <QHash>
 #include <QMutex>

@@ -1,7 +1,7 @@
-#include "utility/templateexpression.h"
+#include "template/templateexpression.h"
 
-#include "utility/templatecontext.h"
-#include "utility/templatefilters.h"
+#include "template/templatecontext.h"
+#include "template/templatefilters.h"
 
 namespace {
 
@@ -94,6 +94,13 @@ bool TemplateExpression::parseOperand(const QString& input, Operand* operand, QS
         if (ok) {
             operand->literal = true;
             operand->value = integer;
+            return true;
+        }
+        // Beyond int, still exact.
+        const qlonglong wide = text.toLongLong(&ok);
+        if (ok) {
+            operand->literal = true;
+            operand->value = wide;
             return true;
         }
         const double real = text.toDouble(&ok);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "utility/templatevalue.h"
+#include "template/templatevalue.h"
 
 #include <QString>
 #include <QVariant>

@@ -1,8 +1,8 @@
-#include "utility/template.h"
+#include "template/template.h"
 
-#include "utility/templatecontext.h"
-#include "utility/templateengine.h"
-#include "utility/templateexpression.h"
+#include "template/templatecontext.h"
+#include "template/templateengine.h"
+#include "template/templateexpression.h"
 
 #include <QStringList>
 #include <QVariantHash>
@@ -259,7 +259,7 @@ public:
 
     void render(QString& out, TemplateContext& context, const Template& owner) const override
     {
-        QVariantList items = TemplateValue::sequence(list.resolve(context).value()).value_or(QVariantList());
+        QVariantList items = TemplateValue::loopItems(list.resolve(context).value()).value_or(QVariantList());
         if (items.isEmpty()) {
             renderNodes(empty, out, context, owner);
             return;

@@ -1,4 +1,4 @@
-#include "utility/templatecontext.h"
+#include "template/templatecontext.h"
 
 TemplateContext::TemplateContext(const QVariantHash& variables)
 {

@@ -1,4 +1,4 @@
-#include "utility/templatefilters.h"
+#include "template/templatefilters.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -60,6 +60,22 @@ TemplateValue unsafeText(const QString& text)
     return TemplateValue(text, false);
 }
 
+// Lengths and widths count characters, not UTF-16 units: an emoji is one.
+qsizetype characterCount(const QString& text)
+{
+    qsizetype count = text.size();
+    for (qsizetype i = 1; i < text.size(); ++i) {
+        if (text.at(i).isLowSurrogate() && text.at(i - 1).isHighSurrogate())
+            --count;
+    }
+    return count;
+}
+
+QString padding(const QString& text, int width)
+{
+    return QString(qMax<qsizetype>(0, width - characterCount(text)), QLatin1Char(' '));
+}
+
 TemplateValue defaultFilter(const TemplateValue& input, const TemplateValue& argument)
 {
     return TemplateValue::isTrue(input.value()) ? input : argument;
@@ -69,7 +85,7 @@ TemplateValue lengthFilter(const TemplateValue& input, const TemplateValue&)
 {
     const QVariant& value = input.value();
     switch (value.metaType().id()) {
-    case QMetaType::QString: return TemplateValue(value.toString().size());
+    case QMetaType::QString: return TemplateValue(int(characterCount(value.toString())));
     case QMetaType::QVariantHash: return TemplateValue(value.toHash().size());
     case QMetaType::QVariantMap: return TemplateValue(value.toMap().size());
     default: break;
@@ -90,57 +106,63 @@ TemplateValue lowerFilter(const TemplateValue& input, const TemplateValue&)
 
 TemplateValue rjustFilter(const TemplateValue& input, const TemplateValue& argument)
 {
-    return TemplateValue(textOf(input).rightJustified(intArgument(argument), QLatin1Char(' ')), input.isSafe());
+    const QString text = textOf(input);
+    return TemplateValue(padding(text, intArgument(argument)) + text, input.isSafe());
 }
 
 TemplateValue ljustFilter(const TemplateValue& input, const TemplateValue& argument)
 {
-    return TemplateValue(textOf(input).leftJustified(intArgument(argument), QLatin1Char(' ')), input.isSafe());
+    const QString text = textOf(input);
+    return TemplateValue(text + padding(text, intArgument(argument)), input.isSafe());
 }
 
 TemplateValue leftFilter(const TemplateValue& input, const TemplateValue& argument)
 {
-    return TemplateValue(textOf(input).left(intArgument(argument)), input.isSafe());
+    // Never half a surrogate pair, which would be invalid output.
+    const QString text = textOf(input);
+    const int wanted = intArgument(argument);
+    qsizetype end = 0;
+    for (int taken = 0; taken < wanted && end < text.size(); ++taken)
+        end += text.at(end).isHighSurrogate() && end + 1 < text.size() && text.at(end + 1).isLowSurrogate() ? 2 : 1;
+    return TemplateValue(text.left(end), input.isSafe());
 }
 
 TemplateValue floatformatFilter(const TemplateValue& input, const TemplateValue& argument)
 {
+    const int decimals = argument.isValid() ? boundedArgument(argument, -20, 20, -1) : -1;
+    // Integers stay exact beyond the 53 bits of a double.
+    if (const auto integer = TemplateValue::integer(input.value())) {
+        const QString whole = QString::number(*integer);
+        return unsafeText(decimals > 0 ? whole + QLatin1Char('.') + QString(decimals, QLatin1Char('0')) : whole);
+    }
     const auto value = TemplateValue::number(input.value());
     if (!value || !std::isfinite(*value))
         return {};
-    const int decimals = argument.isValid() ? boundedArgument(argument, -20, 20, -1) : -1;
-    if (decimals >= 0)
-        return unsafeText(TemplateFilters::fixed(*value, decimals));
-    // A negative count writes decimals only when the value has a fraction.
-    const QString whole = TemplateFilters::fixed(*value, 0);
-    const QString fraction = TemplateFilters::fixed(*value, -decimals);
-    return unsafeText(fraction.toDouble() == whole.toDouble() ? whole : fraction);
-}
-
-bool isIntegral(const QVariant& value)
-{
-    if (TemplateValue::isNumber(value))
-        return value.metaType().id() != QMetaType::Double && value.metaType().id() != QMetaType::Float;
-    bool ok = false;
-    if (value.metaType().id() == QMetaType::QString)
-        value.toString().trimmed().toLongLong(&ok);
-    return ok;
+    // A negative count writes decimals only for a value with a fraction,
+    // even when the fraction rounds to zero: 12.04 gives "12.0".
+    const bool whole = *value == std::trunc(*value);
+    return unsafeText(TemplateFilters::fixed(*value, decimals >= 0 ? decimals : (whole ? 0 : -decimals)));
 }
 
 TemplateValue addFilter(const TemplateValue& input, const TemplateValue& argumentValue)
 {
     const QVariant& value = input.value();
     const QVariant& argument = argumentValue.value();
-    if (isIntegral(value) && isIntegral(argument))
-        return TemplateValue(qlonglong(TemplateValue::number(value).value_or(0) + TemplateValue::number(argument).value_or(0)));
+    const auto first = TemplateValue::integer(value);
+    const auto second = TemplateValue::integer(argument);
+    qint64 sum = 0;
+    if (first && second && !qAddOverflow(*first, *second, &sum))
+        return TemplateValue(qlonglong(sum));
+    if (first && second)
+        return TemplateValue(double(*first) + double(*second));
     if (TemplateValue::isNumber(value) && TemplateValue::number(argument))
         return TemplateValue(value.toDouble() + *TemplateValue::number(argument));
     if (value.metaType().id() == QMetaType::QString && argument.metaType().id() == QMetaType::QString)
         return TemplateValue(value.toString() + argument.toString(), input.isSafe() && argumentValue.isSafe());
-    const auto first = TemplateValue::sequence(value);
-    const auto second = TemplateValue::sequence(argument);
-    if (first && second)
-        return TemplateValue(*first + *second);
+    const auto firstList = TemplateValue::sequence(value);
+    const auto secondList = TemplateValue::sequence(argument);
+    if (firstList && secondList)
+        return TemplateValue(*firstList + *secondList);
     return {};
 }
 

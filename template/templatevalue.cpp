@@ -1,7 +1,8 @@
-#include "utility/templatevalue.h"
+#include "template/templatevalue.h"
 
 #include <QDate>
 #include <QDateTime>
+#include <QLocale>
 #include <QMetaMethod>
 #include <QMetaProperty>
 #include <QObject>
@@ -10,6 +11,9 @@
 #include <QTime>
 #include <QVariantHash>
 #include <QVariantMap>
+
+#include <charconv>
+#include <cmath>
 
 TemplateValue::TemplateValue(const QVariant& value, bool safe)
     : m_value(value)
@@ -78,10 +82,53 @@ QVariant TemplateValue::lookup(const QVariant& input, const QString& part)
     bool isIndex = false;
     const int index = part.toInt(&isIndex);
     if (isIndex && index >= 0) {
+        if (type == QMetaType::QString) {
+            const QStringList chars = characters(value.toString());
+            return index < chars.size() ? QVariant(chars.at(index)) : QVariant();
+        }
         if (const auto list = sequence(value); list && index < list->size())
             return normalised(list->at(index));
     }
     return {};
+}
+
+QStringList TemplateValue::characters(const QString& text)
+{
+    QStringList result;
+    result.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        result.append(text.mid(i, pair ? 2 : 1));
+        if (pair)
+            ++i;
+    }
+    return result;
+}
+
+std::optional<QVariantList> TemplateValue::loopItems(const QVariant& input)
+{
+    const QVariant value = normalised(input);
+    QStringList keys;
+    switch (value.metaType().id()) {
+    case QMetaType::QString:
+        keys = characters(value.toString());
+        break;
+    case QMetaType::QVariantHash:
+        keys = value.toHash().keys();
+        // A hash has no order of its own; the output must not change from run to run.
+        keys.sort();
+        break;
+    case QMetaType::QVariantMap:
+        keys = value.toMap().keys();
+        break;
+    default:
+        return sequence(value);
+    }
+    QVariantList list;
+    list.reserve(keys.size());
+    for (const QString& key : std::as_const(keys))
+        list.append(key);
+    return list;
 }
 
 std::optional<QVariantList> TemplateValue::sequence(const QVariant& value)
@@ -140,6 +187,32 @@ std::optional<double> TemplateValue::number(const QVariant& value)
     return std::nullopt;
 }
 
+std::optional<qint64> TemplateValue::integer(const QVariant& value)
+{
+    bool ok = false;
+    qint64 result = 0;
+    switch (value.metaType().id()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Bool:
+        return std::nullopt;
+    case QMetaType::ULongLong:
+    case QMetaType::ULong:
+        // Beyond the signed range it is a number, but not one of these.
+        result = qint64(value.toULongLong(&ok));
+        ok = ok && result >= 0;
+        break;
+    case QMetaType::QString:
+        result = value.toString().trimmed().toLongLong(&ok);
+        break;
+    default:
+        if (isNumber(value))
+            result = value.toLongLong(&ok);
+        break;
+    }
+    return ok ? std::optional<qint64>(result) : std::nullopt;
+}
+
 bool TemplateValue::isTrue(const QVariant& value)
 {
     if (!value.isValid())
@@ -171,6 +244,26 @@ bool TemplateValue::isTrue(const QVariant& value)
     return value.toBool();
 }
 
+namespace {
+
+// Fixed notation with the fewest digits that read back as the same number
+// of the value's own type (GPX and flight plan files take no exponent):
+// 100000 and 0.00000025, 0.1 for the float 0.1.
+template<typename Real>
+QString decimalText(Real value)
+{
+    if (!std::isfinite(value))
+        return QString::number(double(value));
+    // The longest is the smallest double: "0." and 324 decimals.
+    char buffer[400];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    if (error != std::errc())
+        return QString::number(double(value), 'f', QLocale::FloatingPointShortest);
+    return QString::fromLatin1(buffer, end - buffer);
+}
+
+} // namespace
+
 QString TemplateValue::text(const QVariant& value)
 {
     switch (value.metaType().id()) {
@@ -180,6 +273,10 @@ QString TemplateValue::text(const QVariant& value)
         return value.toString();
     case QMetaType::Bool:
         return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QMetaType::Double:
+        return decimalText(value.toDouble());
+    case QMetaType::Float:
+        return decimalText(value.toFloat());
     case QMetaType::QDateTime:
         return value.toDateTime().toString(Qt::ISODate);
     case QMetaType::QDate:

@@ -1,4 +1,4 @@
-#include "utility/filesystemtemplateloader.h"
+#include "template/filesystemtemplateloader.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "utility/templateengine.h"
+#include "template/templateengine.h"
 
-#include "utility/templatecontext.h"
-#include "utility/templateloader.h"
+#include "template/templatecontext.h"
+#include "template/templateloader.h"
 
 #include <QMutexLocker>
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 
@@ -31,11 +32,19 @@ public:
     // The elements of a list, a string list or any sequence Qt can iterate;
     // nothing for other values.
     static std::optional<QVariantList> sequence(const QVariant& value);
+    // What a loop runs over: the elements of a sequence, the characters of
+    // a text, the keys of a hash or map in sorted order; nothing otherwise.
+    static std::optional<QVariantList> loopItems(const QVariant& value);
+    // The characters (code points) of a text, each one as a text.
+    static QStringList characters(const QString& text);
 
     static bool isTrue(const QVariant& value);
     static bool isNumber(const QVariant& value);
     // A number, or a text that reads as one.
     static std::optional<double> number(const QVariant& value);
+    // An integer, or a text that reads as one, exactly in 64 bits; nothing
+    // for decimals, booleans and anything else.
+    static std::optional<qint64> integer(const QVariant& value);
     static QString text(const QVariant& value);
 
     // Comparisons of the if tag; numbers compare as numbers.
