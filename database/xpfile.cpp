@@ -29,8 +29,11 @@ bool XpFile::fill()
     m_block.remove(0, m_position);
     m_position = 0;
     const qsizetype kept = m_block.size();
-    m_block.resize(kept + BlockSize);
-    const qint64 got = m_file.read(m_block.data() + kept, BlockSize);
+    // A small file (most CIFP files) takes no more than its size.
+    const qint64 left = m_file.size() - m_file.pos();
+    const qsizetype block = left > 0 && left < BlockSize ? qsizetype(left) + 1 : BlockSize;
+    m_block.resize(kept + block);
+    const qint64 got = m_file.read(m_block.data() + kept, block);
     m_block.resize(kept + qMax<qint64>(got, 0));
     if (got <= 0)
         m_atEnd = true;
