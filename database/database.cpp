@@ -53,10 +53,7 @@ Database::Database()
     qRegisterMetaType<Record>();
     qRegisterMetaType<Procedure*>();
 
-    m_points.setGate(&m_gate);
-    m_procedures.setGate(&m_gate);
-    m_runways.setGate(&m_gate);
-    m_segments.setGate(&m_gate);
+    forEachModel([this](auto& model) { model.setGate(&m_gate); });
 
     // Both lists show the points in one UID order, ranked once per reset.
     const auto uidOrder = std::make_shared<UidOrder>(&m_points);
@@ -68,6 +65,11 @@ Database::Database()
     m_pointMap.setItemModel(&m_points);
     m_segmentMap.setItemModel(&m_segments);
     m_runwayMap.setItemModel(&m_runways);
+    m_boundaryMap.setItemModel(&m_boundaries);
+    m_taxiwayMap.setItemModel(&m_taxiways);
+    m_paintlightMap.setItemModel(&m_paintlights);
+    m_taxinameMap.setItemModel(&m_taxinames);
+    m_startupMap.setItemModel(&m_startups);
 
     connect(this, &Database::loaded, this, &Database::updated);
     connect(this, &Database::updated, this, &Database::invalidateModels);
@@ -250,11 +252,8 @@ void Database::clear()
     changeStep();
     m_cycle.clear();
     // Silently: the views are reset on the GUI thread once the store is idle.
-    m_points.clearRows();
+    forEachModel([](auto& model) { model.clearRows(); });
     m_lastDuplicateUids.clear();
-    m_segments.clearRows();
-    m_procedures.clearRows();
-    m_runways.clearRows();
     m_runwayIndex.clear();
     emit updated();
 }
@@ -266,7 +265,8 @@ bool Database::empty()
     ReadGate::Reading reading(&m_gate);
     if (!reading)
         return true;
-    const bool empty = m_points.count() == 0 || m_runways.count() == 0 || m_segments.count() == 0;
+    const bool empty = m_boundaries.count() == 0 || m_points.count() == 0 || m_runways.count() == 0
+        || m_segments.count() == 0 || m_taxiways.count() == 0;
     if (onGuiThread())
         m_shownEmpty = empty;
     return empty;
@@ -375,14 +375,50 @@ void Database::storePoint(Point* point)
     m_points.append(uid, point);
 }
 
+
+namespace {
+
+template<typename T>
+void appendItem(BaseModel<T>& model, T* item)
+{
+    model.append(item != nullptr ? item->uid() : QString(), item);
+}
+
+} // namespace
+
+void Database::addBoundary(Boundary* boundary)
+{
+    appendItem(m_boundaries, boundary);
+}
+
+void Database::addTaxiway(Taxiway* taxiway)
+{
+    appendItem(m_taxiways, taxiway);
+}
+
+void Database::addPaintlight(Paintlight* paintlight)
+{
+    appendItem(m_paintlights, paintlight);
+}
+
+void Database::addTaxiname(Taxiname* taxiname)
+{
+    appendItem(m_taxinames, taxiname);
+}
+
+void Database::addStartup(Startup* startup)
+{
+    appendItem(m_startups, startup);
+}
+
 void Database::addProcedure(Procedure* procedure)
 {
-    m_procedures.append(procedure != nullptr ? procedure->uid() : QString(), procedure);
+    appendItem(m_procedures, procedure);
 }
 
 void Database::addRunway(Runway* runway)
 {
-    m_runways.append(runway != nullptr ? runway->uid() : QString(), runway);
+    appendItem(m_runways, runway);
     indexRunway(runway);
 }
 
@@ -489,10 +525,7 @@ void Database::invalidateModels()
     if (!reading)
         return;
     m_resetPending = false;
-    m_points.reset();
-    m_procedures.reset();
-    m_runways.reset();
-    m_segments.reset();
+    forEachModel([](auto& model) { model.reset(); });
     MapProxyModel* const maps[] = {&m_segmentMap, &m_boundaryMap, &m_pointMap, &m_runwayMap,
                                    &m_taxiwayMap, &m_paintlightMap, &m_taxinameMap, &m_startupMap};
     for (MapProxyModel* map : maps)

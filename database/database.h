@@ -4,10 +4,15 @@
 #include "database/mapproxymodel.h"
 #include "flightplan/routinggraph.h"
 #include "items/basemodel.h"
+#include "items/boundary.h"
+#include "items/paintlight.h"
 #include "items/point.h"
 #include "items/procedure.h"
 #include "items/runway.h"
 #include "items/segment.h"
+#include "items/startup.h"
+#include "items/taxiname.h"
+#include "items/taxiway.h"
 #include "utility/readgate.h"
 #include "utility/singleton.h"
 
@@ -205,6 +210,19 @@ public:
     Q_INVOKABLE bool writeBinFile(const QByteArray& bytes);
     // --- end of downloaded database file ---
 
+    // --- Airport ground items: taken without lock or change step, by the
+    // airport reader inside the update bracket.
+    BaseModel<Boundary>* boundaryModel() { return &m_boundaries; }
+    BaseModel<Taxiway>* taxiwayModel() { return &m_taxiways; }
+    BaseModel<Paintlight>* paintlightModel() { return &m_paintlights; }
+    BaseModel<Taxiname>* taxinameModel() { return &m_taxinames; }
+    BaseModel<Startup>* startupModel() { return &m_startups; }
+    void addBoundary(Boundary* boundary);
+    void addTaxiway(Taxiway* taxiway);
+    void addPaintlight(Paintlight* paintlight);
+    void addTaxiname(Taxiname* taxiname);
+    void addStartup(Startup* startup);
+
 signals:
     void updated();
     void loaded(bool result);
@@ -227,6 +245,20 @@ private:
     bool refusesGuiCall(const char* what) const;
     bool onGuiThread() const { return QThread::currentThread() == thread(); }
     bool readSections(QDataStream& in, int detail);
+    // Calls work with each of the nine item models, in file order.
+    template<typename Work>
+    void forEachModel(Work work)
+    {
+        work(m_points);
+        work(m_procedures);
+        work(m_segments);
+        work(m_runways);
+        work(m_boundaries);
+        work(m_taxiways);
+        work(m_paintlights);
+        work(m_taxinames);
+        work(m_startups);
+    }
     void deleteItems();
     // Shows a coordinate point added from the map.
     void coordPointAdded();
@@ -248,6 +280,7 @@ private:
     std::shared_ptr<Routing::Graph> m_graph;
 
     // --- item models
+    BaseModel<Boundary> m_boundaries;
     BaseModel<Point> m_points;
     // Per UID found taken, the last UID its duplicates were given.
     QHash<QString, QString> m_lastDuplicateUids;
@@ -256,6 +289,10 @@ private:
     // Runways and their index by (airport code, runway or end name).
     BaseModel<Runway> m_runways;
     QHash<QPair<QString, QString>, Runway*> m_runwayIndex;
+    BaseModel<Taxiway> m_taxiways;
+    BaseModel<Paintlight> m_paintlights;
+    BaseModel<Taxiname> m_taxinames;
+    BaseModel<Startup> m_startups;
 
     // --- proxies
     ListProxyModel m_pointList;

@@ -54,23 +54,6 @@ QGeoCoordinate coordinate(QByteArrayView latitude, QByteArrayView longitude)
     return QGeoCoordinate(XpFile::toDouble(latitude), XpFile::toDouble(longitude));
 }
 
-// Until the store's ground lists land: the item goes to its adder when the
-// store has one.
-#define GROUND_ADDER(name)                                                                          \
-    template<typename Store, typename Item>                                                        \
-    void name(Store* database, Item* item)                                                         \
-    {                                                                                              \
-        if constexpr (requires { database->name(item); })                                          \
-            database->name(item);                                                                  \
-        else                                                                                       \
-            delete item;                                                                           \
-    }
-GROUND_ADDER(addTaxiway)
-GROUND_ADDER(addBoundary)
-GROUND_ADDER(addPaintlight)
-GROUND_ADDER(addTaxiname)
-GROUND_ADDER(addStartup)
-
 } // namespace
 
 int XpLoader::loadApt()
@@ -187,9 +170,9 @@ int XpLoader::loadApt()
                 // Only the first ring: the holes that follow find no open item.
                 path->updateBounding();
                 if (openKind == PavementItem)
-                    addTaxiway(m_database, taxiway.release());
+                    m_database->addTaxiway(taxiway.release());
                 else
-                    addBoundary(m_database, boundary.release());
+                    m_database->addBoundary(boundary.release());
                 openKind = NoItem;
                 break;
             }
@@ -210,7 +193,7 @@ int XpLoader::loadApt()
                 paintlight->addCode(lineCode);
                 paintlight->addCode(lightCode);
                 paintlight->updateBounding();
-                addPaintlight(m_database, paintlight.release());
+                m_database->addPaintlight(paintlight.release());
             } else {
                 paintlight.reset();
             }
@@ -248,14 +231,14 @@ int XpLoader::loadApt()
             const QGeoCoordinate middle = from->atDistanceAndAzimuth(from->distanceTo(*to) * 0.5, azimuth, 0.0);
             const int direction = f.at(3) == "oneway" ? Taxiname::OneWay : Taxiname::TwoWay;
             const QString category = XpFile::text(f.at(4));
-            addTaxiname(
-                m_database, new Taxiname(middle, direction, category.back(), XpFile::pooled(name, &names), azimuth));
+            m_database->addTaxiname(
+                new Taxiname(middle, direction, category.back(), XpFile::pooled(name, &names), azimuth));
             break;
         }
         case 1300:
             XpFile::split(line, &f);
             if (f.size() >= 7)
-                addStartup(m_database, new Startup(Startup::typeFromString(XpFile::text(f.at(4))),
+                m_database->addStartup(new Startup(Startup::typeFromString(XpFile::text(f.at(4))),
                                                    Startup::airplanesFromString(XpFile::text(f.at(5))),
                                                    coordinate(f.at(1), f.at(2)), XpFile::text(f.at(6)),
                                                    toFloat(f.at(3))));

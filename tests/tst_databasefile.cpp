@@ -63,6 +63,26 @@ void fill(DatabaseBuilder& db)
                  {{.transition = "RW09L", .pathTerminator = Record::IF, .fix = "PGS"},
                   {.transition = "RW09L", .pathTerminator = Record::TF, .fix = "URELO", .description = "  E "}});
     db.procedure("LFPG", "ILS09L", Procedure::APPCH, {{.transition = "I09L", .pathTerminator = Record::IF, .fix = "AB"}});
+    const auto outline = [](BezierPath* path) {
+        path->addNode(QGeoCoordinate(49.00, 2.50), QGeoCoordinate());
+        path->addNode(QGeoCoordinate(49.01, 2.50), QGeoCoordinate(49.015, 2.505));
+        path->addNode(QGeoCoordinate(49.01, 2.52), QGeoCoordinate());
+        path->setClosed();
+        path->updateBounding();
+    };
+    auto* boundary = new Boundary();
+    outline(boundary);
+    db.add(boundary);
+    auto* taxiway = new Taxiway(1);
+    outline(taxiway);
+    db.add(taxiway);
+    auto* paint = new Paintlight();
+    paint->addCode(1);
+    paint->addCode(102);
+    outline(paint);
+    db.add(paint);
+    db.add(new Taxiname(QGeoCoordinate(49.005, 2.51), 1, QChar('E'), "A1", 92.5));
+    db.add(new Startup(1, 6, QGeoCoordinate(49.004, 2.512), "GATE K21", 271.5f));
     Database::setCycle("2401");
 }
 
@@ -151,6 +171,9 @@ private slots:
         const QStringList segments = segmentRecords();
         const QList<QByteArray> procedures = records(*db->procedureModel());
         const QList<QByteArray> runways = records(*db->runwayModel());
+        const QList<QList<QByteArray>> ground{records(*db->boundaryModel()), records(*db->taxiwayModel()),
+                                              records(*db->paintlightModel()), records(*db->taxinameModel()),
+                                              records(*db->startupModel())};
         QCOMPARE(points.at(4).uid, QString("LF/ENRT/URELO_1"));
         QCOMPARE(procedures.size(), 2);
         QCOMPARE(runways.size(), 2);
@@ -159,6 +182,12 @@ private slots:
         QCOMPARE(segmentRecords(), segments);
         QCOMPARE(records(*db->procedureModel()), procedures);
         QCOMPARE(records(*db->runwayModel()), runways);
+        const QList<QList<QByteArray>> groundRead{records(*db->boundaryModel()), records(*db->taxiwayModel()),
+                                                  records(*db->paintlightModel()), records(*db->taxinameModel()),
+                                                  records(*db->startupModel())};
+        QCOMPARE(groundRead, ground);
+        for (const QList<QByteArray>& list : ground)
+            QCOMPARE(list.size(), 1);
         QCOMPARE(Database::procedure("LFPG/URELO1A", false)->records(QString(), true).size(), 2);
         const Point* lfpg = Database::airport("LFPG", false);
         QCOMPARE(Database::runway(lfpg, "27R"), Database::runway(lfpg, "09L-27R"));
@@ -188,7 +217,8 @@ private slots:
         const QByteArray expected = stream(qint32(6), QString("4.10.0"), QString("2401"))
             + stream(db->pointModel()->items()) + stream(db->procedureModel()->items())
             + stream(db->segmentModel()->items()) + stream(db->runwayModel()->items())
-            + stream(quint32(0), quint32(0), quint32(0), quint32(0), quint32(0));
+            + stream(db->boundaryModel()->items(), db->taxiwayModel()->items(), db->paintlightModel()->items(),
+                     db->taxinameModel()->items(), db->startupModel()->items());
         QCOMPARE(payload, expected);
         QCOMPARE(file, qCompress(payload, 1));
 
@@ -246,6 +276,10 @@ private slots:
                                      "Loading taxiways...", ""}));
         QCOMPARE(Database::pointCount(), 5);
         QCOMPARE(Database::procedureCount(), 2);
+        QCOMPARE(db->taxiwayModel()->count(), 1);
+        QCOMPARE(db->paintlightModel()->count(), 0);
+        QCOMPARE(db->taxinameModel()->count(), 0);
+        QCOMPARE(db->startupModel()->count(), 0);
     }
 
     // Texts and log lines of a save and a load, zero-count sections included.
@@ -278,6 +312,24 @@ private slots:
         QCOMPARE(loaded, QString::fromUtf8(golden("load.log")));
     }
 
+    // A section of no entries reads as an empty list, announced and logged.
+    void zeroCountSections()
+    {
+        DatabaseBuilder db;
+        db.fix("A", QGeoCoordinate(48.0, 2.0));
+        QVERIFY(db->save());
+        QSignalSpy progress(db.database(), &Database::progress);
+        MessageLog log;
+        QVERIFY(db->load());
+        db.keepStore();
+        QCOMPARE(progress.count(), 11);
+        QCOMPARE(progress.at(9).at(0).toString(), QString("Loading startup points..."));
+        QVERIFY(log.contains("Loaded 0 startups from", path()));
+        QVERIFY(log.contains("Loaded 0 procedures from", path()));
+        QCOMPARE(Database::pointCount(), 1);
+        QVERIFY(db->empty());
+    }
+
     void damagedFiles_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -289,7 +341,9 @@ private slots:
         const QByteArray procedures = stream(db->procedureModel()->items());
         const QByteArray segments = stream(db->segmentModel()->items());
         const QByteArray runways = stream(db->runwayModel()->items());
-        const QByteArray rest = stream(quint32(0), quint32(0), quint32(0), quint32(0), quint32(0));
+        const QByteArray rest = stream(db->boundaryModel()->items(), db->taxiwayModel()->items(),
+                                       db->paintlightModel()->items(), db->taxinameModel()->items(),
+                                       db->startupModel()->items());
         const QByteArray payload = header + points + procedures + segments + runways + rest;
         const QByteArray file = qCompress(payload, 1);
         const auto cut = [&payload](qsizetype size) { return qCompress(payload.left(size), 1); };
@@ -307,7 +361,8 @@ private slots:
         QTest::newRow("payload cut in a leg") << cut(proceduresAt + procedures.size() / 2) << "procedures";
         QTest::newRow("payload cut in a segment") << cut(segmentsAt + 10) << "segments";
         QTest::newRow("payload cut in a runway") << cut(runwaysAt + 30) << "runways";
-        QTest::newRow("payload cut before the startups") << cut(payload.size() - 4) << "startups";
+        QTest::newRow("payload cut in the startup") << cut(payload.size() - 4) << "startups";
+        QTest::newRow("payload cut in the boundary") << cut(runwaysAt + runways.size() + 20) << "boundaries";
         QByteArray flipped = payload;
         flipped[header.size()] = char(0x7F); // the point count
         QTest::newRow("flipped byte in a count") << qCompress(flipped, 1) << "points";

@@ -3,10 +3,15 @@
 #include "database/xpfile.h"
 #include "database/xploader.h"
 #include "items/airport.h"
+#include "items/boundary.h"
+#include "items/paintlight.h"
 #include "items/procedure.h"
 #include "items/region.h"
 #include "items/runway.h"
 #include "items/segment.h"
+#include "items/startup.h"
+#include "items/taxiname.h"
+#include "items/taxiway.h"
 #include "support/databasebuilder.h"
 #include "support/golden.h"
 #include "support/messagelog.h"
@@ -80,6 +85,36 @@ QStringList dump(Database* db)
                      .arg(r->width())
                      .arg(r->ilsFrequency(0))
                      .arg(r->ilsIdent(0));
+    const auto pathText = [](const BezierPath* path) {
+        QStringList nodes;
+        const QGeoPath shape = path->path();
+        for (const QGeoCoordinate& node : shape.path())
+            nodes << coordinateText(node);
+        QStringList controls;
+        const QHash<int, QGeoCoordinate> table = path->controls();
+        for (auto it = table.cbegin(); it != table.cend(); ++it)
+            controls << QString::number(it.key()) + "@" + coordinateText(it.value());
+        controls.sort();
+        return nodes.join(' ') + "|" + controls.join(' ') + "|" + QString::number(path->isClosed());
+    };
+    for (const Taxiway* taxiway : db->taxiwayModel()->items())
+        lines << QStringLiteral("T %1|%2").arg(taxiway->surface()).arg(pathText(taxiway));
+    for (const Paintlight* paintlight : db->paintlightModel()->items())
+        lines << QStringLiteral("L %1|%2").arg(paintlight->codes()).arg(pathText(paintlight));
+    for (const Boundary* boundary : db->boundaryModel()->items())
+        lines << QStringLiteral("B %1").arg(pathText(boundary));
+    for (const Taxiname* name : db->taxinameModel()->items())
+        lines << QStringLiteral("N %1|%2|%3|%4|%5")
+                     .arg(name->name(), coordinateText(name->coordinate()))
+                     .arg(name->heading())
+                     .arg(name->direction())
+                     .arg(name->wingspan());
+    for (const Startup* startup : db->startupModel()->items())
+        lines << QStringLiteral("U %1|%2|%3|%4|%5")
+                     .arg(startup->name(), coordinateText(startup->coordinate()))
+                     .arg(startup->heading())
+                     .arg(startup->type())
+                     .arg(startup->airplanes());
     for (const Procedure* procedure : db->procedureModel()->items()) {
         lines << QStringLiteral("X %1|%2").arg(procedure->uid()).arg(procedure->type());
         for (const Record& record : procedure->legs())
@@ -498,6 +533,81 @@ private slots:
         QCOMPARE(runways.at(1)->codes(), (QStringList{"14R", ""})); // unmarked end of a hard runway
         QCOMPARE(runways.at(3)->codes(), (QStringList{"09", "27"})); // turf keeps both
         QCOMPARE(runways.at(4)->airportCode(), "LFLAST");
+    }
+
+    void groundItems()
+    {
+        XPlaneTree tree(Fixture);
+        DatabaseBuilder db;
+        XpLoader loader(db.database());
+        loader.setPaths(tree.root(), false);
+        loader.checkFiles();
+        MessageLog log;
+        QCOMPARE(loader.loadApt(), 0);
+
+        // The outer ring of the pavement only; its hole is dropped.
+        const QList<Taxiway*> taxiways = db->taxiwayModel()->items();
+        QCOMPARE(taxiways.size(), 1);
+        QCOMPARE(taxiways.first()->surface(), 1);
+        QCOMPARE(taxiways.first()->nodeCount(), 4);
+        QCOMPARE(taxiways.first()->controls(), (QHash<int, QGeoCoordinate>{{2, QGeoCoordinate(43.6315, 1.3605)}}));
+        QCOMPARE(taxiways.first()->bounding(), QGeoRectangle(QGeoCoordinate(43.631, 1.360), QGeoCoordinate(43.630, 1.361)));
+
+        // Codes of the first node with a line code; a chain without codes dropped.
+        const QList<Paintlight*> paintlights = db->paintlightModel()->items();
+        QCOMPARE(paintlights.size(), 2);
+        QCOMPARE(paintlights.at(0)->codes(), qint16((1 << 8) | 102));
+        QCOMPARE(paintlights.at(0)->nodeCount(), 5);
+        QVERIFY(!paintlights.at(0)->isClosed());
+        QCOMPARE(paintlights.at(1)->codes(), qint16(101));
+        QVERIFY(paintlights.at(1)->isClosed());
+
+        const QList<Boundary*> boundaries = db->boundaryModel()->items();
+        QCOMPARE(boundaries.size(), 1);
+        QCOMPARE(boundaries.first()->nodeCount(), 4);
+
+        // One label halfway along the named edge between known nodes.
+        const QList<Taxiname*> names = db->taxinameModel()->items();
+        QCOMPARE(names.size(), 1);
+        const QGeoCoordinate from(43.6300, 1.3500);
+        const QGeoCoordinate to(43.6310, 1.3510);
+        QCOMPARE(names.first()->name(), "A");
+        QCOMPARE(names.first()->wingspan(), QChar('E'));
+        QCOMPARE(names.first()->direction(), int(Taxiname::TwoWay));
+        QCOMPARE(names.first()->heading(), from.azimuthTo(to));
+        QVERIFY(qAbs(names.first()->coordinate().distanceTo(from) - from.distanceTo(to) / 2) < 0.01);
+        QVERIFY(qAbs(names.first()->coordinate().distanceTo(to) - from.distanceTo(to) / 2) < 0.01);
+
+        const QList<Startup*> startups = db->startupModel()->items();
+        QCOMPARE(startups.size(), 1);
+        QCOMPARE(startups.first()->name(), "Gate");
+        QCOMPARE(startups.first()->heading(), 143.0f);
+        QCOMPARE(startups.first()->type(), Startup::typeFromString("gate"));
+        QCOMPARE(startups.first()->airplanes(), Startup::airplanesFromString("jets|turboprops"));
+        QVERIFY(log.lines().filter("was not committed").isEmpty());
+    }
+
+    void unfinishedGroundItems()
+    {
+        XPlaneTree tree;
+        tree.write(XPlaneTree::GlobalApt, "I\n1200 x\n1 1 0 0 ABCD Test\n"
+                                          "110 1 0.25 150.00 Open\n111 1.0 2.0\n"
+                                          "120 Line\n111 1.0 2.0 1\n"
+                                          "110 1 0.25 150.00 Second\n111 1.0 2.0\n113 1.1 2.0\n"
+                                          "1 1 0 0 EFGH Next\n"
+                                          "111 1.2 2.0\n115 1.3 2.0\n");
+        DatabaseBuilder db;
+        XpLoader loader(db.database());
+        loader.setPaths(tree.root(), false);
+        loader.checkFiles();
+        MessageLog log;
+        QCOMPARE(loader.loadApt(), 0);
+        // The first pavement is discarded by the second; the line, left open by
+        // the second pavement, takes no more nodes and never reaches the store.
+        QCOMPARE(log.lines().count("APT: new taxiway, but previous taxiway was not committed!"), 1);
+        QCOMPARE(db->taxiwayModel()->items().size(), 1);
+        QCOMPARE(db->taxiwayModel()->items().first()->nodeCount(), 2);
+        QCOMPARE(db->paintlightModel()->items().size(), 0);
     }
 
     void airportRecords_data()

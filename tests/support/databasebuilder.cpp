@@ -67,14 +67,49 @@ bool DatabaseBuilder::saveAndReload()
 
 void DatabaseBuilder::keepStore()
 {
-    for (Point* point : m_database->pointModel()->items())
-        keep(point);
-    for (Segment* segment : m_database->segmentModel()->items())
-        keep(segment);
-    for (Procedure* procedure : m_database->procedureModel()->items())
-        keep(procedure);
-    for (Runway* runway : m_database->runwayModel()->items())
-        keep(runway);
+    const auto keepAll = [this](const auto& items) {
+        for (auto* item : items)
+            keep(item);
+    };
+    keepAll(m_database->pointModel()->items());
+    keepAll(m_database->procedureModel()->items());
+    keepAll(m_database->segmentModel()->items());
+    keepAll(m_database->runwayModel()->items());
+    keepAll(m_database->boundaryModel()->items());
+    keepAll(m_database->taxiwayModel()->items());
+    keepAll(m_database->paintlightModel()->items());
+    keepAll(m_database->taxinameModel()->items());
+    keepAll(m_database->startupModel()->items());
+}
+
+Boundary* DatabaseBuilder::add(Boundary* boundary)
+{
+    m_database->addBoundary(keep(boundary));
+    return boundary;
+}
+
+Taxiway* DatabaseBuilder::add(Taxiway* taxiway)
+{
+    m_database->addTaxiway(keep(taxiway));
+    return taxiway;
+}
+
+Paintlight* DatabaseBuilder::add(Paintlight* paintlight)
+{
+    m_database->addPaintlight(keep(paintlight));
+    return paintlight;
+}
+
+Taxiname* DatabaseBuilder::add(Taxiname* taxiname)
+{
+    m_database->addTaxiname(keep(taxiname));
+    return taxiname;
+}
+
+Startup* DatabaseBuilder::add(Startup* startup)
+{
+    m_database->addStartup(keep(startup));
+    return startup;
 }
 
 Record DatabaseBuilder::record(const Leg& leg, int sequence)

@@ -73,6 +73,14 @@ public:
     // Takes every item now in the store's lists (after a load).
     void keepStore();
 
+    // Airport ground items made by the caller, added with the store's adder
+    // of their kind.
+    Boundary* add(Boundary* boundary);
+    Taxiway* add(Taxiway* taxiway);
+    Paintlight* add(Paintlight* paintlight);
+    Taxiname* add(Taxiname* taxiname);
+    Startup* add(Startup* startup);
+
     // One leg of procedure(), with designated initialisers:
     //   {.transition = "RW27L", .pathTerminator = Record::CF, .fix = "ABC", .course = 270}
     struct Leg
