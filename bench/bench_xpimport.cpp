@@ -320,9 +320,12 @@ int main(int argc, char** argv)
     loader.setParallel(!oneThread);
     qint64 saveStart = 0;
     qint64 saveEnd = 0;
+    qint64 importPeak = 0;
     QObject::connect(&loader, &XpLoader::progress, &loader, [&](const QString& text) {
-        if (text == "Compressing database...")
+        if (text == "Compressing database...") {
             saveStart = s_clock.elapsed();
+            importPeak = peakRssKb();
+        }
         else if (text == "Done" || text.startsWith("ERROR"))
             saveEnd = s_clock.elapsed();
         if (text.startsWith("ERROR") || text.startsWith("WARNING"))
@@ -349,7 +352,8 @@ int main(int argc, char** argv)
                 database->segmentModel()->count(), database->procedureModel()->count(),
                 database->runwayModel()->count());
 
-    std::printf("  peak RSS of the import %.0f MB (goal: under 2048 MB)\n", peakRssKb() / 1024.0);
+    std::printf("  peak RSS %.0f MB up to the save, %.0f MB with the save (goal: under 2048 MB)\n",
+                importPeak / 1024.0, peakRssKb() / 1024.0);
     std::fflush(stdout);
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedOutputChannel);

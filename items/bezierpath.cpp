@@ -97,52 +97,50 @@ QDataStream& operator<<(QDataStream& stream, const BezierPath* item)
 namespace {
 
 // Reads a path in the form Qt's shape writer gives it (type, width, count,
-// coordinates). Qt's own reader appends as many coordinates as the count
-// claims even after the data has ended, so a damaged count would exhaust
-// memory; this one stops at the first stream error.
-QGeoPath readPath(QDataStream& stream)
+// coordinates as latitude, longitude and altitude) straight into plain
+// nodes. Qt's own reader appends as many coordinates as the count claims
+// even after the data has ended, so a damaged count would exhaust memory;
+// this one stops at the first stream error.
+bool readNodes(QDataStream& stream, QList<GeoPoint>* nodes)
 {
     quint32 type = 0;
     stream >> type;
     if (stream.status() != QDataStream::Ok)
-        return QGeoPath();
+        return false;
     if (type != quint32(QGeoShape::PathType)) {
         stream.setStatus(QDataStream::ReadCorruptData);
-        return QGeoPath();
+        return false;
     }
     double width = 0.0;
     qint64 count = 0;
     stream >> width >> count;
     if (stream.status() != QDataStream::Ok)
-        return QGeoPath();
+        return false;
     if (count < 0) {
         stream.setStatus(QDataStream::ReadCorruptData);
-        return QGeoPath();
+        return false;
     }
-    QList<QGeoCoordinate> coordinates;
+    QList<GeoPoint> read;
     for (qint64 i = 0; i < count; ++i) {
-        QGeoCoordinate coordinate;
-        stream >> coordinate;
+        GeoPoint node;
+        stream >> node.latitude >> node.longitude >> node.altitude;
         if (stream.status() != QDataStream::Ok)
-            return QGeoPath();
-        coordinates.append(coordinate);
+            return false;
+        read.append(node);
     }
-    return QGeoPath(coordinates, width);
+    *nodes = read;
+    return true;
 }
 
 } // namespace
 
 QDataStream& operator>>(QDataStream& stream, BezierPath* item)
 {
-    const QGeoPath path = readPath(stream);
-    // Qt's container readers clear the status they start with, so nothing
-    // more is read once the path has failed.
-    if (stream.status() != QDataStream::Ok)
+    // Kept as read, invalid nodes included, as a path holds them. Qt's
+    // container readers clear the status they start with, so nothing more
+    // is read once the path has failed.
+    if (!readNodes(stream, &item->m_nodes))
         return stream;
-    // Kept as read, invalid nodes included, as the path held them.
-    item->m_nodes.clear();
-    for (const QGeoCoordinate& node : path.path())
-        item->m_nodes.append(GeoPoint::from(node));
     qint8 closed = 0;
     QHash<int, QGeoCoordinate> controls;
     stream >> closed >> controls;
