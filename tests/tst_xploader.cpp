@@ -670,6 +670,41 @@ private slots:
         QCOMPARE(spy.at(1).at(0).toString(), "Loading airports: 200");
     }
 
+    void badFiles_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("binary") << QByteArray("\x00\x01\x02\xff\xfe\r\r\x00 1 100 111 1202\n\x1a", 26);
+        QTest::newRow("long line") << QByteArray("I\n1100\n1 ") + QByteArray(9 << 20, '7') + "\n99";
+        QTest::newRow("only blanks") << QByteArray("   \n\t\n \r\n");
+        QTest::newRow("header only") << QByteArray("I\n1200 Version - data cycle 2104,");
+    }
+
+    void badFiles()
+    {
+        QFETCH(QByteArray, bytes);
+        XPlaneTree tree;
+        for (const QString& name : {QString("earth_fix.dat"), QString("earth_nav.dat"), QString("earth_awy.dat"),
+                                    QString("CIFP/ABCD.dat")})
+            tree.writeRaw(XPlaneTree::DefaultData + "/" + name, bytes);
+        tree.writeRaw(XPlaneTree::GlobalApt, bytes);
+        tree.writeRaw(XPlaneTree::CustomData + "/user_fix.dat", bytes);
+        DatabaseBuilder db;
+        XpLoader loader(db.database());
+        loader.setPaths(tree.root(), false);
+        Settings::setString("database/xpPath", tree.root());
+        QCOMPARE(loader.checkFiles(), 0);
+        MessageLog log;
+        QCOMPARE(loader.loadApt(), 0);
+        QCOMPARE(loader.loadFix(), 0);
+        QCOMPARE(loader.loadNav(), 0);
+        QCOMPARE(loader.loadAwy(), 0);
+        QCOMPARE(loader.loadUserFix(), 0);
+        QVERIFY(CifpLoader::read(tree.path(XPlaneTree::DefaultData + "/CIFP/ABCD.dat"), "ABCD").isEmpty());
+        QCOMPARE(db->segmentModel()->count(), 0);
+        QCOMPARE(db->procedureModel()->count(), 0);
+    }
+
     void unreadableFiles()
     {
         XPlaneTree tree;
