@@ -1397,4 +1397,71 @@
         <translation>Mit X-Plane verbunden</translation>
     </message>
 </context>
+<context>
+    <name>XpLoader</name>
+    <message>
+        <location filename="../../database/xploadernavdata.cpp" line="73"/>
+        <source>Loading fix points:</source>
+        <translation>Lade Fixpunkte:</translation>
+    </message>
+    <message>
+        <location filename="../../database/xploadernavdata.cpp" line="103"/>
+        <source>Loading nav points:</source>
+        <translation>Lade Funknavigationspunkte:</translation>
+    </message>
+    <message>
+        <location filename="../../database/xploadernavdata.cpp" line="146"/>
+        <source>Loading segments:</source>
+        <translation>Lade Segmente:</translation>
+    </message>
+    <message>
+        <location filename="../../database/xploadernavdata.cpp" line="185"/>
+        <source>Loading user fix points:</source>
+        <translation>Lade Benutzerfixpunkte:</translation>
+    </message>
+    <message>
+        <location filename="../../database/xploaderapt.cpp" line="277"/>
+        <source>Loading airports:</source>
+        <translation>Lade Flughäfen:</translation>
+    </message>
+    <message>
+        <location filename="../../database/xploader.cpp" line="163"/>
+        <source>Loading tracks...</source>
+        <translation>Lade Tracks...</translation>
+    </message>
+    <message>
+        <location filename="../../database/xploader.cpp" line="167"/>
+        <source>WARNING: incoherent data cycles among FIX/NAV/AWY files!</source>
+        <translation>WARNUNG: uneinheitliche Datenzyklen in den FIX/NAV/AWY-Dateien!</translation>
+    </message>
+    <message>
+        <location filename="../../database/xploader.cpp" line="173"/>
+        <source>ERROR: FAACIFP cannot be loaded as of now!
+Please uncheck custom data.</source>
+        <translation>FEHLER: FAACIFP kann derzeit nicht geladen werden!
+Bitte eigene Daten abwählen.</translation>
+    </message>
+    <message>
+        <location filename="../../database/xploader.cpp" line="175"/>
+        <source>ERROR: no valid X-Plane installation 
+at given path!</source>
+        <translation>FEHLER: keine gültige X-Plane-Installation 
+am angegebenen Pfad!</translation>
+    </message>
+    <message>
+        <location filename="../../database/xploader.cpp" line="180"/>
+        <source>Compressing database...</source>
+        <translation>Komprimiere Datenbank...</translation>
+    </message>
+    <message>
+        <location filename="../../database/xploader.cpp" line="182"/>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <location filename="../../database/xploader.cpp" line="184"/>
+        <source>ERROR: cannot write databasefile</source>
+        <translation>FEHLER: Datenbankdatei kann nicht geschrieben werden</translation>
+    </message>
+</context>
 </TS>

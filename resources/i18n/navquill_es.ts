@@ -1397,4 +1397,71 @@
         <translation>Conectado con X-Plane</translation>
     </message>
 </context>
+<context>
+    <name>XpLoader</name>
+    <message>
+        <location filename="../../database/xploadernavdata.cpp" line="73"/>
+        <source>Loading fix points:</source>
+        <translation>Cargando puntos fijos:</translation>
+    </message>
+    <message>
+        <location filename="../../database/xploadernavdata.cpp" line="103"/>
+        <source>Loading nav points:</source>
+        <translation>Cargando radioayudas:</translation>
+    </message>
+    <message>
+        <location filename="../../database/xploadernavdata.cpp" line="146"/>
+        <source>Loading segments:</source>
+        <translation>Cargando segmentos:</translation>
+    </message>
+    <message>
+        <location filename="../../database/xploadernavdata.cpp" line="185"/>
+        <source>Loading user fix points:</source>
+        <translation>Cargando puntos de usuario:</translation>
+    </message>
+    <message>
+        <location filename="../../database/xploaderapt.cpp" line="277"/>
+        <source>Loading airports:</source>
+        <translation>Cargando aeropuertos:</translation>
+    </message>
+    <message>
+        <location filename="../../database/xploader.cpp" line="163"/>
+        <source>Loading tracks...</source>
+        <translation>Cargando rutas oceánicas...</translation>
+    </message>
+    <message>
+        <location filename="../../database/xploader.cpp" line="167"/>
+        <source>WARNING: incoherent data cycles among FIX/NAV/AWY files!</source>
+        <translation>AVISO: ciclos de datos incoherentes entre los ficheros FIX/NAV/AWY!</translation>
+    </message>
+    <message>
+        <location filename="../../database/xploader.cpp" line="173"/>
+        <source>ERROR: FAACIFP cannot be loaded as of now!
+Please uncheck custom data.</source>
+        <translation>ERROR: ¡FAACIFP no se puede cargar por ahora!
+Desmarque los datos personalizados.</translation>
+    </message>
+    <message>
+        <location filename="../../database/xploader.cpp" line="175"/>
+        <source>ERROR: no valid X-Plane installation 
+at given path!</source>
+        <translation>ERROR: ¡no hay una instalación válida de X-Plane 
+en la ruta indicada!</translation>
+    </message>
+    <message>
+        <location filename="../../database/xploader.cpp" line="180"/>
+        <source>Compressing database...</source>
+        <translation>Comprimiendo la base de datos...</translation>
+    </message>
+    <message>
+        <location filename="../../database/xploader.cpp" line="182"/>
+        <source>Done</source>
+        <translation>Hecho</translation>
+    </message>
+    <message>
+        <location filename="../../database/xploader.cpp" line="184"/>
+        <source>ERROR: cannot write databasefile</source>
+        <translation>ERROR: no se puede escribir el fichero de la base de datos</translation>
+    </message>
+</context>
 </TS>

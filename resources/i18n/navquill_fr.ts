@@ -1397,4 +1397,71 @@
         <translation>Connecté à X-Plane</translation>
     </message>
 </context>
+<context>
+    <name>XpLoader</name>
+    <message>
+        <location filename="../../database/xploadernavdata.cpp" line="73"/>
+        <source>Loading fix points:</source>
+        <translation>Chargement des points fixes :</translation>
+    </message>
+    <message>
+        <location filename="../../database/xploadernavdata.cpp" line="103"/>
+        <source>Loading nav points:</source>
+        <translation>Chargement des balises :</translation>
+    </message>
+    <message>
+        <location filename="../../database/xploadernavdata.cpp" line="146"/>
+        <source>Loading segments:</source>
+        <translation>Chargement des segments :</translation>
+    </message>
+    <message>
+        <location filename="../../database/xploadernavdata.cpp" line="185"/>
+        <source>Loading user fix points:</source>
+        <translation>Chargement des points utilisateur :</translation>
+    </message>
+    <message>
+        <location filename="../../database/xploaderapt.cpp" line="277"/>
+        <source>Loading airports:</source>
+        <translation>Chargement des aéroports :</translation>
+    </message>
+    <message>
+        <location filename="../../database/xploader.cpp" line="163"/>
+        <source>Loading tracks...</source>
+        <translation>Chargement des routes océaniques...</translation>
+    </message>
+    <message>
+        <location filename="../../database/xploader.cpp" line="167"/>
+        <source>WARNING: incoherent data cycles among FIX/NAV/AWY files!</source>
+        <translation>ATTENTION : cycles de données incohérents entre les fichiers FIX/NAV/AWY !</translation>
+    </message>
+    <message>
+        <location filename="../../database/xploader.cpp" line="173"/>
+        <source>ERROR: FAACIFP cannot be loaded as of now!
+Please uncheck custom data.</source>
+        <translation>ERREUR : FAACIFP ne peut pas encore être chargé !
+Décochez les données personnalisées.</translation>
+    </message>
+    <message>
+        <location filename="../../database/xploader.cpp" line="175"/>
+        <source>ERROR: no valid X-Plane installation 
+at given path!</source>
+        <translation>ERREUR : aucune installation X-Plane valide 
+au chemin indiqué !</translation>
+    </message>
+    <message>
+        <location filename="../../database/xploader.cpp" line="180"/>
+        <source>Compressing database...</source>
+        <translation>Compression de la base de données...</translation>
+    </message>
+    <message>
+        <location filename="../../database/xploader.cpp" line="182"/>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <location filename="../../database/xploader.cpp" line="184"/>
+        <source>ERROR: cannot write databasefile</source>
+        <translation>ERREUR : impossible d&apos;écrire le fichier de base de données</translation>
+    </message>
+</context>
 </TS>
