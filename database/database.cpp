@@ -50,12 +50,11 @@ Database::Database()
 
     forEachModel([this](auto& model) { model.setGate(&m_gate); });
 
-    // Both lists show the points in one UID order, ranked once per reset.
-    const auto uidOrder = std::make_shared<UidOrder>(&m_points);
-    m_pointList.setItemModel(&m_points, uidOrder);
+    m_pointOrder = std::make_shared<UidOrder>(&m_points);
+    m_pointList.setItemModel(&m_points, m_pointOrder);
     for (int type : {Point::AIRP, Point::NDB, Point::VOR, Point::DME})
         m_pointList.setTypeFilter(true, type);
-    m_airportList.setItemModel(&m_points, uidOrder);
+    m_airportList.setItemModel(&m_points, m_pointOrder);
     m_airportList.setTypeFilter(true, Point::AIRP);
     m_pointMap.setItemModel(&m_points);
     m_segmentMap.setItemModel(&m_segments);
@@ -161,6 +160,9 @@ void Database::beginFill()
 
 void Database::endFill()
 {
+    // Still the filler: the UID order of the points is ranked here, not on
+    // the GUI thread at the reset.
+    m_pointOrder->prepare();
     {
         QMutexLocker lock(&m_mutex);
         m_gate.lowerAfterFill();

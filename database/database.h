@@ -282,7 +282,8 @@ private:
     BaseModel<Taxiname> m_taxinames;
     BaseModel<Startup> m_startups;
 
-    // --- proxies
+    // --- proxies; both lists show the points in one UID order.
+    std::shared_ptr<UidOrder> m_pointOrder;
     ListProxyModel m_pointList;
     ListProxyModel m_airportList;
     MapProxyModel m_boundaryMap;
