@@ -12,6 +12,9 @@
 #include "database/tracks.h"
 #include "database/xploader.h"
 #include "presentation/xpconnect.h"
+#include "flightplan/flightplan.h"
+#include "flightplan/waypoint.h"
+#include "location/locationmodule.h"
 #include "utility/constants.h"
 #include "utility/settings.h"
 #include "utility/templating.h"
@@ -42,6 +45,7 @@ struct Application::Objects
     NetLoader* netloader = nullptr;
     Tracks* tracks = nullptr;
     AirplaneListModel* airplanes = nullptr;
+    Flightplan* flightplan = nullptr;
     Templating* templating = nullptr;
     XpConnect* xpconnect = nullptr;
 };
@@ -168,6 +172,9 @@ void Application::createSubsystems()
     m_objects->netloader = own<NetLoader>(m_objects->database);
     m_objects->tracks = own<Tracks>(m_objects->database);
     m_objects->airplanes = own<AirplaneListModel>();
+    m_objects->flightplan = own<Flightplan>();
+    QObject::connect(m_objects->airplanes, &AirplaneListModel::changed, m_objects->flightplan,
+                     &Flightplan::airplaneChanged);
     m_objects->templating = own<Templating>();
     m_objects->xpconnect = own<XpConnect>();
 }
@@ -186,6 +193,7 @@ void Application::setUpQml(QQmlContext* context)
     context->setContextProperty(QStringLiteral("tracks"), m_objects->tracks);
     context->setContextProperty(QStringLiteral("airplanes"), m_objects->airplanes);
     context->setContextProperty(QStringLiteral("xpconnect"), m_objects->xpconnect);
+    context->setContextProperty(QStringLiteral("flightplan"), m_objects->flightplan);
     m_objects->database->registerModels(context);
 }
 
@@ -196,6 +204,8 @@ void Application::registerQmlTypes()
     qmlRegisterUncreatableType<Procedure>("Corvane.Procedure", 1, 0, "Procedure", QString());
     qmlRegisterUncreatableType<Segment>("Corvane.Segment", 1, 0, "Segment", QString());
     qmlRegisterUncreatableType<Taxiname>("Corvane.Taxiname", 1, 0, "Taxiname", QString());
+    qmlRegisterUncreatableType<Waypoint>("Corvane.Waypoint", 1, 0, "Waypoint", QString());
+    LocationModule::registerTypes();
 }
 
 void Application::loadIconFont()

@@ -1,6 +1,6 @@
 # The core library: every subsystem folder is picked up by glob, so a new
 # class only needs its header and source in the right folder.
-set(NAVQUILL_SUBSYSTEMS app utility template items database airplane flightplan presentation)
+set(NAVQUILL_SUBSYSTEMS app utility template items database airplane flightplan presentation location)
 set(CORE_SOURCES)
 foreach(dir IN LISTS NAVQUILL_SUBSYSTEMS)
     file(GLOB dir_sources CONFIGURE_DEPENDS
@@ -17,7 +17,7 @@ target_compile_definitions(navquill_core PUBLIC
     NAVQUILL_WEBSITE="${NAVQUILL_WEBSITE}")
 target_link_libraries(navquill_core PUBLIC
     Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network Qt6::Positioning
-    Qt6::Qml Qt6::Quick Qt6::QuickControls2 Qt6::Svg Qt6::PrintSupport)
+    Qt6::Qml Qt6::Quick Qt6::QuickControls2 Qt6::Svg Qt6::PrintSupport Qt6::Charts)
 
 # QML documents under ":/qml/...", resources under ":/icon/...", ":/tpl/..." and so on.
 file(GLOB_RECURSE QML_FILES CONFIGURE_DEPENDS RELATIVE "${CMAKE_SOURCE_DIR}"

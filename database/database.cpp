@@ -1,6 +1,5 @@
 #include "database/database.h"
 
-#include "items/airport.h"
 #include "utility/settings.h"
 
 #include <QCoreApplication>
@@ -55,12 +54,11 @@ Database::Database()
 
     forEachModel([this](auto& model) { model.setGate(&m_gate); });
 
-    // Both lists show the points in one UID order, ranked once per reset.
-    const auto uidOrder = std::make_shared<UidOrder>(&m_points);
-    m_pointList.setItemModel(&m_points, uidOrder);
+    m_pointOrder = std::make_shared<UidOrder>(&m_points);
+    m_pointList.setItemModel(&m_points, m_pointOrder);
     for (int type : {Point::AIRP, Point::NDB, Point::VOR, Point::DME})
         m_pointList.setTypeFilter(true, type);
-    m_airportList.setItemModel(&m_points, uidOrder);
+    m_airportList.setItemModel(&m_points, m_pointOrder);
     m_airportList.setTypeFilter(true, Point::AIRP);
     m_pointMap.setItemModel(&m_points);
     m_segmentMap.setItemModel(&m_segments);
@@ -143,6 +141,31 @@ void Database::changeStep()
 {
     ++m_revision;
     m_graph.reset();
+    if (m_segmentIndexRevision != 0) {
+        m_segmentIndex.clear();
+        m_segmentIndexRevision = 0;
+    }
+}
+
+bool Database::indexedSegments(const Point* point, QList<Segment*>* segments)
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_gate.busy() != 0)
+        return false;
+    if (m_segmentIndexRevision != m_revision) {
+        m_segmentIndex.clear();
+        const QList<Segment*>& items = m_segments.items();
+        for (Segment* segment : items) {
+            if (segment == nullptr)
+                continue;
+            m_segmentIndex[segment->p0()].append(segment);
+            if (segment->p1() != segment->p0())
+                m_segmentIndex[segment->p1()].append(segment);
+        }
+        m_segmentIndexRevision = m_revision;
+    }
+    *segments = m_segmentIndex.value(point);
+    return true;
 }
 
 bool Database::refusesGuiCall(const char* what) const
@@ -166,6 +189,9 @@ void Database::beginFill()
 
 void Database::endFill()
 {
+    // Still the filler: the UID order of the points is ranked here, not on
+    // the GUI thread at the reset.
+    m_pointOrder->prepare();
     {
         QMutexLocker lock(&m_mutex);
         m_gate.lowerAfterFill();

@@ -201,15 +201,6 @@ public:
     static QStringList runwayEndNames(const Point* airport);
     // --- end of runways ---
 
-    // --- Downloaded database file ---
-    // True when the bytes are a file this application reads: they
-    // uncompress and their header passes readHeader.
-    static bool isDatabaseFile(const QByteArray& bytes);
-    // Replaces the file by the bytes in one step once they pass
-    // isDatabaseFile; on any failure the old file stays as it was.
-    Q_INVOKABLE bool writeBinFile(const QByteArray& bytes);
-    // --- end of downloaded database file ---
-
     // --- Airport ground items: taken without lock or change step, by the
     // airport reader inside the update bracket.
     BaseModel<Boundary>* boundaryModel() { return &m_boundaries; }
@@ -222,6 +213,15 @@ public:
     void addPaintlight(Paintlight* paintlight);
     void addTaxiname(Taxiname* taxiname);
     void addStartup(Startup* startup);
+
+    // --- Downloaded database file ---
+    // True when the bytes are a file this application reads: they
+    // uncompress and their header passes readHeader.
+    static bool isDatabaseFile(const QByteArray& bytes);
+    // Replaces the file by the bytes in one step once they pass
+    // isDatabaseFile; on any failure the old file stays as it was.
+    Q_INVOKABLE bool writeBinFile(const QByteArray& bytes);
+    // --- end of downloaded database file ---
 
 signals:
     void updated();
@@ -268,6 +268,10 @@ private:
     // by applying the rule again in the same order. A null entry takes a row.
     void storePoint(Point* point);
     void indexRunway(Runway* runway);
+    // The segments that have the point as an end, in list order, from the
+    // per-point index; false (and nothing) while a fill runs, when the list
+    // itself must be walked.
+    bool indexedSegments(const Point* point, QList<Segment*>* segments);
 
 #ifdef NAVQUILL_TSAN
     // A lock the thread sanitizer sees (it cannot see into Qt's).
@@ -293,8 +297,12 @@ private:
     BaseModel<Paintlight> m_paintlights;
     BaseModel<Taxiname> m_taxinames;
     BaseModel<Startup> m_startups;
+    // Built once per revision under the lock, dropped by the change step.
+    QHash<const Point*, QList<Segment*>> m_segmentIndex;
+    quint64 m_segmentIndexRevision = 0;
 
-    // --- proxies
+    // --- proxies; both lists show the points in one UID order.
+    std::shared_ptr<UidOrder> m_pointOrder;
     ListProxyModel m_pointList;
     ListProxyModel m_airportList;
     MapProxyModel m_boundaryMap;

@@ -76,6 +76,15 @@ Point* Database::point(const QString& uid, bool warn)
     return findByUid(db->m_points, uid, warn, "Point");
 }
 
+Procedure* Database::procedure(const QString& uid, bool warn)
+{
+    Database* db = instance();
+    ReadGate::Reading reading(&db->m_gate);
+    if (!reading)
+        return nullptr;
+    return findByUid(db->m_procedures, uid, warn, "Procedure");
+}
+
 Point* Database::pointByUid(QString uid, bool warn)
 {
     return point(uid, warn);
@@ -133,6 +142,14 @@ QList<Segment*> Database::segments(const Point* point, bool outgoing, bool incom
     ReadGate::Reading reading(&db->m_gate);
     if (!reading || point == nullptr)
         return connected;
+    QList<Segment*> ends;
+    if (db->indexedSegments(point, &ends)) {
+        for (Segment* segment : std::as_const(ends)) {
+            if (segment->isConnected(point, outgoing, incoming))
+                connected.append(segment);
+        }
+        return connected;
+    }
     walk(db->m_segments, [&](Segment* segment) {
         if (segment->isConnected(point, outgoing, incoming))
             connected.append(segment);
@@ -178,6 +195,9 @@ Segment* Database::segmentBetween(const Point* from, const Point* to)
     ReadGate::Reading reading(&db->m_gate);
     if (!reading || from == nullptr || to == nullptr)
         return nullptr;
+    QList<Segment*> ends;
+    if (db->indexedSegments(from, &ends))
+        return segmentBetween(ends, from, to);
     Segment* found = nullptr;
     walk(db->m_segments, [&](Segment* segment) {
         if (segment->canDepartFrom(from) && segment->canArriveAt(to))
@@ -385,15 +405,6 @@ int Database::procedureCount()
     Database* db = instance();
     ReadGate::Reading reading(&db->m_gate);
     return reading ? db->m_procedures.count() : 0;
-}
-
-Procedure* Database::procedure(const QString& uid, bool warn)
-{
-    Database* db = instance();
-    ReadGate::Reading reading(&db->m_gate);
-    if (!reading)
-        return nullptr;
-    return findByUid(db->m_procedures, uid, warn, "Procedure");
 }
 
 bool Database::hasProcedures(const Point* airport)

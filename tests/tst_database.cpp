@@ -4,8 +4,8 @@
 #include "support/messagelog.h"
 #include "support/testmain.h"
 
-#include <QPointer>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QSignalSpy>

@@ -234,6 +234,7 @@ private slots:
         QVERIFY(answer.body.size() >= (kind == "noise" ? size : 10485760));
         answer.announceLength = announceLength;
         answer.pieceSize = MiB;
+        answer.pieceInterval = 10; // so that running texts show between pieces
         answer.stallAfter = stallAfter;
         answer.breakAfter = breakAfter;
         answer.contentType = "application/octet-stream";
@@ -360,6 +361,7 @@ private slots:
         QTest::newRow("empty") << "empty" << false;
         QTest::newRow("another version") << "version" << false;
         QTest::newRow("cut short") << "cut" << false;
+        QTest::newRow("length no stream reaches") << "claim" << false;
         QTest::newRow("disk full") << "full" << false;
     }
 
@@ -371,6 +373,7 @@ private slots:
                                  : kind == "noise"                 ? noise(2 * MiB)
                                  : kind == "version"               ? withHeader(m_valid, 6, "4.9.0")
                                  : kind == "cut"                   ? m_valid.left(m_valid.size() / 2)
+                                 : kind == "claim"                 ? QByteArray("\x7f\xff\xff\xff") + m_valid.mid(4, 1000)
                                                                    : QByteArray();
         DatabaseBuilder db;
         MessageLog log;

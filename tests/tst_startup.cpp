@@ -1,3 +1,4 @@
+#include "airplane/airplanelistmodel.h"
 #include "app/application.h"
 #include "presentation/xpconnect.h"
 #include "support/childprocess.h"
@@ -30,6 +31,13 @@ int startScenario(int argc, char** argv, const char* scenario)
             const QVariant link = application.engine()->rootContext()->contextProperty(QStringLiteral("xpconnect"));
             const auto* xpconnect = qobject_cast<XpConnect*>(link.value<QObject*>());
             QCoreApplication::exit(xpconnect != nullptr && xpconnect->state() == 0 ? 0 : 3);
+        });
+    else if (std::strcmp(scenario, "airplane-change") == 0)
+        QTimer::singleShot(0, [&application] {
+            // Another airplane recomputes the published plan.
+            const bool published = application.engine()->rootContext()->contextProperty("flightplan").value<QObject*>();
+            AirplaneListModel::instance()->setCurrentIndex(AirplaneListModel::instance()->getCurrentIndex() == 0 ? 1 : 0);
+            QCoreApplication::exit(published ? 0 : 3);
         });
     else
         QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
@@ -194,6 +202,16 @@ private slots:
     void simulatorLinkOffered()
     {
         QCOMPARE(start("simulator-link").exitCode, 0);
+    }
+
+    void planFollowsTheAirplane()
+    {
+        const auto result = start("airplane-change");
+        QCOMPARE(result.exitCode, 0);
+        QStringList messages;
+        for (const QString& line : logLines())
+            messages << message(line);
+        QCOMPARE(messages.filter(QRegularExpression("^Airplane changed \".+\" updating flighplan$")).size(), 1);
     }
 
     void missingRootDocumentFailsTheStart()

@@ -1,5 +1,6 @@
 #include "airplane/airplanelistmodel.h"
 #include "database/database.h"
+#include "flightplan/flightplan.h"
 #include "support/childprocess.h"
 #include "support/testmain.h"
 #include "utility/settings.h"
@@ -16,7 +17,7 @@ private:
     std::unique_ptr<Database> m_database;
     std::unique_ptr<AirplaneListModel> m_airplanes;
     std::unique_ptr<Templating> m_templating;
-    QObject m_plan;
+    Flightplan m_plan;
 
     static QString identity()
     {
@@ -49,7 +50,7 @@ private slots:
         const QVariantHash context = Templating::standardContext(&m_plan, {});
         QCOMPARE(context.value("airplanes").value<QObject*>(), static_cast<QObject*>(AirplaneListModel::instance()));
         QCOMPARE(context.value("database").value<QObject*>(), static_cast<QObject*>(Database::instance()));
-        QCOMPARE(context.value("flightplan").value<QObject*>(), &m_plan);
+        QCOMPARE(context.value("flightplan").value<QObject*>(), static_cast<QObject*>(&m_plan));
         // The templates reach the current airplane through the list.
         QVERIFY(!AirplaneListModel::currentAirplane().name().isEmpty());
         Database::setCycle("2401");

@@ -2,6 +2,7 @@
 
 #include "airplane/airplanelistmodel.h"
 #include "database/database.h"
+#include "flightplan/flightplan.h"
 #include "template/filesystemtemplateloader.h"
 #include "utility/settings.h"
 #include "template/templateengine.h"
@@ -22,12 +23,12 @@ Templating::Templating(const QString& templateDir)
 
 Templating::~Templating() = default;
 
-QVariantHash Templating::standardContext(const QObject* flightplan, const QVariantHash& variables)
+QVariantHash Templating::standardContext(const Flightplan* flightplan, const QVariantHash& variables)
 {
     QVariantHash context;
     context.insert(QStringLiteral("airplanes"), QVariant::fromValue<QObject*>(AirplaneListModel::instance()));
     context.insert(QStringLiteral("database"), QVariant::fromValue<QObject*>(Database::instance()));
-    context.insert(QStringLiteral("flightplan"), QVariant::fromValue(const_cast<QObject*>(flightplan)));
+    context.insert(QStringLiteral("flightplan"), QVariant::fromValue<QObject*>(const_cast<Flightplan*>(flightplan)));
     context.insert(QStringLiteral("direct"), Settings::getBool(QStringLiteral("exporter/addDirectToExportedRoute")));
 
     context.insert(variables);
@@ -45,7 +46,7 @@ QVariantHash Templating::standardContext(const QObject* flightplan, const QVaria
     return context;
 }
 
-QString Templating::render(const QObject* flightplan, const QString& templateName, const QVariantHash& variables,
+QString Templating::render(const Flightplan* flightplan, const QString& templateName, const QVariantHash& variables,
                            bool* ok, QString* error)
 {
     Templating* self = instanceOrNull();

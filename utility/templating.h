@@ -8,6 +8,7 @@
 
 #include "utility/singleton.h"
 
+class Flightplan;
 class TemplateEngine;
 
 // The one template engine of the process, over the templates of ":/tpl/",
@@ -26,12 +27,12 @@ public:
     // gives an empty text with a warning; ok (when given) tells it apart
     // from a template that rendered empty, error (when given) says why.
     // Fatal before the singleton exists.
-    static QString render(const QObject* flightplan, const QString& templateName,
+    static QString render(const Flightplan* flightplan, const QString& templateName,
                           const QVariantHash& variables = {}, bool* ok = nullptr, QString* error = nullptr);
 
     // The context of a rendering, layered: objects and flags, then the
     // caller's variables, then the names no caller may replace.
-    static QVariantHash standardContext(const QObject* flightplan, const QVariantHash& variables);
+    static QVariantHash standardContext(const Flightplan* flightplan, const QVariantHash& variables);
 
     TemplateEngine* engine() const { return m_engine.get(); }
 

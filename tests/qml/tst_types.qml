@@ -5,6 +5,7 @@ import Corvane.Point 1.0
 import Corvane.Procedure 1.0
 import Corvane.Segment 1.0
 import Corvane.Taxiname 1.0
+import Corvane.Waypoint 1.0
 
 TestCase {
     name: "RegisteredTypes"
@@ -23,6 +24,11 @@ TestCase {
         compare(Segment.NONE, 0)
         compare(Taxiname.OneWay, 0)
         compare(Taxiname.TwoWay, 1)
+        compare(Waypoint.Altitude, 0xA0FFFF)
+        compare(Waypoint.IndicatedAirSpeed, 0xA10000)
+        compare(Waypoint.Comment, 0xA1000B)
+        compare(Waypoint.RunwayEnd, 0xA10019)
+        compare(Waypoint.ProcedureUID, 0xA10014)
         verify(BaseItem.MinZoom > 0x1FFFF - 1)
         verify(BaseItem.Bounding > 0x1FFFF - 1)
     }
@@ -34,6 +40,7 @@ TestCase {
             { tag: "Procedure", source: "import Corvane.Procedure 1.0; Procedure {}" },
             { tag: "Segment", source: "import Corvane.Segment 1.0; Segment {}" },
             { tag: "Taxiname", source: "import Corvane.Taxiname 1.0; Taxiname {}" },
+            { tag: "Waypoint", source: "import Corvane.Waypoint 1.0; Waypoint {}" },
         ]
     }
 

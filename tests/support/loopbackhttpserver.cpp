@@ -1,5 +1,8 @@
 #include "support/loopbackhttpserver.h"
 
+#include <QBuffer>
+#include <QColor>
+#include <QImage>
 #include <QPointer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -90,11 +93,20 @@ void LoopbackHttpServer::onReadyRead(QTcpSocket* socket)
         answer = m_answers.value(path);
     else if (m_answers.contains(path.left(path.indexOf('?'))))
         answer = m_answers.value(path.left(path.indexOf('?')));
-    else {
+    else if (!tileAnswer(path, answer)) {
         answer.status = 404;
         answer.body = "not found";
     }
 
+    if (answer.kind == Answer::Stall) {
+        emit requestReceived();
+        return;
+    }
+    if (answer.kind == Answer::Close) {
+        socket->abort();
+        emit requestReceived();
+        return;
+    }
     QByteArray response = "HTTP/1.1 " + QByteArray::number(answer.status) + (answer.status < 400 ? " OK" : " Error") + "\r\n";
     response += "Content-Type: " + answer.contentType + "\r\n";
     if (answer.announceLength)
@@ -128,4 +140,67 @@ void LoopbackHttpServer::sendBody(QTcpSocket* socket, const Answer& answer, qsiz
     if (answer.stallAfter >= 0)
         return; // held open until the client gives up
     socket->disconnectFromHost();
+}
+
+void LoopbackHttpServer::serveTiles(const QByteArray& prefix, Answer::Kind kind, int tileSize)
+{
+    m_tilePrefix = prefix.endsWith('/') ? prefix : prefix + '/';
+    m_tileKind = kind;
+    m_tileSize = tileSize;
+}
+
+QByteArray LoopbackHttpServer::tilePng(int z, int x, int y, int tileSize)
+{
+    QImage image(tileSize, tileSize, QImage::Format_RGB32);
+    image.fill(QColor::fromHsv((x * 47 + y * 89 + z * 31) % 360, 120, 230));
+    for (int i = 0; i < tileSize; ++i) { // a frame shows the tile edges
+        image.setPixel(i, 0, 0xff808080);
+        image.setPixel(0, i, 0xff808080);
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
+bool LoopbackHttpServer::tileAnswer(const QByteArray& path, Answer& answer)
+{
+    if (m_tilePrefix.isEmpty() || !path.startsWith(m_tilePrefix))
+        return false;
+    QByteArray rest = path.mid(m_tilePrefix.size());
+    rest = rest.left(rest.indexOf('?') < 0 ? rest.size() : rest.indexOf('?'));
+    if (rest.endsWith(".png"))
+        rest.chop(4);
+    const QList<QByteArray> parts = rest.split('/');
+    if (parts.size() != 3)
+        return false;
+    bool okZ = false, okX = false, okY = false;
+    const int z = parts[0].toInt(&okZ), x = parts[1].toInt(&okX), y = parts[2].toInt(&okY);
+    if (!okZ || !okX || !okY)
+        return false;
+    answer.kind = m_tileKind;
+    answer.status = 200;
+    answer.contentType = "image/png";
+    const QByteArray key = rest + '@' + QByteArray::number(m_tileSize);
+    if (!m_tileImages.contains(key))
+        m_tileImages.insert(key, tilePng(z, x, y, m_tileSize));
+    answer.body = m_tileImages.value(key);
+    return true;
+}
+
+int LoopbackHttpServer::requestCount(const QByteArray& path) const
+{
+    int count = 0;
+    for (const Request& r : m_requests)
+        count += r.path == path ? 1 : 0;
+    return count;
+}
+
+int LoopbackHttpServer::requestCountWithPrefix(const QByteArray& prefix) const
+{
+    int count = 0;
+    for (const Request& r : m_requests)
+        count += r.path.startsWith(prefix) ? 1 : 0;
+    return count;
 }

@@ -1,0 +1,111 @@
+// Measures one recompute of the flight plan (profile on) for plans of 20,
+// 100 and 300 waypoints along the airways of a world-size store.
+// Goal: under 20 ms for 100 waypoints.
+
+#include "syntheticworld.h"
+
+#include "airplane/airplanelistmodel.h"
+#include "database/database.h"
+#include "flightplan/flightplan.h"
+#include "items/airport.h"
+#include "utility/settings.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+// Airway points in order, airway after airway. The airways are taken from
+// all over the store's segment list, so that a lookup of a leg's segment
+// meets them at every depth.
+QList<Point*> routeOf(const SyntheticWorld& world, int count)
+{
+    QList<Point*> route;
+    for (int k = 0; route.size() < count; ++k) {
+        const int a = (500 + 37 * k) % SyntheticWorld::Airways;
+        for (Point* point : world.airway(a)) {
+            if (route.size() == count)
+                break;
+            route.append(point);
+        }
+    }
+    return route;
+}
+
+// An airport a few miles off a route end, so that the plan climbs and
+// descends along the route.
+Airport* airportNear(Database& database, const Point* end, double azimuth, const QString& code, int elevation)
+{
+    const QGeoCoordinate position = end->coordinate().atDistanceAndAzimuth(8 * 1852.0, azimuth);
+    auto* airport = new Airport(code, code, elevation);
+    airport->setPosition(position, QGeoRectangle(position, 0.01, 0.01));
+    database.addPoint(airport);
+    return airport;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // A private profile: the airplane list writes its records into the settings.
+    QTemporaryDir profile;
+    qputenv("HOME", profile.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", profile.path().toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", profile.path().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QCoreApplication::setOrganizationName(QStringLiteral("Corvane"));
+    QCoreApplication::setApplicationName(QStringLiteral("NavquillBench"));
+    QApplication app(argc, argv);
+    qSetMessagePattern(QStringLiteral("%{if-warning}%{message}%{endif}%{if-critical}%{message}%{endif}"));
+
+    Settings settings;
+    Database database;
+    AirplaneListModel airplanes;
+    QElapsedTimer timer;
+    timer.start();
+    SyntheticWorld world(&database);
+    std::printf("world: %d points, %d segments, made in %lld ms\n", world.pointCount(), world.segmentCount(),
+                timer.elapsed());
+
+    Flightplan plan;
+    QList<Point*> airports;
+    for (int count : {20, 100, 300}) {
+        plan.clear(false);
+        const QList<Point*> route = routeOf(world, count - 2);
+        airports << airportNear(database, route.first(), 200.0, QStringLiteral("DEP%1").arg(count), 300)
+                 << airportNear(database, route.last(), 20.0, QStringLiteral("ARR%1").arg(count), 100);
+        QList<Waypoint*> list{new Waypoint(airports.at(airports.size() - 2))};
+        for (Point* point : route)
+            list.append(new Waypoint(point));
+        list.append(new Waypoint(airports.last()));
+
+        timer.start();
+        plan.bulkInsert(0, &list, nullptr, nullptr, nullptr, true, false);
+        qDeleteAll(list);
+        // The first lookup after a change of the store builds the segment index.
+        std::printf("first recompute of %3d waypoints after a store change (segment index built): %lld ms\n",
+                    count, timer.elapsed());
+
+        QList<double> times;
+        for (int round = 0; round < 15; ++round) {
+            timer.start();
+            plan.update(true, false);
+            times.append(timer.nsecsElapsed() / 1e6);
+        }
+        std::sort(times.begin(), times.end());
+        // The profile ran: the plan climbs to its level, cruises and descends.
+        int cruising = 0;
+        for (const Waypoint* w : plan.waypoints())
+            cruising += w->altitudeValue() == plan.general()->cruiselvl() * 100 ? 1 : 0;
+        std::printf("update of %3d waypoints (profile on, %d at FL%d): median %.2f ms, best %.2f ms, worst %.2f ms%s\n",
+                    plan.count(), cruising, plan.general()->cruiselvl(), times.at(times.size() / 2), times.first(),
+                    times.last(), count == 100 ? "  (goal: under 20 ms)" : "");
+    }
+    plan.clear(false);
+    qDeleteAll(airports);
+    return 0;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QList>
+
+class Database;
+class Point;
+class Segment;
+
+// A world-size store made in code for the measuring programs: about
+// 250,000 fixes and navaids, 1,000 airports and 80,000 airway segments on
+// 1,000 airways of 80 legs each. The same seed gives the same world.
+class SyntheticWorld
+{
+public:
+    static constexpr int Airways = 1000;
+    static constexpr int LegsPerAirway = 80;
+
+    // Fills the store (which must be empty) inside one update bracket.
+    explicit SyntheticWorld(Database* database, quint32 seed = 20260101);
+    ~SyntheticWorld();
+
+    SyntheticWorld(const SyntheticWorld&) = delete;
+    SyntheticWorld& operator=(const SyntheticWorld&) = delete;
+
+    // The points of one airway in flying order.
+    const QList<Point*>& airway(int index) const { return m_airways.at(index); }
+    const QList<Point*>& airports() const { return m_airports; }
+    int pointCount() const { return int(m_points.size()); }
+    int segmentCount() const { return m_segmentCount; }
+
+private:
+    QList<QList<Point*>> m_airways;
+    QList<Point*> m_airports;
+    QList<Point*> m_points; // every item made, deleted with the world
+    QList<Segment*> m_segments;
+    int m_segmentCount = 0;
+};
