@@ -4,6 +4,7 @@
 #include "database/database.h"
 #include "database/netloader.h"
 #include "database/tracks.h"
+#include "database/xploader.h"
 #include "flightplan/document.h"
 #include "flightplan/exporter.h"
 #include "flightplan/flightplan.h"
@@ -99,7 +100,7 @@ void Wiring::startAnalytics()
 void Wiring::createSubsystems()
 {
     m_database = own<Database>();
-    // XpLoader (given the database) comes here, second.
+    m_xploader = own<XpLoader>(m_database);
     m_netloader = own<NetLoader>(m_database);
     m_tracks = own<Tracks>(m_database);
     m_airplanes = own<AirplaneListModel>();
@@ -137,7 +138,7 @@ void Wiring::setUpQml(QQmlContext* context)
     context->setContextProperty(QStringLiteral("generator"), m_generator);
     context->setContextProperty(QStringLiteral("database"), m_database);
     context->setContextProperty(QStringLiteral("exporter"), m_exporter);
-    // "xploader" comes here.
+    context->setContextProperty(QStringLiteral("xploader"), m_xploader);
     context->setContextProperty(QStringLiteral("netloader"), m_netloader);
     context->setContextProperty(QStringLiteral("tracks"), m_tracks);
     context->setContextProperty(QStringLiteral("ism"), m_ism);

@@ -25,6 +25,7 @@ class Tracks;
 class TranslationManager;
 class Unit;
 class XpConnect;
+class XpLoader;
 
 // The process-wide objects of the fixed points of start-up, their
 // connections and the QML interface. The program and the QML tests run this
@@ -79,6 +80,7 @@ private:
     Constants* m_constants = nullptr;
     Unit* m_unit = nullptr;
     Database* m_database = nullptr;
+    XpLoader* m_xploader = nullptr;
     NetLoader* m_netloader = nullptr;
     Tracks* m_tracks = nullptr;
     AirplaneListModel* m_airplanes = nullptr;

@@ -88,7 +88,7 @@ QStringList clientIdLines(const QStringList& log)
 
 const QStringList creationOrder{
     "TranslationManager", "Constants", "Unit",
-    "Database", "NetLoader", "Tracks", "AirplaneListModel", "Flightplan", "Document", "Exporter", "Templating",
+    "Database", "XpLoader", "NetLoader", "Tracks", "AirplaneListModel", "Flightplan", "Document", "Exporter", "Templating",
     "Generator", "ItemSelectionModel", "InfoManager", "ProcedureManager", "ThemeManager", "XpConnect",
 };
 
