@@ -29,6 +29,13 @@ Answer lateAnswer(int status = 200)
     return answer;
 }
 
+Answer noAnswer()
+{
+    Answer answer;
+    answer.kind = Answer::Stall;
+    return answer;
+}
+
 QJsonObject body(const LoopbackHttpServer::Request& request)
 {
     return QJsonDocument::fromJson(request.body).object();
@@ -320,34 +327,36 @@ private slots:
     }
 
     // The failed message stays at the head and goes again at the next tick.
-    void failureKeepsTheMessage()
+    void failedPostKeepsTheMessage_data()
     {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("status");
+        QTest::newRow("500 answer") << int(Answer::Normal) << 500;
+        QTest::newRow("dropped connection") << int(Answer::Close) << 0;
+        QTest::newRow("no answer") << int(Answer::Stall) << 0;
+    }
+
+    // The failed message stays at the head and goes again at the next tick;
+    // an accepted one is removed.
+    void failedPostKeepsTheMessage()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, status);
         GAnalytics* client = makeClient(50);
-        m_server->setAnswer("/mp/collect", 500, "busy");
+        client->setTransferTimeout(100);
+        Answer failure;
+        failure.kind = Answer::Kind(kind);
+        failure.status = status;
+        m_server->setAnswer("/mp/collect", failure);
         client->enable(true);
         client->sendEvent("kept", "/", "Main", {});
-        QTRY_COMPARE(m_server->requests().size(), 2);
+        QTRY_VERIFY(m_server->requests().size() >= 2);
         QCOMPARE(queuedNames(client), QStringList({"kept"}));
         m_server->setAnswer("/mp/collect", 204, QByteArray());
         QTRY_VERIFY(client->queuedMessages().isEmpty());
         QStringList names = postedNames();
         names.removeDuplicates();
         QCOMPARE(names, QStringList({"kept"}));
-    }
-
-    void droppedConnectionKeepsTheMessage()
-    {
-        GAnalytics* client = makeClient();
-        Answer close;
-        close.kind = Answer::Close;
-        m_server->setAnswer("/mp/collect", close);
-        client->enable(true);
-        client->sendEvent("kept", "/", "Main", {});
-        client->flush();
-        // Qt itself may try a dropped request once more.
-        QTRY_VERIFY(!m_server->requests().isEmpty());
-        QTRY_VERIFY(!client->postPending());
-        QCOMPARE(queuedNames(client), QStringList({"kept"}));
     }
 
     void flushWithAnEmptyQueueOnlyRestartsTheTimer()
@@ -445,17 +454,24 @@ private slots:
 
     void replacedManagerIsUsed()
     {
-        GAnalytics* client = makeClient();
-        auto* manager = new QNetworkAccessManager(client);
-        client->setNetworkAccessManager(manager);
-        QCOMPARE(client->networkAccessManager(), manager);
+        GAnalytics* client = makeClient(50);
+        m_server->setAnswer("/mp/collect", noAnswer());
         client->enable(true);
         client->sendEvent("e", "/", "Main", {});
         client->flush();
         QTRY_COMPARE(m_server->requests().size(), 1);
-        QPointer<QNetworkAccessManager> guarded(manager);
-        client->setNetworkAccessManager(nullptr);
-        QTRY_VERIFY(guarded.isNull());
+        QVERIFY(client->postPending());
+        QPointer<QNetworkAccessManager> own(client->networkAccessManager());
+        auto* manager = new QNetworkAccessManager(client);
+        // The post on the old manager is given up, the message kept and sent through the new one.
+        client->setNetworkAccessManager(manager);
+        QCOMPARE(client->networkAccessManager(), manager);
+        QVERIFY(!client->postPending());
+        QCOMPARE(queuedNames(client), QStringList({"e"}));
+        QTRY_VERIFY(own.isNull());
+        m_server->setAnswer("/mp/collect", 204, QByteArray());
+        QTRY_VERIFY(client->queuedMessages().isEmpty());
+        QCOMPARE(postedNames(), QStringList({"e", "e"}));
     }
 };
 

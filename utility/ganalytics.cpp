@@ -5,6 +5,7 @@
 #include <QHostAddress>
 #include <QJsonArray>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QUuid>
 
 GAnalytics* GAnalytics::instance()
@@ -79,10 +80,16 @@ void GAnalytics::setNetworkAccessManager(QNetworkAccessManager* manager)
     QNetworkAccessManager* previous = m_worker->m_manager;
     if (previous == manager)
         return;
+    m_worker->m_manager = manager;
+    // A post still on the old manager ends as failed: its message stays
+    // queued and the timer tries it again on the new one.
+    if (!m_worker->m_pending.isNull())
+        m_worker->m_pending->abort();
     if (previous != nullptr && (previous->parent() == this || previous->parent() == m_worker))
         previous->deleteLater();
-    m_worker->m_manager = manager;
 }
+
+void GAnalytics::setTransferTimeout(int milliseconds) { m_worker->m_request.setTransferTimeout(milliseconds); }
 
 void GAnalytics::setClock(Clock clock) { m_worker->m_clock = std::move(clock); }
 

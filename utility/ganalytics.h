@@ -50,6 +50,10 @@ public:
     QNetworkAccessManager* networkAccessManager() const;
     void setNetworkAccessManager(QNetworkAccessManager* manager);
 
+    // A post without an answer for this long fails and is tried again, so a
+    // silent server cannot hold the one post in flight for ever.
+    void setTransferTimeout(int milliseconds);
+
     // Stamps the enqueue time (the four-hour age limit is measured with it).
     void setClock(Clock clock);
 

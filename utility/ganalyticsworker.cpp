@@ -41,6 +41,7 @@ GAnalyticsWorker::GAnalyticsWorker(GAnalytics* parent)
     m_userAgent = QStringLiteral("%1/%2").arg(m_appName, m_appVersion);
     m_request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json; charset=utf-8"));
     m_request.setHeader(QNetworkRequest::UserAgentHeader, m_userAgent);
+    m_request.setTransferTimeout(30000);
     m_timer.setInterval(m_sendInterval);
     connect(&m_timer, &QTimer::timeout, this, &GAnalyticsWorker::postMessage);
 }
