@@ -1193,6 +1193,34 @@
     </message>
 </context>
 <context>
+    <name>Router</name>
+    <message>
+        <location filename="../../flightplan/router.cpp" line="22"/>
+        <source>Navigation database changed. Please generate the route again.</source>
+        <translation>Die Navigationsdatenbank hat sich geändert. Bitte die Route erneut erzeugen.</translation>
+    </message>
+    <message>
+        <location filename="../../flightplan/router.cpp" line="141"/>
+        <source>Routing interrupted</source>
+        <translation>Routenberechnung unterbrochen</translation>
+    </message>
+    <message>
+        <location filename="../../flightplan/router.cpp" line="145"/>
+        <source>Routing done!</source>
+        <translation>Routenberechnung abgeschlossen!</translation>
+    </message>
+    <message>
+        <location filename="../../flightplan/router.cpp" line="149"/>
+        <source>Need two valid, different points for departure and arrival</source>
+        <translation>Für Abflug und Ankunft sind zwei gültige, verschiedene Punkte nötig</translation>
+    </message>
+    <message>
+        <location filename="../../flightplan/router.cpp" line="155"/>
+        <source>No path found between departure and arrival</source>
+        <translation>Kein Weg zwischen Abflug und Ankunft gefunden</translation>
+    </message>
+</context>
+<context>
     <name>Segment</name>
     <message>
         <location filename="../../items/segment.cpp" line="141"/>
