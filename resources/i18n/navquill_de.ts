@@ -118,6 +118,59 @@
     </message>
 </context>
 <context>
+    <name>Database</name>
+    <message>
+        <location filename="../../database/databasefile.cpp" line="85"/>
+        <source>Uncompressing database...</source>
+        <translation>Datenbank wird entpackt...</translation>
+    </message>
+    <message>
+        <location filename="../../database/databasefile.cpp" line="128"/>
+        <source>Loading points...</source>
+        <translation>Punkte werden geladen...</translation>
+    </message>
+    <message>
+        <location filename="../../database/databasefile.cpp" line="134"/>
+        <source>Loading procedures...</source>
+        <translation>Verfahren werden geladen...</translation>
+    </message>
+    <message>
+        <location filename="../../database/databasefile.cpp" line="139"/>
+        <source>Loading segments...</source>
+        <translation>Segmente werden geladen...</translation>
+    </message>
+    <message>
+        <location filename="../../database/databasefile.cpp" line="144"/>
+        <source>Loading runways...</source>
+        <translation>Pisten werden geladen...</translation>
+    </message>
+    <message>
+        <location filename="../../database/databasefile.cpp" line="152"/>
+        <source>Loading aiport boundaries...</source>
+        <translation>Flughafengrenzen werden geladen...</translation>
+    </message>
+    <message>
+        <location filename="../../database/databasefile.cpp" line="157"/>
+        <source>Loading taxiways...</source>
+        <translation>Rollwege werden geladen...</translation>
+    </message>
+    <message>
+        <location filename="../../database/databasefile.cpp" line="167"/>
+        <source>Loading ground paintings...</source>
+        <translation>Bodenmarkierungen werden geladen...</translation>
+    </message>
+    <message>
+        <location filename="../../database/databasefile.cpp" line="172"/>
+        <source>Loading taxi names...</source>
+        <translation>Rollwegnamen werden geladen...</translation>
+    </message>
+    <message>
+        <location filename="../../database/databasefile.cpp" line="177"/>
+        <source>Loading startup points...</source>
+        <translation>Abstellpositionen werden geladen...</translation>
+    </message>
+</context>
+<context>
     <name>Metar</name>
     <message>
         <location filename="../../presentation/metar.cpp" line="52"/>

@@ -118,6 +118,59 @@
     </message>
 </context>
 <context>
+    <name>Database</name>
+    <message>
+        <location filename="../../database/databasefile.cpp" line="85"/>
+        <source>Uncompressing database...</source>
+        <translation>Descomprimiendo la base de datos...</translation>
+    </message>
+    <message>
+        <location filename="../../database/databasefile.cpp" line="128"/>
+        <source>Loading points...</source>
+        <translation>Cargando puntos...</translation>
+    </message>
+    <message>
+        <location filename="../../database/databasefile.cpp" line="134"/>
+        <source>Loading procedures...</source>
+        <translation>Cargando procedimientos...</translation>
+    </message>
+    <message>
+        <location filename="../../database/databasefile.cpp" line="139"/>
+        <source>Loading segments...</source>
+        <translation>Cargando segmentos...</translation>
+    </message>
+    <message>
+        <location filename="../../database/databasefile.cpp" line="144"/>
+        <source>Loading runways...</source>
+        <translation>Cargando pistas...</translation>
+    </message>
+    <message>
+        <location filename="../../database/databasefile.cpp" line="152"/>
+        <source>Loading aiport boundaries...</source>
+        <translation>Cargando límites de aeropuertos...</translation>
+    </message>
+    <message>
+        <location filename="../../database/databasefile.cpp" line="157"/>
+        <source>Loading taxiways...</source>
+        <translation>Cargando calles de rodaje...</translation>
+    </message>
+    <message>
+        <location filename="../../database/databasefile.cpp" line="167"/>
+        <source>Loading ground paintings...</source>
+        <translation>Cargando marcas en el suelo...</translation>
+    </message>
+    <message>
+        <location filename="../../database/databasefile.cpp" line="172"/>
+        <source>Loading taxi names...</source>
+        <translation>Cargando nombres de calles de rodaje...</translation>
+    </message>
+    <message>
+        <location filename="../../database/databasefile.cpp" line="177"/>
+        <source>Loading startup points...</source>
+        <translation>Cargando puestos de estacionamiento...</translation>
+    </message>
+</context>
+<context>
     <name>Metar</name>
     <message>
         <location filename="../../presentation/metar.cpp" line="52"/>
