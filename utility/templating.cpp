@@ -2,8 +2,8 @@
 
 #include "airplane/airplanelistmodel.h"
 #include "database/database.h"
-#include "template/filesystemtemplateloader.h"
 #include "flightplan/flightplan.h"
+#include "template/filesystemtemplateloader.h"
 #include "utility/settings.h"
 #include "template/templateengine.h"
 
