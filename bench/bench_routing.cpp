@@ -27,6 +27,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <atomic>
 #include <cstdio>
 
 namespace {
@@ -210,15 +211,19 @@ int main(int argc, char** argv)
     const qint64 whole = waitForDone(generator, timer);
     std::printf("whole generation with the graph build: %lld ms, \"%s\"\n", whole, qPrintable(generator.getMessage()));
 
-    bool stopped = false;
+    std::atomic<bool> stopped = false;
     QElapsedTimer stopTimer;
-    QObject::connect(&generator, &Router::progress, &generator, [&](int percent) {
-        if (percent >= 20 && !stopped) {
-            stopped = true;
-            stopTimer.start();
-            generator.stop();
-        }
-    });
+    // On the router thread itself, so that the stop surely falls within the search.
+    QObject::connect(
+        &generator, &Router::progress, &generator,
+        [&](int percent) {
+            if (percent >= 20 && !stopped) {
+                stopped = true;
+                stopTimer.start();
+                generator.stop();
+            }
+        },
+        Qt::DirectConnection);
     Settings::setBool(QStringLiteral("generator/airwayNavigation"), false);
     Settings::setBool(QStringLiteral("generator/radioNavigation"), true);
     timer.start();
