@@ -51,10 +51,9 @@ Airport* airportNear(Database& database, const Point* end, double azimuth, const
 
 int main(int argc, char** argv)
 {
-    // A private profile: the airplane list writes its records into the settings.
-    BenchProfile profile;
+    const BenchProfile profile;
     QApplication app(argc, argv);
-    qSetMessagePattern(QStringLiteral("%{if-warning}%{message}%{endif}%{if-critical}%{message}%{endif}"));
+    BenchProfile::quiet();
 
     Settings settings;
     Database database;

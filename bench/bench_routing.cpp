@@ -117,7 +117,7 @@ int main(int argc, char** argv)
     const bool child = argc > 1 && qstrcmp(argv[1], "--routes") == 0;
     BenchProfile profile;
     QApplication app(argc, argv);
-    qSetMessagePattern(QStringLiteral("%{if-warning}%{message}%{endif}%{if-critical}%{message}%{endif}"));
+    BenchProfile::quiet();
 
     Settings settings;
     Database database;

@@ -2,13 +2,15 @@
 
 #include <QTemporaryDir>
 
-// A private profile for a measuring program, made before the application
-// object: the settings and the airplane list write into it, never into the
-// user's own. Also names the application and runs without a display.
+// A private profile for a measuring program: settings and data go to a
+// temporary folder (the airplane list writes its records into the
+// settings), no display is needed. Make it before the application object,
+// then call quiet() to see only warnings.
 class BenchProfile
 {
 public:
     BenchProfile();
+    static void quiet();
 
 private:
     QTemporaryDir m_folder;

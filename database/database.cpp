@@ -354,8 +354,63 @@ int Database::segmentCount()
 void Database::addPoint(Point* point)
 {
     QMutexLocker lock(&m_mutex);
+    // One added point (a coordinate point of an import, say) extends the
+    // code index instead of making the next search build it again.
+    const bool indexCurrent = m_codeIndexRevision == m_revision;
     changeStep();
     storePoint(point);
+    if (indexCurrent) {
+        indexCode(m_points.count() - 1);
+        m_codeIndexRevision = m_revision;
+    }
+}
+
+void Database::indexCode(int row)
+{
+    m_codeNext.push_back(-1);
+    const Point* point = m_points.itemAt(row);
+    if (point == nullptr)
+        return;
+    auto head = m_codeHead.find(point->code());
+    if (head == m_codeHead.end()) {
+        m_codeHead.insert(point->code(), row);
+        return;
+    }
+    int last = *head;
+    while (m_codeNext[size_t(last)] != -1)
+        last = m_codeNext[size_t(last)];
+    m_codeNext[size_t(last)] = row;
+}
+
+bool Database::indexedByCode(const QString& code, QList<Point*>* points)
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_gate.busy() != 0)
+        return false;
+    const QList<Point*>& items = m_points.items();
+    if (m_codeIndexRevision != m_revision) {
+        // Built from the last row up, so that each chain runs in row order.
+        m_codeHead.clear();
+        m_codeHead.reserve(items.size());
+        m_codeNext.assign(size_t(items.size()), -1);
+        for (qsizetype row = items.size() - 1; row >= 0; --row) {
+            const Point* point = items.at(row);
+            if (point == nullptr)
+                continue;
+            auto head = m_codeHead.find(point->code());
+            if (head == m_codeHead.end()) {
+                m_codeHead.insert(point->code(), int(row));
+            } else {
+                m_codeNext[size_t(row)] = *head;
+                *head = int(row);
+            }
+        }
+        m_codeIndexRevision = m_revision;
+    }
+    points->clear();
+    for (int row = m_codeHead.value(code, -1); row != -1; row = m_codeNext[size_t(row)])
+        points->append(items.at(row));
+    return true;
 }
 
 void Database::addSegment(Segment* segment)
