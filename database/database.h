@@ -27,6 +27,7 @@
 
 #include <atomic>
 #include <functional>
+#include <vector>
 #include <memory>
 #ifdef NAVQUILL_TSAN
 #include <mutex>
@@ -272,6 +273,9 @@ private:
     // per-point index; false (and nothing) while a fill runs, when the list
     // itself must be walked.
     bool indexedSegments(const Point* point, QList<Segment*>* segments);
+    // The points of the code in row order, from an index built once per
+    // revision and kept current by addPoint; false while a fill runs.
+    bool indexedByCode(const QString& code, QList<Point*>* points);
 
 #ifdef NAVQUILL_TSAN
     // A lock the thread sanitizer sees (it cannot see into Qt's).
@@ -300,6 +304,12 @@ private:
     // Built once per revision under the lock, dropped by the change step.
     QHash<const Point*, QList<Segment*>> m_segmentIndex;
     quint64 m_segmentIndexRevision = 0;
+    // The code index: per code the row of its first point, per row the
+    // next row of the same code (-1 at the end).
+    QHash<QString, int> m_codeHead;
+    std::vector<int> m_codeNext;
+    quint64 m_codeIndexRevision = 0;
+    void indexCode(int row);
 
     // --- proxies; both lists show the points in one UID order.
     std::shared_ptr<UidOrder> m_pointOrder;
