@@ -127,6 +127,17 @@ int main(int argc, char** argv)
         generate(db);
         std::printf("made %d points, %d segments in %.0f ms\n", Database::pointCount(), Database::segmentCount(),
                     elapsedMs(timer));
+        // The file round trip of the same store, for comparison.
+        QDir().mkpath(QFileInfo(db.filePath()).absolutePath());
+        timer.restart();
+        const bool saved = db.save();
+        std::printf("save %s: %.0f ms, %lld bytes\n", saved ? "done" : "FAILED", elapsedMs(timer),
+                    QFileInfo(db.filePath()).size());
+        timer.restart();
+        const bool loaded = db.load();
+        std::printf("load %s: %.0f ms\n", loaded ? "done" : "FAILED", elapsedMs(timer));
+        if (qEnvironmentVariableIsSet("BENCH_KEEP_FILE"))
+            QFile::copy(db.filePath(), qEnvironmentVariable("BENCH_KEEP_FILE"));
     }
 
     timer.restart();

@@ -118,6 +118,59 @@
     </message>
 </context>
 <context>
+    <name>Database</name>
+    <message>
+        <location filename="../../database/databasefile.cpp" line="85"/>
+        <source>Uncompressing database...</source>
+        <translation>Datenbank wird entpackt...</translation>
+    </message>
+    <message>
+        <location filename="../../database/databasefile.cpp" line="128"/>
+        <source>Loading points...</source>
+        <translation>Punkte werden geladen...</translation>
+    </message>
+    <message>
+        <location filename="../../database/databasefile.cpp" line="134"/>
+        <source>Loading procedures...</source>
+        <translation>Verfahren werden geladen...</translation>
+    </message>
+    <message>
+        <location filename="../../database/databasefile.cpp" line="139"/>
+        <source>Loading segments...</source>
+        <translation>Segmente werden geladen...</translation>
+    </message>
+    <message>
+        <location filename="../../database/databasefile.cpp" line="144"/>
+        <source>Loading runways...</source>
+        <translation>Pisten werden geladen...</translation>
+    </message>
+    <message>
+        <location filename="../../database/databasefile.cpp" line="152"/>
+        <source>Loading aiport boundaries...</source>
+        <translation>Flughafengrenzen werden geladen...</translation>
+    </message>
+    <message>
+        <location filename="../../database/databasefile.cpp" line="157"/>
+        <source>Loading taxiways...</source>
+        <translation>Rollwege werden geladen...</translation>
+    </message>
+    <message>
+        <location filename="../../database/databasefile.cpp" line="167"/>
+        <source>Loading ground paintings...</source>
+        <translation>Bodenmarkierungen werden geladen...</translation>
+    </message>
+    <message>
+        <location filename="../../database/databasefile.cpp" line="172"/>
+        <source>Loading taxi names...</source>
+        <translation>Rollwegnamen werden geladen...</translation>
+    </message>
+    <message>
+        <location filename="../../database/databasefile.cpp" line="177"/>
+        <source>Loading startup points...</source>
+        <translation>Abstellpositionen werden geladen...</translation>
+    </message>
+</context>
+<context>
     <name>Document</name>
     <message>
         <location filename="../../flightplan/document.cpp" line="83"/>
@@ -1231,6 +1284,34 @@
         <location filename="../../items/runway.cpp" line="334"/>
         <source>No %1</source>
         <translation>Kein %1</translation>
+    </message>
+</context>
+<context>
+    <name>Router</name>
+    <message>
+        <location filename="../../flightplan/router.cpp" line="22"/>
+        <source>Navigation database changed. Please generate the route again.</source>
+        <translation>Die Navigationsdatenbank hat sich geändert. Bitte die Route erneut erzeugen.</translation>
+    </message>
+    <message>
+        <location filename="../../flightplan/router.cpp" line="141"/>
+        <source>Routing interrupted</source>
+        <translation>Routenberechnung unterbrochen</translation>
+    </message>
+    <message>
+        <location filename="../../flightplan/router.cpp" line="145"/>
+        <source>Routing done!</source>
+        <translation>Routenberechnung abgeschlossen!</translation>
+    </message>
+    <message>
+        <location filename="../../flightplan/router.cpp" line="149"/>
+        <source>Need two valid, different points for departure and arrival</source>
+        <translation>Für Abflug und Ankunft sind zwei gültige, verschiedene Punkte nötig</translation>
+    </message>
+    <message>
+        <location filename="../../flightplan/router.cpp" line="155"/>
+        <source>No path found between departure and arrival</source>
+        <translation>Kein Weg zwischen Abflug und Ankunft gefunden</translation>
     </message>
 </context>
 <context>

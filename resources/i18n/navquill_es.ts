@@ -118,6 +118,59 @@
     </message>
 </context>
 <context>
+    <name>Database</name>
+    <message>
+        <location filename="../../database/databasefile.cpp" line="85"/>
+        <source>Uncompressing database...</source>
+        <translation>Descomprimiendo la base de datos...</translation>
+    </message>
+    <message>
+        <location filename="../../database/databasefile.cpp" line="128"/>
+        <source>Loading points...</source>
+        <translation>Cargando puntos...</translation>
+    </message>
+    <message>
+        <location filename="../../database/databasefile.cpp" line="134"/>
+        <source>Loading procedures...</source>
+        <translation>Cargando procedimientos...</translation>
+    </message>
+    <message>
+        <location filename="../../database/databasefile.cpp" line="139"/>
+        <source>Loading segments...</source>
+        <translation>Cargando segmentos...</translation>
+    </message>
+    <message>
+        <location filename="../../database/databasefile.cpp" line="144"/>
+        <source>Loading runways...</source>
+        <translation>Cargando pistas...</translation>
+    </message>
+    <message>
+        <location filename="../../database/databasefile.cpp" line="152"/>
+        <source>Loading aiport boundaries...</source>
+        <translation>Cargando límites de aeropuertos...</translation>
+    </message>
+    <message>
+        <location filename="../../database/databasefile.cpp" line="157"/>
+        <source>Loading taxiways...</source>
+        <translation>Cargando calles de rodaje...</translation>
+    </message>
+    <message>
+        <location filename="../../database/databasefile.cpp" line="167"/>
+        <source>Loading ground paintings...</source>
+        <translation>Cargando marcas en el suelo...</translation>
+    </message>
+    <message>
+        <location filename="../../database/databasefile.cpp" line="172"/>
+        <source>Loading taxi names...</source>
+        <translation>Cargando nombres de calles de rodaje...</translation>
+    </message>
+    <message>
+        <location filename="../../database/databasefile.cpp" line="177"/>
+        <source>Loading startup points...</source>
+        <translation>Cargando puestos de estacionamiento...</translation>
+    </message>
+</context>
+<context>
     <name>Document</name>
     <message>
         <location filename="../../flightplan/document.cpp" line="83"/>
@@ -1231,6 +1284,34 @@
         <location filename="../../items/runway.cpp" line="334"/>
         <source>No %1</source>
         <translation>Ningún %1</translation>
+    </message>
+</context>
+<context>
+    <name>Router</name>
+    <message>
+        <location filename="../../flightplan/router.cpp" line="22"/>
+        <source>Navigation database changed. Please generate the route again.</source>
+        <translation>La base de datos de navegación ha cambiado. Genere la ruta de nuevo.</translation>
+    </message>
+    <message>
+        <location filename="../../flightplan/router.cpp" line="141"/>
+        <source>Routing interrupted</source>
+        <translation>Cálculo de ruta interrumpido</translation>
+    </message>
+    <message>
+        <location filename="../../flightplan/router.cpp" line="145"/>
+        <source>Routing done!</source>
+        <translation>¡Cálculo de ruta terminado!</translation>
+    </message>
+    <message>
+        <location filename="../../flightplan/router.cpp" line="149"/>
+        <source>Need two valid, different points for departure and arrival</source>
+        <translation>Se necesitan dos puntos válidos y distintos para la salida y la llegada</translation>
+    </message>
+    <message>
+        <location filename="../../flightplan/router.cpp" line="155"/>
+        <source>No path found between departure and arrival</source>
+        <translation>No se encontró ningún camino entre la salida y la llegada</translation>
     </message>
 </context>
 <context>

@@ -118,6 +118,59 @@
     </message>
 </context>
 <context>
+    <name>Database</name>
+    <message>
+        <location filename="../../database/databasefile.cpp" line="85"/>
+        <source>Uncompressing database...</source>
+        <translation>Décompression de la base de données...</translation>
+    </message>
+    <message>
+        <location filename="../../database/databasefile.cpp" line="128"/>
+        <source>Loading points...</source>
+        <translation>Chargement des points...</translation>
+    </message>
+    <message>
+        <location filename="../../database/databasefile.cpp" line="134"/>
+        <source>Loading procedures...</source>
+        <translation>Chargement des procédures...</translation>
+    </message>
+    <message>
+        <location filename="../../database/databasefile.cpp" line="139"/>
+        <source>Loading segments...</source>
+        <translation>Chargement des segments...</translation>
+    </message>
+    <message>
+        <location filename="../../database/databasefile.cpp" line="144"/>
+        <source>Loading runways...</source>
+        <translation>Chargement des pistes...</translation>
+    </message>
+    <message>
+        <location filename="../../database/databasefile.cpp" line="152"/>
+        <source>Loading aiport boundaries...</source>
+        <translation>Chargement des limites d&apos;aéroport...</translation>
+    </message>
+    <message>
+        <location filename="../../database/databasefile.cpp" line="157"/>
+        <source>Loading taxiways...</source>
+        <translation>Chargement des voies de circulation...</translation>
+    </message>
+    <message>
+        <location filename="../../database/databasefile.cpp" line="167"/>
+        <source>Loading ground paintings...</source>
+        <translation>Chargement des marquages au sol...</translation>
+    </message>
+    <message>
+        <location filename="../../database/databasefile.cpp" line="172"/>
+        <source>Loading taxi names...</source>
+        <translation>Chargement des noms de voies de circulation...</translation>
+    </message>
+    <message>
+        <location filename="../../database/databasefile.cpp" line="177"/>
+        <source>Loading startup points...</source>
+        <translation>Chargement des postes de stationnement...</translation>
+    </message>
+</context>
+<context>
     <name>Document</name>
     <message>
         <location filename="../../flightplan/document.cpp" line="83"/>
@@ -1231,6 +1284,34 @@
         <location filename="../../items/runway.cpp" line="334"/>
         <source>No %1</source>
         <translation>Aucune %1</translation>
+    </message>
+</context>
+<context>
+    <name>Router</name>
+    <message>
+        <location filename="../../flightplan/router.cpp" line="22"/>
+        <source>Navigation database changed. Please generate the route again.</source>
+        <translation>La base de navigation a changé. Veuillez générer la route à nouveau.</translation>
+    </message>
+    <message>
+        <location filename="../../flightplan/router.cpp" line="141"/>
+        <source>Routing interrupted</source>
+        <translation>Calcul de route interrompu</translation>
+    </message>
+    <message>
+        <location filename="../../flightplan/router.cpp" line="145"/>
+        <source>Routing done!</source>
+        <translation>Calcul de route terminé !</translation>
+    </message>
+    <message>
+        <location filename="../../flightplan/router.cpp" line="149"/>
+        <source>Need two valid, different points for departure and arrival</source>
+        <translation>Il faut deux points valides et différents pour le départ et l'arrivée</translation>
+    </message>
+    <message>
+        <location filename="../../flightplan/router.cpp" line="155"/>
+        <source>No path found between departure and arrival</source>
+        <translation>Aucun chemin trouvé entre le départ et l'arrivée</translation>
     </message>
 </context>
 <context>
