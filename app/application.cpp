@@ -8,11 +8,14 @@
 #include "items/segment.h"
 #include "items/taxiname.h"
 #include "database/database.h"
+#include "database/netloader.h"
+#include "database/tracks.h"
 #include "flightplan/document.h"
 #include "flightplan/exporter.h"
 #include "flightplan/flightplan.h"
 #include "flightplan/generator.h"
 #include "flightplan/waypoint.h"
+#include "location/locationmodule.h"
 #include "presentation/xpconnect.h"
 #include "utility/constants.h"
 #include "utility/settings.h"
@@ -40,6 +43,8 @@ struct Application::Objects
     Constants* constants = nullptr;
     Unit* unit = nullptr;
     Database* database = nullptr;
+    NetLoader* netloader = nullptr;
+    Tracks* tracks = nullptr;
     AirplaneListModel* airplanes = nullptr;
     Flightplan* flightplan = nullptr;
     Document* document = nullptr;
@@ -167,6 +172,8 @@ void Application::startAnalytics()
 void Application::createSubsystems()
 {
     m_objects->database = own<Database>();
+    m_objects->netloader = own<NetLoader>(m_objects->database);
+    m_objects->tracks = own<Tracks>(m_objects->database);
     m_objects->airplanes = own<AirplaneListModel>();
     m_objects->flightplan = own<Flightplan>();
     QObject::connect(m_objects->airplanes, &AirplaneListModel::changed, m_objects->flightplan,
@@ -187,6 +194,8 @@ void Application::setUpQml(QQmlContext* context)
     context->setContextProperty(QStringLiteral("translationManager"), m_objects->translationManager);
     context->setContextProperty(QStringLiteral("unit"), m_objects->unit);
     context->setContextProperty(QStringLiteral("database"), m_objects->database);
+    context->setContextProperty(QStringLiteral("netloader"), m_objects->netloader);
+    context->setContextProperty(QStringLiteral("tracks"), m_objects->tracks);
     context->setContextProperty(QStringLiteral("airplanes"), m_objects->airplanes);
     context->setContextProperty(QStringLiteral("xpconnect"), m_objects->xpconnect);
     context->setContextProperty(QStringLiteral("flightplan"), m_objects->flightplan);
@@ -205,6 +214,7 @@ void Application::registerQmlTypes()
     qmlRegisterUncreatableType<Segment>("Corvane.Segment", 1, 0, "Segment", QString());
     qmlRegisterUncreatableType<Taxiname>("Corvane.Taxiname", 1, 0, "Taxiname", QString());
     qmlRegisterUncreatableType<Waypoint>("Corvane.Waypoint", 1, 0, "Waypoint", QString());
+    LocationModule::registerTypes();
 }
 
 void Application::loadIconFont()

@@ -1,6 +1,6 @@
 # The core library: every subsystem folder is picked up by glob, so a new
 # class only needs its header and source in the right folder.
-set(NAVQUILL_SUBSYSTEMS app utility template items database airplane flightplan presentation)
+set(NAVQUILL_SUBSYSTEMS app utility template items database airplane flightplan presentation location)
 set(CORE_SOURCES)
 foreach(dir IN LISTS NAVQUILL_SUBSYSTEMS)
     file(GLOB dir_sources CONFIGURE_DEPENDS

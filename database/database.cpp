@@ -3,10 +3,14 @@
 #include "utility/settings.h"
 
 #include <QCoreApplication>
+#include <QDataStream>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMutexLocker>
 #include <QQmlContext>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -421,8 +425,9 @@ void Database::removeSegments(int type)
     QMutexLocker lock(&m_mutex);
     changeStep();
     qInfo() << "Removing segments with type" << type;
-    const QList<Segment*> removed = m_segments.removeIf([type](const Segment* segment) { return segment->type() == type; });
-    qDeleteAll(removed);
+    // Removed, not destroyed: a waypoint, the selection or a page may still
+    // hold one, and a track update removes only a few hundred.
+    m_segments.removeIf([type](const Segment* segment) { return segment->type() == type; });
 }
 
 void Database::replaceSegments(int type, const QList<Segment*>& segments)
@@ -632,3 +637,45 @@ void Database::invalidateModels()
     segmentCount();
     empty();
 }
+
+// --- Downloaded database file ---
+
+bool Database::isDatabaseFile(const QByteArray& bytes)
+{
+    // The frame starts with the payload's length; zlib expands at most about
+    // 1032 times, so a larger claim is no file and is not allocated.
+    if (bytes.size() < 4)
+        return false;
+    const quint32 claimed = quint32(uchar(bytes[0])) << 24 | quint32(uchar(bytes[1])) << 16
+                            | quint32(uchar(bytes[2])) << 8 | quint32(uchar(bytes[3]));
+    if (qint64(claimed) > qint64(bytes.size()) * 1032)
+        return false;
+    const QByteArray payload = qUncompress(bytes);
+    if (payload.isEmpty())
+        return false;
+    QDataStream in(payload);
+    if (!readHeader(in))
+        return false;
+    QString cycle;
+    in >> cycle;
+    return in.status() == QDataStream::Ok;
+}
+
+bool Database::writeBinFile(const QByteArray& bytes)
+{
+    if (!isDatabaseFile(bytes)) {
+        qWarning() << "Not a database file of this version:" << bytes.size() << "bytes refused";
+        return false;
+    }
+    // The data folder of a first start may not exist yet.
+    QDir().mkpath(QFileInfo(m_filePath).absolutePath());
+    QSaveFile file(m_filePath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        qWarning() << "Cannot write database file" << m_filePath << ":" << file.errorString();
+        return false;
+    }
+    qInfo() << "File written to" << m_filePath;
+    return true;
+}
+
+// --- end of downloaded database file ---

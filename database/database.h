@@ -82,6 +82,9 @@ public:
     Q_INVOKABLE void removeBinFile();
     bool readFile();
     bool writeFile();
+    // Reads the format number and the version of a file's payload: true
+    // when this application reads the file; the cycle comes next.
+    static bool readHeader(QDataStream& in);
     QString filePath() const { return m_filePath; }
 
     // The bracket of an import: busy while open.
@@ -104,8 +107,8 @@ public:
     void addPoint(Point* point);
     // Takes the segment; of two equal UIDs the later one is found.
     void addSegment(Segment* segment);
-    // Removes and destroys every segment of the type (the only items the
-    // store destroys); the replacement is one locked step.
+    // Removes every segment of the type from the list; like every item they
+    // stay valid. The replacement is one locked step.
     void removeSegments(int type);
     void replaceSegments(int type, const QList<Segment*>& segments);
 
@@ -212,6 +215,15 @@ public:
     void addTaxiname(Taxiname* taxiname);
     void addStartup(Startup* startup);
 
+    // --- Downloaded database file ---
+    // True when the bytes are a file this application reads: they
+    // uncompress and their header passes readHeader.
+    static bool isDatabaseFile(const QByteArray& bytes);
+    // Replaces the file by the bytes in one step once they pass
+    // isDatabaseFile; on any failure the old file stays as it was.
+    Q_INVOKABLE bool writeBinFile(const QByteArray& bytes);
+    // --- end of downloaded database file ---
+
 signals:
     void updated();
     void loaded(bool result);
@@ -256,6 +268,7 @@ private:
     // record holds no UID, so a UID made unique at import comes back only
     // by applying the rule again in the same order. A null entry takes a row.
     void storePoint(Point* point);
+    void indexRunway(Runway* runway);
     // The segments that have the point as an end, in list order, from the
     // per-point index; false (and nothing) while a fill runs, when the list
     // itself must be walked.
@@ -263,7 +276,6 @@ private:
     // The points of the code in row order, from an index built once per
     // revision and kept current by addPoint; false while a fill runs.
     bool indexedByCode(const QString& code, QList<Point*>* points);
-    void indexRunway(Runway* runway);
 
 #ifdef NAVQUILL_TSAN
     // A lock the thread sanitizer sees (it cannot see into Qt's).
@@ -274,9 +286,6 @@ private:
     quint64 m_revision = 1;
     ReadGate m_gate;
     std::shared_ptr<Routing::Graph> m_graph;
-    // Built once per revision under the lock, dropped by the change step.
-    QHash<const Point*, QList<Segment*>> m_segmentIndex;
-    quint64 m_segmentIndexRevision = 0;
 
     // --- item models
     BaseModel<Boundary> m_boundaries;
@@ -298,6 +307,9 @@ private:
     std::vector<int> m_codeNext;
     quint64 m_codeIndexRevision = 0;
     void indexCode(int row);
+    // Built once per revision under the lock, dropped by the change step.
+    QHash<const Point*, QList<Segment*>> m_segmentIndex;
+    quint64 m_segmentIndexRevision = 0;
 
     // --- proxies; both lists show the points in one UID order.
     std::shared_ptr<UidOrder> m_pointOrder;

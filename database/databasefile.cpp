@@ -73,6 +73,17 @@ bool readSection(QDataStream& in, BaseModel<T>& model)
 
 } // namespace
 
+bool Database::readHeader(QDataStream& in)
+{
+    qint32 format = 0;
+    in >> format;
+    if (format != FormatNumber)
+        return false;
+    QString version;
+    in >> version;
+    return in.status() == QDataStream::Ok && version == QCoreApplication::applicationVersion();
+}
+
 bool Database::readFile()
 {
     QMutexLocker lock(&m_mutex);
@@ -92,13 +103,7 @@ bool Database::readFile()
     }
 
     QDataStream in(payload);
-    qint32 format = 0;
-    in >> format;
-    if (format != FormatNumber)
-        return false;
-    QString version;
-    in >> version;
-    if (version != QCoreApplication::applicationVersion())
+    if (!readHeader(in))
         return false;
     in >> m_cycle;
     if (in.status() != QDataStream::Ok) {

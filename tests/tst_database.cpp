@@ -5,6 +5,7 @@
 #include "support/testmain.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QSignalSpy>
@@ -187,14 +188,19 @@ private slots:
         Point* a = db.fix("A", {45.0, 1.0});
         Point* b = db.fix("B", {45.0, 1.5});
         // Rows 0 to 2 share one UID: removing an earlier one must leave the later found.
-        db.segment(Segment::FORWARD, Segment::TRACK, a, b, "T");
-        db.segment(Segment::FORWARD, Segment::HIGH, a, b, "T");
-        db.segment(Segment::FORWARD, Segment::TRACK, a, b, "T");
-        db.segment(Segment::NONE, Segment::HIGH, a, b, "H");
+        const QList<QPointer<Segment>> made{db.segment(Segment::FORWARD, Segment::TRACK, a, b, "T"),
+                                            db.segment(Segment::FORWARD, Segment::HIGH, a, b, "T"),
+                                            db.segment(Segment::FORWARD, Segment::TRACK, a, b, "T"),
+                                            db.segment(Segment::NONE, Segment::HIGH, a, b, "H")};
         const quint64 before = db->revision();
         QTest::ignoreMessage(QtInfoMsg, qPrintable(QString("Removing segments with type %1").arg(type)));
         db->removeSegments(type);
         QVERIFY(db->revision() > before);
+        // Whoever still holds a removed segment can read it.
+        for (const QPointer<Segment>& segment : made) {
+            QVERIFY(!segment.isNull());
+            QCOMPARE(segment->route().size(), 1);
+        }
         QStringList rows;
         for (const Segment* segment : db->segmentModel()->items())
             rows << segment->route() + "/" + QString::number(segment->type());

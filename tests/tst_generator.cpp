@@ -257,7 +257,9 @@ private slots:
         choose("LFAA", "LFBB");
         QSignalSpy done(m_generator.get(), &Router::done);
         QSignalSpy started(m_generator.get(), &QThread::started);
-        m_generator->start();
+        // The QML's call reaches the router's own start, not the thread's.
+        QVERIFY(QMetaObject::invokeMethod(m_generator.get(), "start"));
+        QVERIFY(m_generator->isBusy());
         m_generator->start();
         QVERIFY(done.wait(5000));
         QTest::qWait(50);

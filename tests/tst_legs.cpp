@@ -86,7 +86,7 @@ private slots:
         QCOMPARE(none->gs(), 0);
         QCOMPARE(none->timeToNext(), 0);
         QCOMPARE(none->temperature(), -274.0);
-        QCOMPARE(none->pressure(), 0.0); // outside the atmosphere model
+        QCOMPARE(none->pressure(), Unit::NoPressure); // no altitude, no pressure
         QVERIFY(none->headingToNext() >= 0);
     }
 

@@ -47,6 +47,77 @@ private slots:
         reply->deleteLater();
     }
 
+    void serverDeliversAsScripted_data()
+    {
+        QTest::addColumn<bool>("announceLength");
+        QTest::addColumn<qsizetype>("pieceSize");
+        QTest::addColumn<qsizetype>("stallAfter");
+        QTest::addColumn<qsizetype>("breakAfter");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<qsizetype>("received");
+        QTest::addColumn<qint64>("total"); // the first total the reply announced
+        QTest::newRow("in pieces") << true << qsizetype(2500) << qsizetype(-1) << qsizetype(-1)
+                                   << int(QNetworkReply::NoError) << qsizetype(10000) << qint64(10000);
+        QTest::newRow("no length") << false << qsizetype(2500) << qsizetype(-1) << qsizetype(-1)
+                                   << int(QNetworkReply::NoError) << qsizetype(10000) << qint64(-1);
+        QTest::newRow("stall after headers") << true << qsizetype(0) << qsizetype(0) << qsizetype(-1)
+                                             << int(QNetworkReply::OperationCanceledError) << qsizetype(0) << qint64(-2);
+        QTest::newRow("stall in the body") << true << qsizetype(0) << qsizetype(4000) << qsizetype(-1)
+                                           << int(QNetworkReply::OperationCanceledError) << qsizetype(4000)
+                                           << qint64(10000);
+        QTest::newRow("break-off") << true << qsizetype(0) << qsizetype(-1) << qsizetype(6000)
+                                   << int(QNetworkReply::RemoteHostClosedError) << qsizetype(6000) << qint64(10000);
+    }
+
+    void serverDeliversAsScripted()
+    {
+        QFETCH(bool, announceLength);
+        QFETCH(qsizetype, pieceSize);
+        QFETCH(qsizetype, stallAfter);
+        QFETCH(qsizetype, breakAfter);
+        QFETCH(int, error);
+        QFETCH(qsizetype, received);
+        QFETCH(qint64, total);
+        LoopbackHttpServer server;
+        QVERIFY(server.listen());
+        LoopbackHttpServer::Answer answer;
+        answer.body = QByteArray(10000, 'x');
+        answer.announceLength = announceLength;
+        answer.pieceSize = pieceSize;
+        answer.pieceInterval = 40;
+        answer.stallAfter = stallAfter;
+        answer.breakAfter = breakAfter;
+        server.setAnswer("/body", answer);
+
+        QNetworkAccessManager manager;
+        QNetworkRequest request(server.url("/body"));
+        request.setTransferTimeout(300);
+        QNetworkReply* reply = manager.get(request);
+        QByteArray body;
+        qint64 firstTotal = -2;
+        int reads = 0;
+        connect(reply, &QNetworkReply::readyRead, reply, [&] {
+            ++reads;
+            body += reply->readAll();
+        });
+        connect(reply, &QNetworkReply::downloadProgress, reply, [&](qint64, qint64 bytesTotal) {
+            if (firstTotal == -2)
+                firstTotal = bytesTotal;
+        });
+        QSignalSpy finished(reply, &QNetworkReply::finished);
+        QVERIFY(finished.wait(10000));
+        if (reply->isOpen())
+            body += reply->readAll();
+        const QNetworkReply::NetworkError replyError = reply->error();
+        delete reply;
+        QCOMPARE(int(replyError), error);
+        QCOMPARE(body.size(), received);
+        if (total != -2)
+            QCOMPARE(firstTotal, total);
+        if (pieceSize > 0)
+            QVERIFY(reads >= 4);
+    }
+
     void guardRefusesOtherHosts_data()
     {
         QTest::addColumn<QString>("url");

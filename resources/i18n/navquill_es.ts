@@ -628,6 +628,52 @@
     </message>
 </context>
 <context>
+    <name>NetLoader</name>
+    <message>
+        <location filename="../../database/netloader.cpp" line="64"/>
+        <location filename="../../database/netloader.cpp" line="113"/>
+        <location filename="../../database/netloader.cpp" line="133"/>
+        <source>ERROR: cannot write databasefile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../database/netloader.cpp" line="81"/>
+        <source>Downloading database:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../database/netloader.cpp" line="83"/>
+        <source>Downloading database: %1 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../database/netloader.cpp" line="119"/>
+        <source>ERROR: cannot download database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../database/netloader.cpp" line="124"/>
+        <source>Writing database file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../database/netloader.cpp" line="128"/>
+        <location filename="../../database/netloader.cpp" line="146"/>
+        <source>ERROR: cannot load database file!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../database/netloader.cpp" line="139"/>
+        <source>Loading database...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../database/netloader.cpp" line="146"/>
+        <source>Database successfully downloaded!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PlanFile</name>
     <message>
         <location filename="../../flightplan/planfile.cpp" line="220"/>
@@ -932,49 +978,49 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../utility/xmlstreamreader.cpp" line="35"/>
+        <location filename="../../utility/xmlstreamreader.cpp" line="37"/>
         <source>This file is not an XML document, it can not be opened!</source>
         <translation>Este archivo no es un documento XML, no se puede abrir.</translation>
     </message>
     <message>
-        <location filename="../../utility/xmlstreamreader.cpp" line="44"/>
+        <location filename="../../utility/xmlstreamreader.cpp" line="46"/>
         <source>This file has been generated with %1, it can not be opened!</source>
         <translation>Este archivo se generó con %1, no se puede abrir.</translation>
     </message>
     <message>
-        <location filename="../../utility/xmlstreamreader.cpp" line="48"/>
+        <location filename="../../utility/xmlstreamreader.cpp" line="50"/>
         <source>This file has been generated with incompatible version %1, it can not be opened!</source>
         <translation>Este archivo se generó con la versión incompatible %1, no se puede abrir.</translation>
     </message>
     <message>
-        <location filename="../../utility/xmlstreamreader.cpp" line="61"/>
+        <location filename="../../utility/xmlstreamreader.cpp" line="63"/>
         <source>End of document was expected at line %1</source>
         <translation>Se esperaba el final del documento en la línea %1</translation>
     </message>
     <message>
-        <location filename="../../utility/xmlstreamreader.cpp" line="72"/>
+        <location filename="../../utility/xmlstreamreader.cpp" line="74"/>
         <source>Error expecting &lt;%1&gt; start element at line %2!</source>
         <translation>Error: se esperaba el elemento de inicio &lt;%1&gt; en la línea %2.</translation>
     </message>
     <message>
-        <location filename="../../utility/xmlstreamreader.cpp" line="81"/>
+        <location filename="../../utility/xmlstreamreader.cpp" line="83"/>
         <source>Error expecting &lt;/%1&gt; end element at line %2!</source>
         <translation>Error: se esperaba el elemento de cierre &lt;/%1&gt; en la línea %2.</translation>
     </message>
     <message>
-        <location filename="../../utility/xmlstreamreader.cpp" line="96"/>
+        <location filename="../../utility/xmlstreamreader.cpp" line="98"/>
         <source>Invalid list count %1 for element &lt;%2&gt; at line %3!</source>
         <translation>Número de entradas %1 no válido para el elemento &lt;%2&gt; en la línea %3.</translation>
     </message>
     <message>
-        <location filename="../../utility/xmlstreamreader.cpp" line="128"/>
+        <location filename="../../utility/xmlstreamreader.cpp" line="130"/>
         <source>Error at line %2 expecting string got %1!</source>
         <translation>Error en la línea %2: se esperaba texto y se obtuvo %1.</translation>
     </message>
     <message>
-        <location filename="../../utility/xmlstreamreader.cpp" line="138"/>
-        <location filename="../../utility/xmlstreamreader.cpp" line="150"/>
-        <location filename="../../utility/xmlstreamreader.cpp" line="161"/>
+        <location filename="../../utility/xmlstreamreader.cpp" line="140"/>
+        <location filename="../../utility/xmlstreamreader.cpp" line="152"/>
+        <location filename="../../utility/xmlstreamreader.cpp" line="167"/>
         <source>Error at line %2 expecting integer got %1!</source>
         <translation>Error en la línea %2: se esperaba un entero y se obtuvo %1.</translation>
     </message>
@@ -1400,6 +1446,128 @@
     <message>
         <location filename="../../items/segment.cpp" line="237"/>
         <source>End</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <location filename="../../items/startup.cpp" line="65"/>
+        <source>Unknown startup type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../items/startup.cpp" line="72"/>
+        <source>Unknown airplanes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../items/startup.cpp" line="109"/>
+        <source>Startup location %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../items/startup.cpp" line="111"/>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../items/startup.cpp" line="112"/>
+        <source>Airplanes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../items/startup.cpp" line="113"/>
+        <source>Position</source>
+        <translation type="unfinished">Posición</translation>
+    </message>
+</context>
+<context>
+    <name>Taxiname</name>
+    <message>
+        <location filename="../../items/taxiname.cpp" line="35"/>
+        <source>Taxiway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../items/taxiname.cpp" line="37"/>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../items/taxiname.cpp" line="38"/>
+        <source>Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../items/taxiname.cpp" line="39"/>
+        <source>Wingspan</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Tracks</name>
+    <message>
+        <location filename="../../database/tracks.cpp" line="164"/>
+        <source>Cannot download tracks: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../database/tracks.cpp" line="177"/>
+        <source>Cannot read tracks: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../database/tracks.cpp" line="182"/>
+        <source>Cannot read tracks: expected a list of tracks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../database/tracks.cpp" line="252"/>
+        <source>Tracks not updated: the navigation database changed during the update.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Waypoint</name>
+    <message>
+        <location filename="../../flightplan/waypoint.cpp" line="121"/>
+        <source>Initial climb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../flightplan/waypoint.cpp" line="123"/>
+        <source>Climb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../flightplan/waypoint.cpp" line="125"/>
+        <source>Cruise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../flightplan/waypoint.cpp" line="127"/>
+        <source>Descent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../flightplan/waypoint.cpp" line="129"/>
+        <source>Approach</source>
+        <translation type="unfinished">Aproximación</translation>
+    </message>
+    <message>
+        <location filename="../../flightplan/waypoint.cpp" line="139"/>
+        <source>Top of climb (TOC)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../flightplan/waypoint.cpp" line="141"/>
+        <source>Top of descent (TOD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../flightplan/waypoint.cpp" line="143"/>
+        <source>Apogee (TOC/TOD)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -27,8 +27,7 @@
 //
 // Items go in through the store's own adders (UID rule included). The
 // builder owns the database and, since the store never destroys its items,
-// deletes every item it made once the database is gone (but those the store
-// destroyed itself, such as removed segments).
+// deletes every item it made once the database is gone.
 class DatabaseBuilder
 {
 public:

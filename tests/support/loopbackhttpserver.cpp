@@ -1,11 +1,29 @@
 #include "support/loopbackhttpserver.h"
 
+#include <QBuffer>
+#include <QColor>
+#include <QImage>
+#include <QPointer>
 #include <QTcpSocket>
+#include <QTimer>
+
+#include <algorithm>
 
 LoopbackHttpServer::LoopbackHttpServer(QObject* parent)
     : QObject(parent)
 {
     connect(&m_server, &QTcpServer::newConnection, this, &LoopbackHttpServer::onNewConnection);
+}
+
+LoopbackHttpServer::~LoopbackHttpServer()
+{
+    // Connections still open (a stalled answer) go first: their handlers
+    // use members destroyed before the server.
+    const QList<QTcpSocket*> sockets = m_server.findChildren<QTcpSocket*>();
+    for (QTcpSocket* socket : sockets) {
+        socket->disconnect(this);
+        delete socket;
+    }
 }
 
 bool LoopbackHttpServer::listen()
@@ -75,19 +93,114 @@ void LoopbackHttpServer::onReadyRead(QTcpSocket* socket)
         answer = m_answers.value(path);
     else if (m_answers.contains(path.left(path.indexOf('?'))))
         answer = m_answers.value(path.left(path.indexOf('?')));
-    else {
+    else if (!tileAnswer(path, answer)) {
         answer.status = 404;
         answer.body = "not found";
     }
 
+    if (answer.kind == Answer::Stall) {
+        emit requestReceived();
+        return;
+    }
+    if (answer.kind == Answer::Close) {
+        socket->abort();
+        emit requestReceived();
+        return;
+    }
     QByteArray response = "HTTP/1.1 " + QByteArray::number(answer.status) + (answer.status < 400 ? " OK" : " Error") + "\r\n";
     response += "Content-Type: " + answer.contentType + "\r\n";
-    response += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
+    if (answer.announceLength)
+        response += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
     for (const auto& header : answer.headers)
         response += header.first + ": " + header.second + "\r\n";
     response += "Connection: close\r\n\r\n";
-    response += answer.body;
     socket->write(response);
-    socket->disconnectFromHost();
     emit requestReceived();
+    sendBody(socket, answer, 0);
+}
+
+void LoopbackHttpServer::sendBody(QTcpSocket* socket, const Answer& answer, qsizetype offset)
+{
+    qsizetype end = answer.body.size();
+    if (answer.stallAfter >= 0)
+        end = std::min(end, answer.stallAfter);
+    if (answer.breakAfter >= 0)
+        end = std::min(end, answer.breakAfter);
+    const qsizetype size = answer.pieceSize > 0 ? std::min(answer.pieceSize, end - offset) : end - offset;
+    socket->write(answer.body.mid(offset, size));
+    offset += size;
+    if (offset < end) {
+        QPointer<QTcpSocket> guarded(socket);
+        QTimer::singleShot(answer.pieceInterval, this, [this, guarded, answer, offset] {
+            if (guarded != nullptr && guarded->state() == QAbstractSocket::ConnectedState)
+                sendBody(guarded, answer, offset);
+        });
+        return;
+    }
+    if (answer.stallAfter >= 0)
+        return; // held open until the client gives up
+    socket->disconnectFromHost();
+}
+
+void LoopbackHttpServer::serveTiles(const QByteArray& prefix, Answer::Kind kind, int tileSize)
+{
+    m_tilePrefix = prefix.endsWith('/') ? prefix : prefix + '/';
+    m_tileKind = kind;
+    m_tileSize = tileSize;
+}
+
+QByteArray LoopbackHttpServer::tilePng(int z, int x, int y, int tileSize)
+{
+    QImage image(tileSize, tileSize, QImage::Format_RGB32);
+    image.fill(QColor::fromHsv((x * 47 + y * 89 + z * 31) % 360, 120, 230));
+    for (int i = 0; i < tileSize; ++i) { // a frame shows the tile edges
+        image.setPixel(i, 0, 0xff808080);
+        image.setPixel(0, i, 0xff808080);
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
+bool LoopbackHttpServer::tileAnswer(const QByteArray& path, Answer& answer)
+{
+    if (m_tilePrefix.isEmpty() || !path.startsWith(m_tilePrefix))
+        return false;
+    QByteArray rest = path.mid(m_tilePrefix.size());
+    rest = rest.left(rest.indexOf('?') < 0 ? rest.size() : rest.indexOf('?'));
+    if (rest.endsWith(".png"))
+        rest.chop(4);
+    const QList<QByteArray> parts = rest.split('/');
+    if (parts.size() != 3)
+        return false;
+    bool okZ = false, okX = false, okY = false;
+    const int z = parts[0].toInt(&okZ), x = parts[1].toInt(&okX), y = parts[2].toInt(&okY);
+    if (!okZ || !okX || !okY)
+        return false;
+    answer.kind = m_tileKind;
+    answer.status = 200;
+    answer.contentType = "image/png";
+    const QByteArray key = rest + '@' + QByteArray::number(m_tileSize);
+    if (!m_tileImages.contains(key))
+        m_tileImages.insert(key, tilePng(z, x, y, m_tileSize));
+    answer.body = m_tileImages.value(key);
+    return true;
+}
+
+int LoopbackHttpServer::requestCount(const QByteArray& path) const
+{
+    int count = 0;
+    for (const Request& r : m_requests)
+        count += r.path == path ? 1 : 0;
+    return count;
+}
+
+int LoopbackHttpServer::requestCountWithPrefix(const QByteArray& prefix) const
+{
+    int count = 0;
+    for (const Request& r : m_requests)
+        count += r.path.startsWith(prefix) ? 1 : 0;
+    return count;
 }

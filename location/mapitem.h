@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QPointer>
+#include <QQuickItem>
+
+class GeoMap;
+
+// Base of the items a map places: it finds its map among its ancestors
+// (directly or through item views) and is moved by it on every camera change.
+class MapItem : public QQuickItem
+{
+    Q_OBJECT
+
+public:
+    explicit MapItem(QQuickItem* parent = nullptr);
+    ~MapItem() override;
+
+    GeoMap* map() const { return m_map; }
+    // scaleChanged: zoom or bearing changed, not only the centre or the size.
+    virtual void cameraChanged(bool scaleChanged) = 0;
+    void detachFromMap() { m_map = nullptr; }
+
+protected:
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+    void componentComplete() override;
+
+    // Where the map's origin lies in the parent's coordinates.
+    QPointF m_parentOffset;
+
+private:
+    void attach();
+
+    GeoMap* m_map = nullptr;
+};

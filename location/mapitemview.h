@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QQuickItem>
+#include <QVariant>
+
+class QAbstractItemModel;
+class QQmlComponent;
+class QQmlContext;
+
+// One delegate per row of a model, created and destroyed as rows come and
+// go. A delegate reads the model's roles by name (and "index");
+// roles it declares as properties are written into them. Views nest: an
+// inner view over the same model draws its own delegates.
+class MapItemView : public QQuickItem
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariant model READ model WRITE setModel NOTIFY modelChanged)
+    Q_PROPERTY(QQmlComponent* delegate READ delegate WRITE setDelegate NOTIFY delegateChanged)
+    Q_PROPERTY(bool autoFitViewport READ autoFitViewport WRITE setAutoFitViewport NOTIFY autoFitViewportChanged)
+    Q_PROPERTY(QObject* add READ addTransition WRITE setAddTransition NOTIFY addTransitionChanged)
+    Q_PROPERTY(QObject* remove READ removeTransition WRITE setRemoveTransition NOTIFY removeTransitionChanged)
+
+public:
+    explicit MapItemView(QQuickItem* parent = nullptr);
+    ~MapItemView() override;
+
+    QVariant model() const { return m_modelValue; }
+    void setModel(const QVariant& model);
+    QQmlComponent* delegate() const { return m_delegate; }
+    void setDelegate(QQmlComponent* delegate);
+    bool autoFitViewport() const { return m_autoFitViewport; }
+    void setAutoFitViewport(bool fit);
+    QObject* addTransition() const { return m_add; }
+    void setAddTransition(QObject* transition);
+    QObject* removeTransition() const { return m_remove; }
+    void setRemoveTransition(QObject* transition);
+
+    int count() const { return int(m_entries.size()); }
+    Q_INVOKABLE QObject* itemAt(int row) const;
+
+signals:
+    void modelChanged();
+    void delegateChanged();
+    void autoFitViewportChanged();
+    void addTransitionChanged();
+    void removeTransitionChanged();
+
+protected:
+    void componentComplete() override;
+
+private:
+    struct Entry
+    {
+        QObject* object = nullptr;
+        QQmlContext* context = nullptr;
+    };
+
+    void reset();
+    void clear();
+    void insertRows(int first, int last);
+    void removeRows(int first, int last);
+    void updateRows(int first, int last, const QList<int>& roles);
+    void renumber(int from);
+    Entry create(int row);
+    void destroy(const Entry& entry);
+    void runTransition(QObject* transition, QObject* target, bool removing);
+
+    QVariant m_modelValue;
+    QPointer<QAbstractItemModel> m_model;
+    int m_countModel = -1; // a plain number as the model
+    QPointer<QQmlComponent> m_delegate;
+    QPointer<QObject> m_add;
+    QPointer<QObject> m_remove;
+    bool m_autoFitViewport = false;
+    QHash<int, QByteArray> m_roles;
+    QList<Entry> m_entries;
+    QList<QMetaObject::Connection> m_connections;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "location/tilekey.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QSet>
+#include <QUrl>
+
+class QNetworkReply;
+
+// Downloads tiles: one request per tile however often it is asked for,
+// requests for tiles no longer wanted aborted. Failures are silent and
+// nothing here logs an address (a weather address carries a key).
+class TileFetcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TileFetcher(QObject* parent = nullptr);
+    ~TileFetcher() override;
+
+    void setUserAgent(const QByteArray& userAgent) { m_userAgent = userAgent; }
+    void fetch(const TileKey& key, const QUrl& url);
+    bool isPending(const TileKey& key) const { return m_pending.contains(key); }
+    int pendingCount() const { return int(m_pending.size()); }
+    void cancelExcept(const QSet<TileKey>& wanted);
+    void cancelAll();
+
+signals:
+    void fetched(const TileKey& key, const QByteArray& data);
+    void failed(const TileKey& key);
+
+private:
+    void onFinished(const TileKey& key, QNetworkReply* reply);
+
+    QNetworkAccessManager m_network;
+    QByteArray m_userAgent;
+    QHash<TileKey, QNetworkReply*> m_pending;
+};
