@@ -16,6 +16,10 @@
 #include "flightplan/generator.h"
 #include "flightplan/waypoint.h"
 #include "location/locationmodule.h"
+#include "presentation/infomanager.h"
+#include "presentation/itemselectionmodel.h"
+#include "presentation/proceduremanager.h"
+#include "presentation/thememanager.h"
 #include "presentation/xpconnect.h"
 #include "utility/constants.h"
 #include "utility/settings.h"
@@ -51,6 +55,10 @@ struct Application::Objects
     Exporter* exporter = nullptr;
     Templating* templating = nullptr;
     Generator* generator = nullptr;
+    ItemSelectionModel* ism = nullptr;
+    InfoManager* infoManager = nullptr;
+    ProcedureManager* procedureManager = nullptr;
+    ThemeManager* themeManager = nullptr;
     XpConnect* xpconnect = nullptr;
 };
 
@@ -182,6 +190,19 @@ void Application::createSubsystems()
     m_objects->exporter = own<Exporter>(m_objects->flightplan);
     m_objects->templating = own<Templating>();
     m_objects->generator = own<Generator>(m_objects->flightplan);
+    Database* db = m_objects->database;
+    m_objects->ism = own<ItemSelectionModel>(db->pointModel(), m_objects->flightplan, db->pointListModel(),
+                                             db->pointMapModel());
+    m_objects->infoManager = own<InfoManager>(m_objects->flightplan, m_objects->translationManager);
+    QObject::connect(m_objects->infoManager, &InfoManager::pointLinkActivated, m_objects->ism,
+                     &ItemSelectionModel::selectFromUID);
+    // After the panel's own connection to clear, which aborts its METAR request first.
+    m_objects->procedureManager = own<ProcedureManager>(db->pointMapModel());
+    QObject::connect(m_objects->infoManager, &InfoManager::clear, m_objects->procedureManager,
+                     &ProcedureManager::removeAll);
+    QObject::connect(m_objects->infoManager, &InfoManager::displayProcedure, m_objects->procedureManager,
+                     &ProcedureManager::setProcedure);
+    m_objects->themeManager = own<ThemeManager>();
     m_objects->xpconnect = own<XpConnect>();
 }
 
@@ -200,9 +221,15 @@ void Application::setUpQml(QQmlContext* context)
     context->setContextProperty(QStringLiteral("xpconnect"), m_objects->xpconnect);
     context->setContextProperty(QStringLiteral("flightplan"), m_objects->flightplan);
     context->setContextProperty(QStringLiteral("document"), m_objects->document);
-    context->setContextProperty(QStringLiteral("exporter"), m_objects->exporter);
     context->setContextProperty(QStringLiteral("generator"), m_objects->generator);
+    context->setContextProperty(QStringLiteral("ism"), m_objects->ism);
+    context->setContextProperty(QStringLiteral("infoManager"), m_objects->infoManager);
+    context->setContextProperty(QStringLiteral("procedureManager"), m_objects->procedureManager);
+    context->setContextProperty(QStringLiteral("themeManager"), m_objects->themeManager);
+    context->setContextProperty(QStringLiteral("exporter"), m_objects->exporter);
     m_objects->database->registerModels(context);
+    // "theme" itself is published by the map view's first setIndex.
+    m_objects->themeManager->setContext(context);
 }
 
 void Application::registerQmlTypes()

@@ -20,7 +20,7 @@
 
 namespace {
 
-// How long the router sleeps between two tries for the lock.
+// How long one try for the lock waits before the router polls its cancel flag.
 constexpr std::chrono::milliseconds LockPoll(1);
 
 // Plain printable ASCII, which QDebug quotes without escaping anything.
