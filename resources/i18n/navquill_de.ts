@@ -120,54 +120,54 @@
     <context>
         <name>Database</name>
         <message>
-            <location filename="../../database/databasefile.cpp" line="96" />
+            <location filename="../../database/databasefile.cpp" line="85" />
             <source>Uncompressing database...</source>
-            <translation type="unfinished" />
+            <translation>Datenbank wird entpackt...</translation>
         </message>
         <message>
-            <location filename="../../database/databasefile.cpp" line="133" />
+            <location filename="../../database/databasefile.cpp" line="128" />
             <source>Loading points...</source>
-            <translation type="unfinished" />
+            <translation>Punkte werden geladen...</translation>
+        </message>
+        <message>
+            <location filename="../../database/databasefile.cpp" line="134" />
+            <source>Loading procedures...</source>
+            <translation>Verfahren werden geladen...</translation>
         </message>
         <message>
             <location filename="../../database/databasefile.cpp" line="139" />
-            <source>Loading procedures...</source>
-            <translation type="unfinished" />
+            <source>Loading segments...</source>
+            <translation>Segmente werden geladen...</translation>
         </message>
         <message>
             <location filename="../../database/databasefile.cpp" line="144" />
-            <source>Loading segments...</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../../database/databasefile.cpp" line="149" />
             <source>Loading runways...</source>
-            <translation type="unfinished" />
+            <translation>Pisten werden geladen...</translation>
         </message>
         <message>
-            <location filename="../../database/databasefile.cpp" line="154" />
+            <location filename="../../database/databasefile.cpp" line="152" />
             <source>Loading aiport boundaries...</source>
-            <translation type="unfinished" />
+            <translation>Flughafengrenzen werden geladen...</translation>
         </message>
         <message>
-            <location filename="../../database/databasefile.cpp" line="159" />
+            <location filename="../../database/databasefile.cpp" line="157" />
             <source>Loading taxiways...</source>
-            <translation type="unfinished" />
+            <translation>Rollwege werden geladen...</translation>
         </message>
         <message>
             <location filename="../../database/databasefile.cpp" line="167" />
             <source>Loading ground paintings...</source>
-            <translation type="unfinished" />
+            <translation>Bodenmarkierungen werden geladen...</translation>
         </message>
         <message>
             <location filename="../../database/databasefile.cpp" line="172" />
             <source>Loading taxi names...</source>
-            <translation type="unfinished" />
+            <translation>Rollwegnamen werden geladen...</translation>
         </message>
         <message>
             <location filename="../../database/databasefile.cpp" line="177" />
             <source>Loading startup points...</source>
-            <translation type="unfinished" />
+            <translation>Abstellpositionen werden geladen...</translation>
         </message>
     </context>
     <context>
@@ -1648,6 +1648,73 @@
             <location filename="../../presentation/infomanager.cpp" line="241" />
             <source>Cannot fetch METAR for %1: %2</source>
             <translation>METAR für %1 kann nicht abgerufen werden: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>XpLoader</name>
+        <message>
+            <location filename="../../database/xploadernavdata.cpp" line="73" />
+            <source>Loading fix points:</source>
+            <translation>Lade Fixpunkte:</translation>
+        </message>
+        <message>
+            <location filename="../../database/xploadernavdata.cpp" line="103" />
+            <source>Loading nav points:</source>
+            <translation>Lade Funknavigationspunkte:</translation>
+        </message>
+        <message>
+            <location filename="../../database/xploadernavdata.cpp" line="146" />
+            <source>Loading segments:</source>
+            <translation>Lade Segmente:</translation>
+        </message>
+        <message>
+            <location filename="../../database/xploadernavdata.cpp" line="185" />
+            <source>Loading user fix points:</source>
+            <translation>Lade Benutzerfixpunkte:</translation>
+        </message>
+        <message>
+            <location filename="../../database/xploaderapt.cpp" line="277" />
+            <source>Loading airports:</source>
+            <translation>Lade Flughäfen:</translation>
+        </message>
+        <message>
+            <location filename="../../database/xploader.cpp" line="163" />
+            <source>Loading tracks...</source>
+            <translation>Lade Tracks...</translation>
+        </message>
+        <message>
+            <location filename="../../database/xploader.cpp" line="167" />
+            <source>WARNING: incoherent data cycles among FIX/NAV/AWY files!</source>
+            <translation>WARNUNG: uneinheitliche Datenzyklen in den FIX/NAV/AWY-Dateien!</translation>
+        </message>
+        <message>
+            <location filename="../../database/xploader.cpp" line="173" />
+            <source>ERROR: FAACIFP cannot be loaded as of now!
+Please uncheck custom data.</source>
+            <translation>FEHLER: FAACIFP kann derzeit nicht geladen werden!
+Bitte eigene Daten abwählen.</translation>
+        </message>
+        <message>
+            <location filename="../../database/xploader.cpp" line="175" />
+            <source>ERROR: no valid X-Plane installation 
+at given path!</source>
+            <translation>FEHLER: keine gültige X-Plane-Installation 
+am angegebenen Pfad!</translation>
+        </message>
+        <message>
+            <location filename="../../database/xploader.cpp" line="180" />
+            <source>Compressing database...</source>
+            <translation>Komprimiere Datenbank...</translation>
+        </message>
+        <message>
+            <location filename="../../database/xploader.cpp" line="182" />
+            <source>Done</source>
+            <translation>Fertig</translation>
+        </message>
+        <message>
+            <location filename="../../database/xploader.cpp" line="184" />
+            <source>ERROR: cannot write databasefile</source>
+            <translation>FEHLER: Datenbankdatei kann nicht geschrieben werden</translation>
         </message>
     </context>
 </TS>

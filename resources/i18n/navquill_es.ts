@@ -120,54 +120,54 @@
     <context>
         <name>Database</name>
         <message>
-            <location filename="../../database/databasefile.cpp" line="96" />
+            <location filename="../../database/databasefile.cpp" line="85" />
             <source>Uncompressing database...</source>
-            <translation type="unfinished" />
+            <translation>Descomprimiendo la base de datos...</translation>
         </message>
         <message>
-            <location filename="../../database/databasefile.cpp" line="133" />
+            <location filename="../../database/databasefile.cpp" line="128" />
             <source>Loading points...</source>
-            <translation type="unfinished" />
+            <translation>Cargando puntos...</translation>
+        </message>
+        <message>
+            <location filename="../../database/databasefile.cpp" line="134" />
+            <source>Loading procedures...</source>
+            <translation>Cargando procedimientos...</translation>
         </message>
         <message>
             <location filename="../../database/databasefile.cpp" line="139" />
-            <source>Loading procedures...</source>
-            <translation type="unfinished" />
+            <source>Loading segments...</source>
+            <translation>Cargando segmentos...</translation>
         </message>
         <message>
             <location filename="../../database/databasefile.cpp" line="144" />
-            <source>Loading segments...</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../../database/databasefile.cpp" line="149" />
             <source>Loading runways...</source>
-            <translation type="unfinished" />
+            <translation>Cargando pistas...</translation>
         </message>
         <message>
-            <location filename="../../database/databasefile.cpp" line="154" />
+            <location filename="../../database/databasefile.cpp" line="152" />
             <source>Loading aiport boundaries...</source>
-            <translation type="unfinished" />
+            <translation>Cargando límites de aeropuertos...</translation>
         </message>
         <message>
-            <location filename="../../database/databasefile.cpp" line="159" />
+            <location filename="../../database/databasefile.cpp" line="157" />
             <source>Loading taxiways...</source>
-            <translation type="unfinished" />
+            <translation>Cargando calles de rodaje...</translation>
         </message>
         <message>
             <location filename="../../database/databasefile.cpp" line="167" />
             <source>Loading ground paintings...</source>
-            <translation type="unfinished" />
+            <translation>Cargando marcas en el suelo...</translation>
         </message>
         <message>
             <location filename="../../database/databasefile.cpp" line="172" />
             <source>Loading taxi names...</source>
-            <translation type="unfinished" />
+            <translation>Cargando nombres de calles de rodaje...</translation>
         </message>
         <message>
             <location filename="../../database/databasefile.cpp" line="177" />
             <source>Loading startup points...</source>
-            <translation type="unfinished" />
+            <translation>Cargando puestos de estacionamiento...</translation>
         </message>
     </context>
     <context>
@@ -1648,6 +1648,73 @@
             <location filename="../../presentation/infomanager.cpp" line="241" />
             <source>Cannot fetch METAR for %1: %2</source>
             <translation>No se puede obtener el METAR de %1: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>XpLoader</name>
+        <message>
+            <location filename="../../database/xploadernavdata.cpp" line="73" />
+            <source>Loading fix points:</source>
+            <translation>Cargando puntos fijos:</translation>
+        </message>
+        <message>
+            <location filename="../../database/xploadernavdata.cpp" line="103" />
+            <source>Loading nav points:</source>
+            <translation>Cargando radioayudas:</translation>
+        </message>
+        <message>
+            <location filename="../../database/xploadernavdata.cpp" line="146" />
+            <source>Loading segments:</source>
+            <translation>Cargando segmentos:</translation>
+        </message>
+        <message>
+            <location filename="../../database/xploadernavdata.cpp" line="185" />
+            <source>Loading user fix points:</source>
+            <translation>Cargando puntos de usuario:</translation>
+        </message>
+        <message>
+            <location filename="../../database/xploaderapt.cpp" line="277" />
+            <source>Loading airports:</source>
+            <translation>Cargando aeropuertos:</translation>
+        </message>
+        <message>
+            <location filename="../../database/xploader.cpp" line="163" />
+            <source>Loading tracks...</source>
+            <translation>Cargando rutas oceánicas...</translation>
+        </message>
+        <message>
+            <location filename="../../database/xploader.cpp" line="167" />
+            <source>WARNING: incoherent data cycles among FIX/NAV/AWY files!</source>
+            <translation>AVISO: ciclos de datos incoherentes entre los ficheros FIX/NAV/AWY!</translation>
+        </message>
+        <message>
+            <location filename="../../database/xploader.cpp" line="173" />
+            <source>ERROR: FAACIFP cannot be loaded as of now!
+Please uncheck custom data.</source>
+            <translation>ERROR: ¡FAACIFP no se puede cargar por ahora!
+Desmarque los datos personalizados.</translation>
+        </message>
+        <message>
+            <location filename="../../database/xploader.cpp" line="175" />
+            <source>ERROR: no valid X-Plane installation 
+at given path!</source>
+            <translation>ERROR: ¡no hay una instalación válida de X-Plane 
+en la ruta indicada!</translation>
+        </message>
+        <message>
+            <location filename="../../database/xploader.cpp" line="180" />
+            <source>Compressing database...</source>
+            <translation>Comprimiendo la base de datos...</translation>
+        </message>
+        <message>
+            <location filename="../../database/xploader.cpp" line="182" />
+            <source>Done</source>
+            <translation>Hecho</translation>
+        </message>
+        <message>
+            <location filename="../../database/xploader.cpp" line="184" />
+            <source>ERROR: cannot write databasefile</source>
+            <translation>ERROR: no se puede escribir el fichero de la base de datos</translation>
         </message>
     </context>
 </TS>

@@ -120,54 +120,54 @@
     <context>
         <name>Database</name>
         <message>
-            <location filename="../../database/databasefile.cpp" line="96" />
+            <location filename="../../database/databasefile.cpp" line="85" />
             <source>Uncompressing database...</source>
-            <translation type="unfinished" />
+            <translation>Décompression de la base de données...</translation>
         </message>
         <message>
-            <location filename="../../database/databasefile.cpp" line="133" />
+            <location filename="../../database/databasefile.cpp" line="128" />
             <source>Loading points...</source>
-            <translation type="unfinished" />
+            <translation>Chargement des points...</translation>
+        </message>
+        <message>
+            <location filename="../../database/databasefile.cpp" line="134" />
+            <source>Loading procedures...</source>
+            <translation>Chargement des procédures...</translation>
         </message>
         <message>
             <location filename="../../database/databasefile.cpp" line="139" />
-            <source>Loading procedures...</source>
-            <translation type="unfinished" />
+            <source>Loading segments...</source>
+            <translation>Chargement des segments...</translation>
         </message>
         <message>
             <location filename="../../database/databasefile.cpp" line="144" />
-            <source>Loading segments...</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../../database/databasefile.cpp" line="149" />
             <source>Loading runways...</source>
-            <translation type="unfinished" />
+            <translation>Chargement des pistes...</translation>
         </message>
         <message>
-            <location filename="../../database/databasefile.cpp" line="154" />
+            <location filename="../../database/databasefile.cpp" line="152" />
             <source>Loading aiport boundaries...</source>
-            <translation type="unfinished" />
+            <translation>Chargement des limites d'aéroport...</translation>
         </message>
         <message>
-            <location filename="../../database/databasefile.cpp" line="159" />
+            <location filename="../../database/databasefile.cpp" line="157" />
             <source>Loading taxiways...</source>
-            <translation type="unfinished" />
+            <translation>Chargement des voies de circulation...</translation>
         </message>
         <message>
             <location filename="../../database/databasefile.cpp" line="167" />
             <source>Loading ground paintings...</source>
-            <translation type="unfinished" />
+            <translation>Chargement des marquages au sol...</translation>
         </message>
         <message>
             <location filename="../../database/databasefile.cpp" line="172" />
             <source>Loading taxi names...</source>
-            <translation type="unfinished" />
+            <translation>Chargement des noms de voies de circulation...</translation>
         </message>
         <message>
             <location filename="../../database/databasefile.cpp" line="177" />
             <source>Loading startup points...</source>
-            <translation type="unfinished" />
+            <translation>Chargement des postes de stationnement...</translation>
         </message>
     </context>
     <context>
@@ -1648,6 +1648,73 @@
             <location filename="../../presentation/infomanager.cpp" line="241" />
             <source>Cannot fetch METAR for %1: %2</source>
             <translation>Impossible d'obtenir le METAR de %1 : %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>XpLoader</name>
+        <message>
+            <location filename="../../database/xploadernavdata.cpp" line="73" />
+            <source>Loading fix points:</source>
+            <translation>Chargement des points fixes :</translation>
+        </message>
+        <message>
+            <location filename="../../database/xploadernavdata.cpp" line="103" />
+            <source>Loading nav points:</source>
+            <translation>Chargement des balises :</translation>
+        </message>
+        <message>
+            <location filename="../../database/xploadernavdata.cpp" line="146" />
+            <source>Loading segments:</source>
+            <translation>Chargement des segments :</translation>
+        </message>
+        <message>
+            <location filename="../../database/xploadernavdata.cpp" line="185" />
+            <source>Loading user fix points:</source>
+            <translation>Chargement des points utilisateur :</translation>
+        </message>
+        <message>
+            <location filename="../../database/xploaderapt.cpp" line="277" />
+            <source>Loading airports:</source>
+            <translation>Chargement des aéroports :</translation>
+        </message>
+        <message>
+            <location filename="../../database/xploader.cpp" line="163" />
+            <source>Loading tracks...</source>
+            <translation>Chargement des routes océaniques...</translation>
+        </message>
+        <message>
+            <location filename="../../database/xploader.cpp" line="167" />
+            <source>WARNING: incoherent data cycles among FIX/NAV/AWY files!</source>
+            <translation>ATTENTION : cycles de données incohérents entre les fichiers FIX/NAV/AWY !</translation>
+        </message>
+        <message>
+            <location filename="../../database/xploader.cpp" line="173" />
+            <source>ERROR: FAACIFP cannot be loaded as of now!
+Please uncheck custom data.</source>
+            <translation>ERREUR : FAACIFP ne peut pas encore être chargé !
+Décochez les données personnalisées.</translation>
+        </message>
+        <message>
+            <location filename="../../database/xploader.cpp" line="175" />
+            <source>ERROR: no valid X-Plane installation 
+at given path!</source>
+            <translation>ERREUR : aucune installation X-Plane valide 
+au chemin indiqué !</translation>
+        </message>
+        <message>
+            <location filename="../../database/xploader.cpp" line="180" />
+            <source>Compressing database...</source>
+            <translation>Compression de la base de données...</translation>
+        </message>
+        <message>
+            <location filename="../../database/xploader.cpp" line="182" />
+            <source>Done</source>
+            <translation>Terminé</translation>
+        </message>
+        <message>
+            <location filename="../../database/xploader.cpp" line="184" />
+            <source>ERROR: cannot write databasefile</source>
+            <translation>ERREUR : impossible d'écrire le fichier de base de données</translation>
         </message>
     </context>
 </TS>
