@@ -27,6 +27,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <atomic>
 #include <cstdio>
 
 namespace {
@@ -116,7 +117,7 @@ int main(int argc, char** argv)
     const bool child = argc > 1 && qstrcmp(argv[1], "--routes") == 0;
     BenchProfile profile;
     QApplication app(argc, argv);
-    qSetMessagePattern(QStringLiteral("%{if-warning}%{message}%{endif}%{if-critical}%{message}%{endif}"));
+    BenchProfile::quiet();
 
     Settings settings;
     Database database;
@@ -210,15 +211,19 @@ int main(int argc, char** argv)
     const qint64 whole = waitForDone(generator, timer);
     std::printf("whole generation with the graph build: %lld ms, \"%s\"\n", whole, qPrintable(generator.getMessage()));
 
-    bool stopped = false;
+    std::atomic<bool> stopped = false;
     QElapsedTimer stopTimer;
-    QObject::connect(&generator, &Router::progress, &generator, [&](int percent) {
-        if (percent >= 20 && !stopped) {
-            stopped = true;
-            stopTimer.start();
-            generator.stop();
-        }
-    });
+    // On the router thread itself, so that the stop surely falls within the search.
+    QObject::connect(
+        &generator, &Router::progress, &generator,
+        [&](int percent) {
+            if (percent >= 20 && !stopped) {
+                stopped = true;
+                stopTimer.start();
+                generator.stop();
+            }
+        },
+        Qt::DirectConnection);
     Settings::setBool(QStringLiteral("generator/airwayNavigation"), false);
     Settings::setBool(QStringLiteral("generator/radioNavigation"), true);
     timer.start();

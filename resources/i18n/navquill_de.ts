@@ -1268,28 +1268,28 @@
         <message>
             <location filename="../../flightplan/router.cpp" line="22" />
             <source>Navigation database changed. Please generate the route again.</source>
-            <translation type="unfinished" />
+            <translation>Die Navigationsdatenbank hat sich geändert. Bitte die Route erneut erzeugen.</translation>
         </message>
         <message>
             <location filename="../../flightplan/router.cpp" line="141" />
             <location filename="../../flightplan/router.cpp" line="152" />
             <source>Routing interrupted</source>
-            <translation type="unfinished" />
+            <translation>Routenberechnung unterbrochen</translation>
         </message>
         <message>
             <location filename="../../flightplan/router.cpp" line="145" />
             <source>Routing done!</source>
-            <translation type="unfinished" />
+            <translation>Routenberechnung abgeschlossen!</translation>
         </message>
         <message>
             <location filename="../../flightplan/router.cpp" line="149" />
             <source>Need two valid, different points for departure and arrival</source>
-            <translation type="unfinished" />
+            <translation>Für Abflug und Ankunft sind zwei gültige, verschiedene Punkte nötig</translation>
         </message>
         <message>
             <location filename="../../flightplan/router.cpp" line="155" />
             <source>No path found between departure and arrival</source>
-            <translation type="unfinished" />
+            <translation>Kein Weg zwischen Abflug und Ankunft gefunden</translation>
         </message>
     </context>
     <context>

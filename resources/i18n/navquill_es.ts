@@ -1268,28 +1268,28 @@
         <message>
             <location filename="../../flightplan/router.cpp" line="22" />
             <source>Navigation database changed. Please generate the route again.</source>
-            <translation type="unfinished" />
+            <translation>La base de datos de navegación ha cambiado. Genere la ruta de nuevo.</translation>
         </message>
         <message>
             <location filename="../../flightplan/router.cpp" line="141" />
             <location filename="../../flightplan/router.cpp" line="152" />
             <source>Routing interrupted</source>
-            <translation type="unfinished" />
+            <translation>Cálculo de ruta interrumpido</translation>
         </message>
         <message>
             <location filename="../../flightplan/router.cpp" line="145" />
             <source>Routing done!</source>
-            <translation type="unfinished" />
+            <translation>¡Cálculo de ruta terminado!</translation>
         </message>
         <message>
             <location filename="../../flightplan/router.cpp" line="149" />
             <source>Need two valid, different points for departure and arrival</source>
-            <translation type="unfinished" />
+            <translation>Se necesitan dos puntos válidos y distintos para la salida y la llegada</translation>
         </message>
         <message>
             <location filename="../../flightplan/router.cpp" line="155" />
             <source>No path found between departure and arrival</source>
-            <translation type="unfinished" />
+            <translation>No se encontró ningún camino entre la salida y la llegada</translation>
         </message>
     </context>
     <context>

@@ -1268,28 +1268,28 @@
         <message>
             <location filename="../../flightplan/router.cpp" line="22" />
             <source>Navigation database changed. Please generate the route again.</source>
-            <translation type="unfinished" />
+            <translation>La base de navigation a changé. Veuillez générer la route à nouveau.</translation>
         </message>
         <message>
             <location filename="../../flightplan/router.cpp" line="141" />
             <location filename="../../flightplan/router.cpp" line="152" />
             <source>Routing interrupted</source>
-            <translation type="unfinished" />
+            <translation>Calcul de route interrompu</translation>
         </message>
         <message>
             <location filename="../../flightplan/router.cpp" line="145" />
             <source>Routing done!</source>
-            <translation type="unfinished" />
+            <translation>Calcul de route terminé !</translation>
         </message>
         <message>
             <location filename="../../flightplan/router.cpp" line="149" />
             <source>Need two valid, different points for departure and arrival</source>
-            <translation type="unfinished" />
+            <translation>Il faut deux points valides et différents pour le départ et l'arrivée</translation>
         </message>
         <message>
             <location filename="../../flightplan/router.cpp" line="155" />
             <source>No path found between departure and arrival</source>
-            <translation type="unfinished" />
+            <translation>Aucun chemin trouvé entre le départ et l'arrivée</translation>
         </message>
     </context>
     <context>
