@@ -301,15 +301,15 @@ private:
     BaseModel<Paintlight> m_paintlights;
     BaseModel<Taxiname> m_taxinames;
     BaseModel<Startup> m_startups;
+    // Built once per revision under the lock, dropped by the change step.
+    QHash<const Point*, QList<Segment*>> m_segmentIndex;
+    quint64 m_segmentIndexRevision = 0;
     // The code index: per code the row of its first point, per row the
     // next row of the same code (-1 at the end).
     QHash<QString, int> m_codeHead;
     std::vector<int> m_codeNext;
     quint64 m_codeIndexRevision = 0;
     void indexCode(int row);
-    // Built once per revision under the lock, dropped by the change step.
-    QHash<const Point*, QList<Segment*>> m_segmentIndex;
-    quint64 m_segmentIndexRevision = 0;
 
     // --- proxies; both lists show the points in one UID order.
     std::shared_ptr<UidOrder> m_pointOrder;
