@@ -20,7 +20,7 @@
 
 namespace {
 
-// How long one try for the lock waits before the router polls its cancel flag.
+// How long the router sleeps between two tries for the lock.
 constexpr std::chrono::milliseconds LockPoll(1);
 
 // Plain printable ASCII, which QDebug quotes without escaping anything.

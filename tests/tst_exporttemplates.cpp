@@ -277,7 +277,7 @@ private slots:
         m_rich->buildFrom({"LFPG", "LF/ENRT/TINY", "EGLL"});
         QVERIFY(render("route.gpx").contains("<rtept lat=\"0.0000001\" lon=\"-0.00000025\">"));
         QVERIFY(render("route.kml").contains("<coordinates>-0.00000025,0.0000001,"));
-        for (const QString& name : {"route.gpx", "route.kml"})
+        for (const char* name : {"route.gpx", "route.kml"})
             QVERIFY(!render(name).contains(QRegularExpression("\\de[+-]?\\d")));
     }
 
