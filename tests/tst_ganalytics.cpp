@@ -117,6 +117,24 @@ private slots:
         QCOMPARE(client->logLevel(), GAnalytics::Error);
     }
 
+    // What the QML calls: ga.sendEvent(...), ga.flush(), ga.enable(on), ga.enable().
+    void qmlInterface()
+    {
+        const QMetaObject* meta = &GAnalytics::staticMetaObject;
+        const int own = meta->methodOffset();
+        QCOMPARE(meta->method(own).methodSignature(), QByteArray("sendEvent(QString,QString,QString,QVariantMap)"));
+        QCOMPARE(meta->method(own).methodType(), QMetaMethod::Slot);
+        QCOMPARE(meta->method(own + 1).methodSignature(), QByteArray("flush()"));
+        QVERIFY(meta->indexOfMethod("enable(bool)") >= 0);
+        QVERIFY(meta->indexOfMethod("enable()") >= 0);
+        QVERIFY(meta->indexOfMethod("isEnabled()") >= 0);
+        GAnalytics* client = makeClient();
+        QVERIFY(QMetaObject::invokeMethod(client, "enable"));
+        QVERIFY(client->isEnabled());
+        QVERIFY(QMetaObject::invokeMethod(client, "enable", Q_ARG(bool, false)));
+        QVERIFY(!client->isEnabled());
+    }
+
     void eventDocument()
     {
         GAnalytics* client = makeClient();
