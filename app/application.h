@@ -4,15 +4,14 @@
 #include <QUrl>
 
 #include <memory>
-#include <vector>
 
 class QApplication;
-class QObject;
 class QQmlApplicationEngine;
-class QQmlContext;
+class Settings;
+class Wiring;
 
-// The start-up sequence and the owner of every process-wide object: objects
-// are created at five fixed points and destroyed in the reverse order.
+// The start-up sequence: the application object, the settings store, the
+// log and the program's wiring (Wiring), destroyed in the reverse order.
 class Application
 {
 public:
@@ -33,39 +32,20 @@ public:
     int run();
 
     QQmlApplicationEngine* engine() const { return m_engine.get(); }
+    Wiring* wiring() const { return m_wiring.get(); }
 
     // Removes the map's provider definitions and weather tile caches below
     // the cache folder; skipped with a warning when that folder is unusable.
     static bool clearMapCaches(const QString& cacheFolder);
 
-    // The item classes whose enumerations and instance properties the QML
-    // reads; instances cannot be created from the QML.
-    static void registerQmlTypes();
-
 private:
-    template<typename T, typename... Args>
-    T* own(Args&&... args)
-    {
-        auto object = std::make_unique<T>(std::forward<Args>(args)...);
-        T* raw = object.get();
-        m_owned.push_back(std::move(object));
-        return raw;
-    }
-
-    void createBeforeLog();      // first fixed point
     static void logSystemInformation();
-    void createCommonServices(); // second fixed point
-    void startAnalytics();       // third fixed point
-    void createSubsystems();     // fourth fixed point
-    void setUpQml(QQmlContext* context); // fifth fixed point
     static void loadIconFont();
     static void selectStyle();
 
     QUrl m_rootDocument;
     std::unique_ptr<QApplication> m_app;
-    std::vector<std::unique_ptr<QObject>> m_owned; // Settings first, then the fixed points
+    std::unique_ptr<Settings> m_settings;
+    std::unique_ptr<Wiring> m_wiring;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
-
-    struct Objects;
-    std::unique_ptr<Objects> m_objects;
 };

@@ -22,11 +22,12 @@ const QVariantMap& SettingsDefaults::table()
         {QStringLiteral("airplanes/list"), QString()},
 
         // analytics: the client id is made at the first start; the measurement
-        // id and the secret are the program's own, kept here so they can be replaced
-        {QStringLiteral("analytics/apiSecret"), QStringLiteral("Qh2rNvYt8WkPsJm4LdXe0c")},
+        // id and the secret come from the build configuration only (empty
+        // there, nothing is ever sent)
+        {QStringLiteral("analytics/apiSecret"), QStringLiteral(NAVQUILL_ANALYTICS_API_SECRET)},
         {QStringLiteral("analytics/clientid"), QString()},
         {QStringLiteral("analytics/endpoint"), QStringLiteral("https://www.google-analytics.com")},
-        {QStringLiteral("analytics/measurementId"), QStringLiteral("G-T4WQ9ZLR2M")},
+        {QStringLiteral("analytics/measurementId"), QStringLiteral(NAVQUILL_ANALYTICS_MEASUREMENT_ID)},
         {QStringLiteral("analytics/share"), true},
 
         // database: the source chosen in the database dialog and the X-Plane

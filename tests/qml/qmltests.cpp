@@ -1,21 +1,10 @@
-#include "airplane/airplanelistmodel.h"
-#include "app/application.h"
-#include "database/database.h"
-#include "flightplan/document.h"
-#include "flightplan/exporter.h"
-#include "flightplan/flightplan.h"
-#include "presentation/itemselectionmodel.h"
+#include "app/wiring.h"
 #include "presentation/thememanager.h"
-#include "presentation/xpconnect.h"
 #include "support/loopbackhttpserver.h"
 #include "support/networkguard.h"
 #include "support/testenvironment.h"
-#include "utility/constants.h"
-#include "utility/settings.h"
-#include "utility/templating.h"
-#include "utility/translationmanager.h"
-#include "utility/unit.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -170,8 +159,9 @@ private:
     bool m_recording = false;
 };
 
-// Offers the QML tests the same root-context objects as the program, with
-// recorders in place of the usage statistics and the browser.
+// The QML tests run the program's own wiring on the test's application
+// object and engines, inside the test profile; recorders stand in for the
+// usage statistics and the browser.
 class QmlTestSetup : public QObject
 {
     Q_OBJECT
@@ -185,22 +175,11 @@ public slots:
         TestEnvironment::createSettings();
         TestEnvironment::applyTestProfile();
         NetworkGuard::install();
-        Application::registerQmlTypes();
-        m_translationManager = std::make_unique<TranslationManager>();
-        m_constants = std::make_unique<Constants>();
-        m_unit = std::make_unique<Unit>();
-        m_database = std::make_unique<Database>();
-        m_airplanes = std::make_unique<AirplaneListModel>();
-        m_flightplan = std::make_unique<Flightplan>();
-        QObject::connect(m_airplanes.get(), &AirplaneListModel::changed, m_flightplan.get(),
-                         &Flightplan::airplaneChanged);
-        m_document = std::make_unique<Document>(m_flightplan.get());
-        m_exporter = std::make_unique<Exporter>(m_flightplan.get());
-        m_templating = std::make_unique<Templating>();
-        m_ism = std::make_unique<ItemSelectionModel>(m_database->pointModel(), m_flightplan.get(),
-                                                     m_database->pointListModel(), m_database->pointMapModel());
-        m_themeManager = std::make_unique<ThemeManager>();
-        m_xpconnect = std::make_unique<XpConnect>();
+        m_wiring = std::make_unique<Wiring>();
+        m_wiring->createBeforeLog();
+        m_wiring->createCommonServices();
+        Wiring::startAnalytics();
+        m_wiring->createSubsystems();
         m_usage = std::make_unique<UsageRecorder>();
         m_helper = std::make_unique<TestHelper>();
     }
@@ -208,62 +187,33 @@ public slots:
     void qmlEngineAvailable(QQmlEngine* engine)
     {
         QQmlContext* context = engine->rootContext();
-        context->setContextProperty(QStringLiteral("screenshot_mode"), false);
-        context->setContextProperty(QStringLiteral("constants"), m_constants.get());
-        context->setContextProperty(QStringLiteral("settings"), Settings::instance());
-        context->setContextProperty(QStringLiteral("translationManager"), m_translationManager.get());
-        context->setContextProperty(QStringLiteral("unit"), m_unit.get());
-        context->setContextProperty(QStringLiteral("database"), m_database.get());
-        context->setContextProperty(QStringLiteral("airplanes"), m_airplanes.get());
-        context->setContextProperty(QStringLiteral("xpconnect"), m_xpconnect.get());
-        context->setContextProperty(QStringLiteral("flightplan"), m_flightplan.get());
-        context->setContextProperty(QStringLiteral("document"), m_document.get());
-        context->setContextProperty(QStringLiteral("exporter"), m_exporter.get());
-        context->setContextProperty(QStringLiteral("ism"), m_ism.get());
-        context->setContextProperty(QStringLiteral("themeManager"), m_themeManager.get());
+        m_wiring->setUpQml(context);
         context->setContextProperty(QStringLiteral("ga"), m_usage.get());
         context->setContextProperty(QStringLiteral("testHelper"), m_helper.get());
-        m_database->registerModels(context);
-        m_themeManager->setContext(context);
-        m_themeManager->setIndex(0);
+        m_wiring->themeManager()->setIndex(0);
     }
 
     void cleanupTestCase()
     {
         m_helper.reset();
         m_usage.reset();
-        m_xpconnect.reset();
-        m_themeManager.reset();
-        m_ism.reset();
-        m_templating.reset();
-        m_exporter.reset();
-        m_document.reset();
-        m_flightplan.reset();
-        m_airplanes.reset();
-        m_database.reset();
-        m_unit.reset();
-        m_constants.reset();
-        m_translationManager.reset();
+        m_wiring.reset();
         TestEnvironment::destroySettings();
     }
 
 private:
-    std::unique_ptr<TranslationManager> m_translationManager;
-    std::unique_ptr<Constants> m_constants;
-    std::unique_ptr<Unit> m_unit;
-    std::unique_ptr<Database> m_database;
-    std::unique_ptr<AirplaneListModel> m_airplanes;
-    std::unique_ptr<Flightplan> m_flightplan;
-    std::unique_ptr<Document> m_document;
-    std::unique_ptr<Exporter> m_exporter;
-    std::unique_ptr<Templating> m_templating;
-    std::unique_ptr<ItemSelectionModel> m_ism;
-    std::unique_ptr<ThemeManager> m_themeManager;
-    std::unique_ptr<XpConnect> m_xpconnect;
+    std::unique_ptr<Wiring> m_wiring;
     std::unique_ptr<UsageRecorder> m_usage;
     std::unique_ptr<TestHelper> m_helper;
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(navquill, QmlTestSetup)
+// A widgets application object, as in the program (printing and charts need one).
+int main(int argc, char** argv)
+{
+    QTEST_SET_MAIN_SOURCE_PATH
+    QmlTestSetup setup;
+    QApplication app(argc, argv);
+    return quick_test_main_with_setup(argc, argv, "navquill", QUICK_TEST_SOURCE_DIR, &setup);
+}
 
 #include "qmltests.moc"

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import Corvane.Exporter 1.0
 import Corvane.BaseItem 1.0
 import Corvane.Exporter 1.0
 import Corvane.Point 1.0
@@ -12,6 +13,9 @@ TestCase {
     name: "RegisteredTypes"
 
     function test_enumerations() {
+        compare(Exporter.FMSv11, 0)
+        compare(Exporter.PDF, 20)
+        compare(Exporter.IcaoRoute, 2)
         compare(Exporter.PDF, 20)
         compare(Exporter.SharedLink, 28)
         compare(Exporter.FullBriefing, 4)
@@ -39,6 +43,7 @@ TestCase {
 
     function test_instancesCannotBeCreated_data() {
         return [
+            { tag: "Exporter", source: "import Corvane.Exporter 1.0; Exporter {}" },
             { tag: "BaseItem", source: "import Corvane.BaseItem 1.0; BaseItem {}" },
             { tag: "Exporter", source: "import Corvane.Exporter 1.0; Exporter {}" },
             { tag: "Point", source: "import Corvane.Point 1.0; Point {}" },

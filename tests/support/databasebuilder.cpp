@@ -4,13 +4,19 @@
 #include <QFileInfo>
 
 DatabaseBuilder::DatabaseBuilder()
-    : m_database(std::make_unique<Database>())
+    : m_owned(std::make_unique<Database>())
+    , m_database(m_owned.get())
+{
+}
+
+DatabaseBuilder::DatabaseBuilder(Database* existing)
+    : m_database(existing)
 {
 }
 
 DatabaseBuilder::~DatabaseBuilder()
 {
-    m_database.reset();
+    m_owned.reset();
     for (const QPointer<QObject>& item : std::as_const(m_items))
         delete item.data();
 }

@@ -32,13 +32,16 @@ class DatabaseBuilder
 {
 public:
     DatabaseBuilder();
+    // Fills a store made elsewhere (the program's own wiring); the items are
+    // still the builder's, so it must outlive that store.
+    explicit DatabaseBuilder(Database* existing);
     ~DatabaseBuilder();
 
     DatabaseBuilder(const DatabaseBuilder&) = delete;
     DatabaseBuilder& operator=(const DatabaseBuilder&) = delete;
 
-    Database* database() const { return m_database.get(); }
-    Database* operator->() const { return m_database.get(); }
+    Database* database() const { return m_database; }
+    Database* operator->() const { return m_database; }
 
     // Any point, added with Database::addPoint.
     Point* point(int type, const QGeoCoordinate& coordinate, const QString& code, const QString& terminal,
@@ -119,6 +122,7 @@ public:
     }
 
 private:
-    std::unique_ptr<Database> m_database;
+    std::unique_ptr<Database> m_owned;
+    Database* m_database = nullptr;
     QList<QPointer<QObject>> m_items;
 };
