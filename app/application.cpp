@@ -18,6 +18,7 @@
 #include "flightplan/document.h"
 #include "flightplan/flightplan.h"
 #include "flightplan/generator.h"
+#include "flightplan/printmanager.h"
 #include "flightplan/waypoint.h"
 #include "location/locationmodule.h"
 #include "flightplan/exporter.h"
@@ -58,6 +59,7 @@ struct Application::Objects
     ItemSelectionModel* ism = nullptr;
     InfoManager* infoManager = nullptr;
     ProcedureManager* procedureManager = nullptr;
+    PrintManager* printManager = nullptr;
     ThemeManager* themeManager = nullptr;
     XpConnect* xpconnect = nullptr;
 };
@@ -202,6 +204,7 @@ void Application::createSubsystems()
                      &ProcedureManager::removeAll);
     QObject::connect(m_objects->infoManager, &InfoManager::displayProcedure, m_objects->procedureManager,
                      &ProcedureManager::setProcedure);
+    m_objects->printManager = own<PrintManager>(m_objects->flightplan);
     m_objects->themeManager = own<ThemeManager>();
     m_objects->xpconnect = own<XpConnect>();
 }
@@ -225,6 +228,7 @@ void Application::setUpQml(QQmlContext* context)
     context->setContextProperty(QStringLiteral("ism"), m_objects->ism);
     context->setContextProperty(QStringLiteral("infoManager"), m_objects->infoManager);
     context->setContextProperty(QStringLiteral("procedureManager"), m_objects->procedureManager);
+    context->setContextProperty(QStringLiteral("printManager"), m_objects->printManager);
     context->setContextProperty(QStringLiteral("themeManager"), m_objects->themeManager);
     context->setContextProperty(QStringLiteral("exporter"), m_objects->exporter);
     m_objects->database->registerModels(context);
