@@ -14,6 +14,7 @@
 #include "presentation/itemselectionmodel.h"
 #include "presentation/proceduremanager.h"
 #include "presentation/thememanager.h"
+#include "database/xploader.h"
 #include "presentation/xpconnect.h"
 #include "flightplan/document.h"
 #include "flightplan/flightplan.h"
@@ -48,6 +49,7 @@ struct Application::Objects
     Constants* constants = nullptr;
     Unit* unit = nullptr;
     Database* database = nullptr;
+    XpLoader* xploader = nullptr;
     NetLoader* netloader = nullptr;
     Tracks* tracks = nullptr;
     AirplaneListModel* airplanes = nullptr;
@@ -182,6 +184,7 @@ void Application::startAnalytics()
 void Application::createSubsystems()
 {
     m_objects->database = own<Database>();
+    m_objects->xploader = own<XpLoader>(m_objects->database);
     m_objects->netloader = own<NetLoader>(m_objects->database);
     m_objects->tracks = own<Tracks>(m_objects->database);
     m_objects->airplanes = own<AirplaneListModel>();
@@ -218,6 +221,7 @@ void Application::setUpQml(QQmlContext* context)
     context->setContextProperty(QStringLiteral("translationManager"), m_objects->translationManager);
     context->setContextProperty(QStringLiteral("unit"), m_objects->unit);
     context->setContextProperty(QStringLiteral("database"), m_objects->database);
+    context->setContextProperty(QStringLiteral("xploader"), m_objects->xploader);
     context->setContextProperty(QStringLiteral("netloader"), m_objects->netloader);
     context->setContextProperty(QStringLiteral("tracks"), m_objects->tracks);
     context->setContextProperty(QStringLiteral("airplanes"), m_objects->airplanes);

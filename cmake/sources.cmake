@@ -21,7 +21,7 @@ target_link_libraries(navquill_core PUBLIC
 
 # QML documents under ":/qml/...", resources under ":/icon/...", ":/tpl/..." and so on.
 file(GLOB_RECURSE QML_FILES CONFIGURE_DEPENDS RELATIVE "${CMAKE_SOURCE_DIR}"
-    "${CMAKE_SOURCE_DIR}/qml/*.qml" "${CMAKE_SOURCE_DIR}/qml/*.js")
+    "${CMAKE_SOURCE_DIR}/qml/*.qml" "${CMAKE_SOURCE_DIR}/qml/*.js" "${CMAKE_SOURCE_DIR}/qml/qmldir")
 qt_add_resources(navquill_core "navquill_qml" PREFIX "/" BASE "${CMAKE_SOURCE_DIR}" FILES ${QML_FILES})
 
 file(GLOB_RECURSE RESOURCE_FILES CONFIGURE_DEPENDS RELATIVE "${CMAKE_SOURCE_DIR}"

@@ -4,23 +4,22 @@
 #include "database/mapproxymodel.h"
 #include "flightplan/routinggraph.h"
 #include "items/basemodel.h"
+#include "items/boundary.h"
+#include "items/paintlight.h"
 #include "items/point.h"
 #include "items/procedure.h"
 #include "items/runway.h"
 #include "items/segment.h"
-
-#include <QHash>
-#include <QList>
-#include <QPair>
-#include <QRecursiveMutex>
-#include <QString>
-#include <QThread>
-
+#include "items/startup.h"
+#include "items/taxiname.h"
+#include "items/taxiway.h"
 #include "utility/readgate.h"
 #include "utility/singleton.h"
 
 #include <QGeoCoordinate>
+#include <QHash>
 #include <QList>
+#include <QPair>
 #include <QRecursiveMutex>
 #include <QString>
 #include <QStringList>
@@ -181,6 +180,10 @@ public:
     // the point is the airport, else SIDs by exit and STARs and approaches
     // by entry.
     static QList<Procedure*> proceduresThrough(const Point* point, const Point* airport = nullptr, int type = 0);
+    static Procedure* procedureThrough(const Point* point, const Point* airport, int type);
+    // The distinct exits of the airport's SIDs, entries of its STARs, in order.
+    static QList<Point*> sidExitPoints(const Point* airport);
+    static QList<Point*> starEntryPoints(const Point* airport);
     // --- end of procedures ------------------------------------------------
 
     // --- Runways ---
@@ -195,7 +198,22 @@ public:
     static Runway* runway(const Point* airport, const QString& name);
     // The runways attached to the airport, in list order.
     static QList<Runway*> runways(const Point* airport);
+    // The end names of the airport's runways as stored, end 0 before end 1.
+    static QStringList runwayEndNames(const Point* airport);
     // --- end of runways ---
+
+    // --- Airport ground items: taken without lock or change step, by the
+    // airport reader inside the update bracket.
+    BaseModel<Boundary>* boundaryModel() { return &m_boundaries; }
+    BaseModel<Taxiway>* taxiwayModel() { return &m_taxiways; }
+    BaseModel<Paintlight>* paintlightModel() { return &m_paintlights; }
+    BaseModel<Taxiname>* taxinameModel() { return &m_taxinames; }
+    BaseModel<Startup>* startupModel() { return &m_startups; }
+    void addBoundary(Boundary* boundary);
+    void addTaxiway(Taxiway* taxiway);
+    void addPaintlight(Paintlight* paintlight);
+    void addTaxiname(Taxiname* taxiname);
+    void addStartup(Startup* startup);
 
     // --- Downloaded database file ---
     // True when the bytes are a file this application reads: they
@@ -205,18 +223,6 @@ public:
     // isDatabaseFile; on any failure the old file stays as it was.
     Q_INVOKABLE bool writeBinFile(const QByteArray& bytes);
     // --- end of downloaded database file ---
-    // --- Route generator queries -------------------------------------------
-    // Kept apart (databasegeneratorqueries.cpp) until the store offers them.
-    // The first of proceduresThrough, or null.
-    static Procedure* procedureThrough(const Point* point, const Point* airport, int type);
-    // The distinct exit points of the airport's SIDs, resp. entry points of
-    // its STARs, in procedure and point order; UIDs no point has are left
-    // out with the lookup's warning.
-    static QList<Point*> sidExitPoints(const Point* airport);
-    static QList<Point*> starEntryPoints(const Point* airport);
-    // Per runway of the airport the stored names of the ends it has.
-    static QStringList runwayEndNames(const Point* airport);
-    // --- end of route generator queries ------------------------------------
 
 signals:
     void updated();
@@ -240,6 +246,20 @@ private:
     bool refusesGuiCall(const char* what) const;
     bool onGuiThread() const { return QThread::currentThread() == thread(); }
     bool readSections(QDataStream& in, int detail);
+    // Calls work with each of the nine item models, in file order.
+    template<typename Work>
+    void forEachModel(Work work)
+    {
+        work(m_points);
+        work(m_procedures);
+        work(m_segments);
+        work(m_runways);
+        work(m_boundaries);
+        work(m_taxiways);
+        work(m_paintlights);
+        work(m_taxinames);
+        work(m_startups);
+    }
     void deleteItems();
     // Shows a coordinate point added from the map.
     void coordPointAdded();
@@ -248,6 +268,7 @@ private:
     // record holds no UID, so a UID made unique at import comes back only
     // by applying the rule again in the same order. A null entry takes a row.
     void storePoint(Point* point);
+    void indexRunway(Runway* runway);
     // The segments that have the point as an end, in list order, from the
     // per-point index; false (and nothing) while a fill runs, when the list
     // itself must be walked.
@@ -267,6 +288,7 @@ private:
     std::shared_ptr<Routing::Graph> m_graph;
 
     // --- item models
+    BaseModel<Boundary> m_boundaries;
     BaseModel<Point> m_points;
     // Per UID found taken, the last UID its duplicates were given.
     QHash<QString, QString> m_lastDuplicateUids;
@@ -275,7 +297,10 @@ private:
     // Runways and their index by (airport code, runway or end name).
     BaseModel<Runway> m_runways;
     QHash<QPair<QString, QString>, Runway*> m_runwayIndex;
-    void indexRunway(Runway* runway);
+    BaseModel<Taxiway> m_taxiways;
+    BaseModel<Paintlight> m_paintlights;
+    BaseModel<Taxiname> m_taxinames;
+    BaseModel<Startup> m_startups;
     // Built once per revision under the lock, dropped by the change step.
     QHash<const Point*, QList<Segment*>> m_segmentIndex;
     quint64 m_segmentIndexRevision = 0;
@@ -286,7 +311,8 @@ private:
     quint64 m_codeIndexRevision = 0;
     void indexCode(int row);
 
-    // --- proxies
+    // --- proxies; both lists show the points in one UID order.
+    std::shared_ptr<UidOrder> m_pointOrder;
     ListProxyModel m_pointList;
     ListProxyModel m_airportList;
     MapProxyModel m_boundaryMap;
