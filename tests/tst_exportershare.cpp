@@ -1,5 +1,6 @@
 #include "flightplan/exporter.h"
 #include "flightplan/printmanager.h"
+#include "flightplan/terminal.h"
 #include "support/filebytes.h"
 #include "support/golden.h"
 #include "support/loopbackhttpserver.h"
@@ -466,6 +467,29 @@ private slots:
         QCOMPARE(m_browser.urls.size(), 2);
         QVERIFY(m_browser.urls.contains(QUrl(first)));
         QVERIFY(m_browser.urls.contains(QUrl(second)));
+    }
+
+    void sharePageListsTheProceduresItHas_data()
+    {
+        QTest::addColumn<QString>("removed");
+        QTest::addColumn<bool>("sid");
+        QTest::addColumn<bool>("star");
+        QTest::newRow("both") << QString() << true << true;
+        QTest::newRow("STAR without SID") << "LFPG/OPAL1A" << false << true;
+        QTest::newRow("SID without STAR") << "EGLL/BIG1E" << true << false;
+    }
+
+    void sharePageListsTheProceduresItHas()
+    {
+        QFETCH(QString, removed);
+        QFETCH(bool, sid);
+        QFETCH(bool, star);
+        if (!removed.isEmpty())
+            plan().terminal()->removeProcedureWaypoints(removed);
+        const QString page = Templating::render(&plan(), QStringLiteral("share.html"), {});
+        const QString summary = page.section(QStringLiteral("<ul>"), 1, 1).section(QStringLiteral("</ul>"), 0, 0);
+        QCOMPARE(summary.contains(QStringLiteral(", SID OPAL1A")), sid);
+        QCOMPARE(summary.contains(QStringLiteral(", STAR BIG1E")), star);
     }
 
     void sharePageGolden()

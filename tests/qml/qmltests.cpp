@@ -4,6 +4,7 @@
 #include "flightplan/document.h"
 #include "flightplan/exporter.h"
 #include "flightplan/flightplan.h"
+#include "flightplan/printmanager.h"
 #include "presentation/itemselectionmodel.h"
 #include "presentation/thememanager.h"
 #include "presentation/xpconnect.h"
@@ -199,6 +200,7 @@ public slots:
         m_templating = std::make_unique<Templating>();
         m_ism = std::make_unique<ItemSelectionModel>(m_database->pointModel(), m_flightplan.get(),
                                                      m_database->pointListModel(), m_database->pointMapModel());
+        m_printManager = std::make_unique<PrintManager>(m_flightplan.get());
         m_themeManager = std::make_unique<ThemeManager>();
         m_xpconnect = std::make_unique<XpConnect>();
         m_usage = std::make_unique<UsageRecorder>();
@@ -220,6 +222,7 @@ public slots:
         context->setContextProperty(QStringLiteral("document"), m_document.get());
         context->setContextProperty(QStringLiteral("exporter"), m_exporter.get());
         context->setContextProperty(QStringLiteral("ism"), m_ism.get());
+        context->setContextProperty(QStringLiteral("printManager"), m_printManager.get());
         context->setContextProperty(QStringLiteral("themeManager"), m_themeManager.get());
         context->setContextProperty(QStringLiteral("ga"), m_usage.get());
         context->setContextProperty(QStringLiteral("testHelper"), m_helper.get());
@@ -234,6 +237,7 @@ public slots:
         m_usage.reset();
         m_xpconnect.reset();
         m_themeManager.reset();
+        m_printManager.reset();
         m_ism.reset();
         m_templating.reset();
         m_exporter.reset();
@@ -258,6 +262,7 @@ private:
     std::unique_ptr<Exporter> m_exporter;
     std::unique_ptr<Templating> m_templating;
     std::unique_ptr<ItemSelectionModel> m_ism;
+    std::unique_ptr<PrintManager> m_printManager;
     std::unique_ptr<ThemeManager> m_themeManager;
     std::unique_ptr<XpConnect> m_xpconnect;
     std::unique_ptr<UsageRecorder> m_usage;

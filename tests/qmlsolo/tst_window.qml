@@ -369,16 +369,17 @@ TestCase {
         var png = "89504e47"
         var jpg = "ffd8"
         var fms = "490a"
+        var pdf = "25504446"
         return [
             {tag: "image, no ending, JPEG filter", kind: "image", name: "map", filter: 0, file: "map.jpg", head: jpg},
             {tag: "image, no ending, PNG filter", kind: "image", name: "map", filter: 1, file: "map.png", head: png},
             {tag: "image, upper-case PNG", kind: "image", name: "MAP.PNG", filter: 0, file: "MAP.PNG", head: png},
             {tag: "image, JPEG ending", kind: "image", name: "m.Jpeg", filter: 1, file: "m.Jpeg", head: jpg},
-            {tag: "pdf, no ending", kind: "pdf", name: "brief", filter: 1, pdf: "brief.pdf"},
-            {tag: "pdf, upper-case ending", kind: "pdf", name: "b.PDF", filter: 0, pdf: "b.PDF"},
+            {tag: "pdf, no ending", kind: "pdf", name: "brief", filter: 1, file: "brief.pdf", head: pdf},
+            {tag: "pdf, upper-case ending", kind: "pdf", name: "b.PDF", filter: 0, file: "b.PDF", head: pdf},
             {tag: "formats, FMS", kind: "formats", name: "plan.fms", filter: 0, file: "plan.fms", head: fms},
             {tag: "formats, upper-case PNG", kind: "formats", name: "x.PNG", filter: 0, file: "x.PNG", head: png},
-            {tag: "formats, upper-case PDF", kind: "formats", name: "b.Pdf", filter: 0, pdf: "b.Pdf"},
+            {tag: "formats, upper-case PDF", kind: "formats", name: "b.Pdf", filter: 0, file: "b.Pdf", head: pdf},
         ]
     }
 
@@ -389,14 +390,6 @@ TestCase {
         document.niew()
         verify(document["import"](fmsFile))
         win.exportAs(folder + "/" + data.name, data.kind, data.filter)
-        if (data.pdf !== undefined) {
-            // The PDF writer comes with the printing service: until then the
-            // exporter refuses, and nothing else is written in its place.
-            verify(test.shown.includes("exporterErrorDialog"))
-            verify(child("exporterErrorDialog").informativeText.indexOf("PDF") >= 0)
-            compare(testHelper.files(folder), ["source.fms"])
-            return
-        }
         tryVerify(function () { return testHelper.exists(folder + "/" + data.file) }, 3000)
         var names = testHelper.files(folder).sort()
         compare(names, [data.file, "source.fms"].sort())
