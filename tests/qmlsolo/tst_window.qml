@@ -396,6 +396,27 @@ TestCase {
         compare(testHelper.head(folder + "/" + data.file, data.head.length / 2), data.head)
     }
 
+    // The picture is written, the upload reaches the loopback service and
+    // the page of the shared plan is reported.
+    function test_shareLink() {
+        reader.setValue("exporter/shareUrl", testHelper.serverUrl("/share"))
+        testHelper.serve("/share/post.php", 200, "")
+        testHelper.clearOpenedUrls()
+        var fmsFile = folder + "/source.fms"
+        testHelper.writeText(fmsFile, "I\n1100 Version\nCYCLE 2403\nNUMENR 2\n28 A DRCT 0.000000 48.000000 2.000000\n"
+                             + "28 B DRCT 0.000000 49.000000 3.000000\n")
+        document.niew()
+        verify(document["import"](fmsFile))
+        win.shareLink()
+        tryVerify(function () { return test.statuses.length > 0 }, 10000)
+        compare(testHelper.requestCount("/share/post.php"), 1)
+        var shared = testHelper.serverUrl("/share/")
+        verify(test.statuses[0].text.startsWith("Exported " + shared), test.statuses[0].text)
+        verify(test.statuses[0].text.endsWith("/480000N0020000E490000N0030000E"), test.statuses[0].text)
+        compare(test.statuses[0].error, false)
+        compare(testHelper.openedUrls, [test.statuses[0].text.substring("Exported ".length)])
+    }
+
     function test_exportDone_data() {
         return [
             {tag: "file", format: 0, target: "/tmp/a.fms", error: false, event: true, formatName: "X-Plane 11/12 FMS (*.fms)"},
