@@ -1,6 +1,7 @@
 #include "airplane/airplanelistmodel.h"
 #include "app/application.h"
 #include "flightplan/generator.h"
+#include "flightplan/printmanager.h"
 #include "presentation/infomanager.h"
 #include "presentation/xpconnect.h"
 #include "support/childprocess.h"
@@ -51,6 +52,11 @@ int startScenario(int argc, char** argv, const char* scenario)
             const bool published = application.engine()->rootContext()->contextProperty("flightplan").value<QObject*>();
             AirplaneListModel::instance()->setCurrentIndex(AirplaneListModel::instance()->getCurrentIndex() == 0 ? 1 : 0);
             QCoreApplication::exit(published ? 0 : 3);
+        });
+    else if (std::strcmp(scenario, "print") == 0)
+        QTimer::singleShot(0, [&application] {
+            const QObject* offered = application.engine()->rootContext()->contextProperty("printManager").value<QObject*>();
+            QCoreApplication::exit(offered != nullptr && offered == PrintManager::instanceOrNull() ? 0 : 3);
         });
     else if (std::strcmp(scenario, "presentation") == 0)
         QTimer::singleShot(0, [&application] {
@@ -239,6 +245,11 @@ private slots:
         const QString log = logLines().join('\n');
         QVERIFY(log.contains("Cannot find UID \"NO/SUCH/POINT\" for selection"));
         QVERIFY(log.contains("Procedure with UID \"NOSUCH/PROC\" not found in database!"));
+    }
+
+    void printManagerOffered()
+    {
+        QCOMPARE(start("print").exitCode, 0);
     }
 
     void documentOffered()

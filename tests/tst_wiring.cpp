@@ -89,7 +89,7 @@ QStringList clientIdLines(const QStringList& log)
 const QStringList creationOrder{
     "TranslationManager", "Constants", "Unit",
     "Database", "XpLoader", "NetLoader", "Tracks", "AirplaneListModel", "Flightplan", "Document", "Exporter", "Templating",
-    "Generator", "ItemSelectionModel", "InfoManager", "ProcedureManager", "ThemeManager", "XpConnect",
+    "Generator", "ItemSelectionModel", "InfoManager", "ProcedureManager", "PrintManager", "ThemeManager", "XpConnect",
 };
 
 } // namespace

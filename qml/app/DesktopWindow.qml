@@ -1,3 +1,4 @@
+import QtCore as Core
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -153,6 +154,16 @@ ApplicationWindow {
         })
         if (!started)
             showExportError(qsTr("Cannot export image to %1").arg(path))
+    }
+
+    // The shared plan carries a picture of the map; without one nothing is sent.
+    function shareLink() {
+        var path = Utility.urlToPath(Core.StandardPaths.writableLocation(Core.StandardPaths.TempLocation)) + "/"
+                + flightplan.general.suggestedFileName + ".jpg"
+        map.grabToImage(function (result) {
+            if (result.saveToFile(path))
+                exporter.share(path)
+        })
     }
 
     function exportFormat(format, path) {
