@@ -126,7 +126,10 @@ public:
         m_server.setAnswer(path.toUtf8(), status, body.toUtf8(), "text/html; charset=utf-8");
     }
     Q_INVOKABLE int requestCount(const QString& path) { return m_server.requestCount(path.toUtf8()); }
-    Q_INVOKABLE void serveTiles(const QString& prefix) { m_server.serveTiles(prefix.toUtf8()); }
+    Q_INVOKABLE void serveTiles(const QString& prefix, int tileSize = 256)
+    {
+        m_server.serveTiles(prefix.toUtf8(), LoopbackHttpServer::Answer::Normal, tileSize);
+    }
     Q_INVOKABLE void clearRequests() { m_server.clearRequests(); }
     // Path and query, and one header in lower case, of every request so far.
     Q_INVOKABLE QStringList requestPaths(const QString& header = QString())

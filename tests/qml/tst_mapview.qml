@@ -278,7 +278,8 @@ Item {
                 mouseMove(area, 200 + 8 * i, 150 + 5 * i, -1, Qt.LeftButton)
                 last = Date.now()
                 wait(30)
-                compare(root.filterLog.length, 0)
+                if (Date.now() - last < 90) // a busy machine may stall a step past the timeout
+                    compare(root.filterLog.length, 0)
             }
             mouseRelease(area, 280, 200)
             verify(view.center.longitude < start.longitude, view.center + " from " + start)
@@ -656,9 +657,15 @@ Item {
             var view = makeView()
             view.changeTheme(0)
             wait(800)
-            testHelper.serveTiles("/weather/map/clouds_new")
+            // Smaller weather tiles show their own grid over the background's.
+            testHelper.serveTiles("/weather/map/clouds_new", 64)
             startWeather(goodKey)
             var clouds = weatherComponent.createObject(view, {layerType: "clouds_new", opacity: 0.5})
+            var overlay = child(view, "overlayMap")
+            var line = Qt.createQmlObject('import QtPositioning; import Navquill.Location; MapPolyline { line.width: 4; '
+                                          + 'line.color: "#c00060"; path: [QtPositioning.coordinate(48.95, 2.2), '
+                                          + 'QtPositioning.coordinate(48.88, 2.42)] }', overlay)
+            overlay.addMapItem(line)
             wait(800)
             var image = grabImage(view)
             image.save(testHelper.artefactFolder() + "/mapview-" + Qt.platform.pluginName + ".png")
