@@ -60,7 +60,7 @@ int startScenario(int argc, char** argv, const char* scenario)
         });
     else if (std::strcmp(scenario, "presentation") == 0)
         QTimer::singleShot(0, [&application] {
-            // The presentation services are offered and wired; "theme" waits for the map view.
+            // The presentation services are offered and wired; "theme" comes from the map view.
             QQmlContext* context = application.engine()->rootContext();
             bool offered = true;
             for (const char* name : {"ism", "infoManager", "procedureManager", "themeManager"})
@@ -71,8 +71,8 @@ int startScenario(int argc, char** argv, const char* scenario)
                 emit info->pointLinkActivated(QStringLiteral("NO/SUCH/POINT"));
                 emit info->displayProcedure(QStringLiteral("NOSUCH/PROC"));
             }
-            const bool noTheme = !context->contextProperty("theme").isValid();
-            QCoreApplication::exit(offered && info != nullptr && noTheme ? 0 : 3);
+            const bool themed = context->contextProperty("theme").value<QObject*>() != nullptr;
+            QCoreApplication::exit(offered && info != nullptr && themed ? 0 : 3);
         });
     else
         QTimer::singleShot(0, [] { QCoreApplication::exit(0); });

@@ -6,4 +6,5 @@ Dialog {
     property string defaultExportFormat
     property string customExportDirectory
     property bool exportToCustomDirectory: false
+    property int fontSizePercent: 100
 }

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QMutex>
 #include <QQmlContext>
@@ -114,6 +115,31 @@ public:
         m_server.setAnswer(path.toUtf8(), status, body.toUtf8(), "text/html; charset=utf-8");
     }
     Q_INVOKABLE int requestCount(const QString& path) { return m_server.requestCount(path.toUtf8()); }
+    Q_INVOKABLE void serveTiles(const QString& prefix, int tileSize = 256)
+    {
+        m_server.serveTiles(prefix.toUtf8(), LoopbackHttpServer::Answer::Normal, tileSize);
+    }
+    Q_INVOKABLE void clearRequests() { m_server.clearRequests(); }
+    // Path and query, and one header in lower case, of every request so far.
+    Q_INVOKABLE QStringList requestPaths(const QString& header = QString())
+    {
+        QStringList out;
+        for (const LoopbackHttpServer::Request& r : m_server.requests())
+            out.append(QString::fromUtf8(header.isEmpty() ? r.path : r.headers.value(header.toUtf8())));
+        return out;
+    }
+    Q_INVOKABLE void setSetting(const QString& key, const QString& value) { Settings::setString(key, value); }
+    // Every file under a folder, relative to it.
+    Q_INVOKABLE QStringList tree(const QString& folder)
+    {
+        QStringList out;
+        QDirIterator it(folder, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            out.append(QDir(folder).relativeFilePath(it.next()));
+        return out;
+    }
+    Q_INVOKABLE bool removeFolder(const QString& path) { return QDir(path).removeRecursively(); }
+    Q_INVOKABLE QString cacheFolder() { return TestEnvironment::cacheFolder(); }
     Q_INVOKABLE int requestTotal() { return int(m_server.requests().size()); }
     // An address on loopback where nothing listens.
     Q_INVOKABLE QString refusedUrl() { return QStringLiteral("http://127.0.0.1:9/changelog"); }

@@ -46,7 +46,7 @@ TestCase {
         compare(component.status, Component.Ready, component.errorString())
         win = component.createObject(null)
         verify(win !== null)
-        startEvents = ga.events
+        startEvents = ga.events.slice() // a copy: init() clears the recorder
         win.quitApplication = function () { test.quits++ }
         win.shown.connect(function (name) { test.shown.push(name) })
         win.statusShown.connect(function (text, error) { test.statuses.push({text: text, error: error}) })
@@ -88,7 +88,10 @@ TestCase {
         verify(child("flightplanPanel").visible)
         verify(child("panelSplitView").visible)
         // Shown as by default: no visibility event.
-        compare(startEvents.filter(function (e) { return e.name !== "page_view" }).length, 0, JSON.stringify(startEvents))
+        // The map view makes its theme current, which counts once per start.
+        compare(startEvents.filter(function (e) { return e.name === "changemaptheme" }).length, 1, JSON.stringify(startEvents))
+        compare(startEvents.filter(function (e) { return e.name !== "page_view" && e.name !== "changemaptheme" }).length, 0,
+                JSON.stringify(startEvents))
         compare(win.title, "Navquill - untitled.fpxml")
         // The splash is open and counts as a dialog.
         verify(win.dialog)
