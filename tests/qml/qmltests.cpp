@@ -3,6 +3,7 @@
 #include "support/loopbackhttpserver.h"
 #include "support/networkguard.h"
 #include "support/testenvironment.h"
+#include "utility/settings.h"
 
 #include <QApplication>
 #include <QDesktopServices>
