@@ -227,6 +227,8 @@ ApplicationWindow {
         splash.open()
     }
 
+    Component.onDestruction: database.finished.disconnect(databaseLoaded)
+
     // Stored while every object still exists.
     Connections {
         target: Qt.application
@@ -644,6 +646,10 @@ ApplicationWindow {
         parent: Overlay.overlay
         anchors.centerIn: parent
         z: splash.z + 1
+        onOpenDatabaseRequested: {
+            splash.close()
+            databaseDialog.open()
+        }
     }
     AirplaneDialog {
         id: airplaneDialog
@@ -703,10 +709,6 @@ ApplicationWindow {
             airacMismatchDialog.databaseCycle = databaseCycle
             airacMismatchDialog.xpCycle = xpCycle
             airacMismatchDialog.open()
-        }
-        onOpenDatabaseRequested: {
-            splash.close()
-            databaseDialog.open()
         }
     }
     TracksUpdateDialog {

@@ -1,9 +1,13 @@
 #include "airplane/airplanelistmodel.h"
 #include "app/application.h"
 #include "database/database.h"
+#include "database/netloader.h"
+#include "database/tracks.h"
+#include "database/xploader.h"
 #include "flightplan/document.h"
 #include "flightplan/exporter.h"
 #include "flightplan/flightplan.h"
+#include "flightplan/generator.h"
 #include "presentation/itemselectionmodel.h"
 #include "presentation/thememanager.h"
 #include "presentation/xpconnect.h"
@@ -19,6 +23,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMutex>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -99,6 +104,7 @@ public:
     }
     Q_INVOKABLE bool writeText(const QString& path, const QString& text)
     {
+        QDir().mkpath(QFileInfo(path).absolutePath());
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly))
             return false;
@@ -190,11 +196,15 @@ public slots:
         m_constants = std::make_unique<Constants>();
         m_unit = std::make_unique<Unit>();
         m_database = std::make_unique<Database>();
+        m_xploader = std::make_unique<XpLoader>(m_database.get());
+        m_netloader = std::make_unique<NetLoader>(m_database.get());
+        m_tracks = std::make_unique<Tracks>(m_database.get());
         m_airplanes = std::make_unique<AirplaneListModel>();
         m_flightplan = std::make_unique<Flightplan>();
         QObject::connect(m_airplanes.get(), &AirplaneListModel::changed, m_flightplan.get(),
                          &Flightplan::airplaneChanged);
         m_document = std::make_unique<Document>(m_flightplan.get());
+        m_generator = std::make_unique<Generator>(m_flightplan.get());
         m_exporter = std::make_unique<Exporter>(m_flightplan.get());
         m_templating = std::make_unique<Templating>();
         m_ism = std::make_unique<ItemSelectionModel>(m_database->pointModel(), m_flightplan.get(),
@@ -214,10 +224,14 @@ public slots:
         context->setContextProperty(QStringLiteral("translationManager"), m_translationManager.get());
         context->setContextProperty(QStringLiteral("unit"), m_unit.get());
         context->setContextProperty(QStringLiteral("database"), m_database.get());
+        context->setContextProperty(QStringLiteral("xploader"), m_xploader.get());
+        context->setContextProperty(QStringLiteral("netloader"), m_netloader.get());
+        context->setContextProperty(QStringLiteral("tracks"), m_tracks.get());
         context->setContextProperty(QStringLiteral("airplanes"), m_airplanes.get());
         context->setContextProperty(QStringLiteral("xpconnect"), m_xpconnect.get());
         context->setContextProperty(QStringLiteral("flightplan"), m_flightplan.get());
         context->setContextProperty(QStringLiteral("document"), m_document.get());
+        context->setContextProperty(QStringLiteral("generator"), m_generator.get());
         context->setContextProperty(QStringLiteral("exporter"), m_exporter.get());
         context->setContextProperty(QStringLiteral("ism"), m_ism.get());
         context->setContextProperty(QStringLiteral("themeManager"), m_themeManager.get());
@@ -237,9 +251,13 @@ public slots:
         m_ism.reset();
         m_templating.reset();
         m_exporter.reset();
+        m_generator.reset();
         m_document.reset();
         m_flightplan.reset();
         m_airplanes.reset();
+        m_tracks.reset();
+        m_netloader.reset();
+        m_xploader.reset();
         m_database.reset();
         m_unit.reset();
         m_constants.reset();
@@ -252,9 +270,13 @@ private:
     std::unique_ptr<Constants> m_constants;
     std::unique_ptr<Unit> m_unit;
     std::unique_ptr<Database> m_database;
+    std::unique_ptr<XpLoader> m_xploader;
+    std::unique_ptr<NetLoader> m_netloader;
+    std::unique_ptr<Tracks> m_tracks;
     std::unique_ptr<AirplaneListModel> m_airplanes;
     std::unique_ptr<Flightplan> m_flightplan;
     std::unique_ptr<Document> m_document;
+    std::unique_ptr<Generator> m_generator;
     std::unique_ptr<Exporter> m_exporter;
     std::unique_ptr<Templating> m_templating;
     std::unique_ptr<ItemSelectionModel> m_ism;

@@ -92,7 +92,9 @@ TestCase {
         compare(win.title, "Navquill - untitled.fpxml")
         // The splash is open and counts as a dialog.
         verify(win.dialog)
-        child("splash").close()
+        // With no database file the splash gives way to the database dialog.
+        tryCompare(child("splash"), "visible", false)
+        child("databaseDialog").close()
         tryCompare(win, "dialog", false)
     }
 
