@@ -94,8 +94,9 @@ Dialog {
                          })
     }
 
+    // The router may be busy before its queued "started" arrives.
     function interrupt() {
-        if (running) {
+        if (running || generator.isBusy()) {
             cancelled = true
             generator.stop()
         }
@@ -121,12 +122,16 @@ Dialog {
         departureBox.forceActiveFocus()
     }
 
-    onClosed: {
+    // At once, not after the closing: a result arriving meanwhile is not taken.
+    onAboutToHide: {
         if (generator.isBusy()) {
             cancelled = true
             generator.stop()
-            return
         }
+    }
+    onClosed: {
+        if (generator.isBusy())
+            return
         departureBox.currentIndex = -1
         arrivalBox.currentIndex = -1
     }
@@ -176,7 +181,14 @@ Dialog {
         valueRole: "role_uid"
         editable: true
         selectTextByMouse: true
-        onEditTextChanged: valid = false
+        // Only the user's typing: a text not yet confirmed never counts as valid.
+        Connections {
+            target: contentItem
+            ignoreUnknownSignals: true
+            function onTextEdited() {
+                valid = false
+            }
+        }
     }
 
     component StatusIcon: TintedImage {
