@@ -51,6 +51,10 @@ TestCase {
         id: aboutDialog
     }
 
+    PreferencesDialog {
+        id: realPreferences
+    }
+
     Component {
         id: splashComponent
         SplashDialog {
@@ -271,5 +275,15 @@ TestCase {
         tryCompare(aboutDialog, "visible", false)
         compare(events("page_view").length, before + 1)
         compare(events("page_view")[before].location, "/about")
+    }
+
+    function test_9_desktopFallback() {
+        realPreferences.forceDefaultExportToDesktop()
+        verify(realPreferences.exportToCustomDirectory)
+        var folder = realPreferences.customExportDirectory
+        verify(folder.length > 0 && !folder.startsWith("file:"), folder)
+        compare(reader.value("exporter/customExportDirectory"), folder)
+        compare(reader.value("exporter/exportToCustomDirectory"), true)
+        compare(reader.value("exporter/exportToFmsDirectory"), false)
     }
 }

@@ -55,6 +55,13 @@ TestCase {
         waitForRendering(win.contentItem)
     }
 
+    // A window's start-up load ends, and the dialog it opens closes, before the window goes.
+    function dismissStart(window) {
+        tryCompare(findChild(window, "splash"), "visible", false, 10000)
+        findChild(window, "databaseDialog").close()
+        tryCompare(findChild(window, "databaseDialog"), "visible", false)
+    }
+
     function cleanupTestCase() {
         if (win)
             win.destroy()
@@ -129,6 +136,7 @@ TestCase {
         var again = Qt.createComponent("qrc:/qml/app/DesktopWindow.qml").createObject(null)
         verify(!findChild(again, "lowSegmentVisibilityButton").checked)
         verify(findChild(again, "highSegmentVisibilityButton").checked)
+        dismissStart(again)
         again.destroy()
         child("settingsMap").lowSegmentVisibility = true
     }
@@ -144,6 +152,7 @@ TestCase {
         compare(events("sidepanel")[0].params.visible, false)
         compare(events("flightplanpanel").length, 1)
         compare(events("flightplanpanel")[0].params.visible, false)
+        dismissStart(again)
         again.destroy()
         child("settingsWindow").sidePannelVisibility = true
         child("settingsWindow").flightplanTableVisibility = true
