@@ -238,6 +238,8 @@ ApplicationWindow {
         splash.open()
     }
 
+    Component.onDestruction: database.finished.disconnect(databaseLoaded)
+
     // Stored while every object still exists.
     Connections {
         target: Qt.application
@@ -655,6 +657,10 @@ ApplicationWindow {
         parent: Overlay.overlay
         anchors.centerIn: parent
         z: splash.z + 1
+        onOpenDatabaseRequested: {
+            splash.close()
+            databaseDialog.open()
+        }
     }
     AirplaneDialog {
         id: airplaneDialog
@@ -714,10 +720,6 @@ ApplicationWindow {
             airacMismatchDialog.databaseCycle = databaseCycle
             airacMismatchDialog.xpCycle = xpCycle
             airacMismatchDialog.open()
-        }
-        onOpenDatabaseRequested: {
-            splash.close()
-            databaseDialog.open()
         }
     }
     TracksUpdateDialog {

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QMutex>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -90,6 +91,7 @@ public:
     }
     Q_INVOKABLE bool writeText(const QString& path, const QString& text)
     {
+        QDir().mkpath(QFileInfo(path).absolutePath());
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly))
             return false;

@@ -55,6 +55,13 @@ TestCase {
         waitForRendering(win.contentItem)
     }
 
+    // A window's start-up load ends, and the dialog it opens closes, before the window goes.
+    function dismissStart(window) {
+        tryCompare(findChild(window, "splash"), "visible", false, 10000)
+        findChild(window, "databaseDialog").close()
+        tryCompare(findChild(window, "databaseDialog"), "visible", false)
+    }
+
     function cleanupTestCase() {
         if (win)
             win.destroy()
@@ -95,7 +102,9 @@ TestCase {
         compare(win.title, "Navquill - untitled.fpxml")
         // The splash is open and counts as a dialog.
         verify(win.dialog)
-        child("splash").close()
+        // With no database file the splash gives way to the database dialog.
+        tryCompare(child("splash"), "visible", false)
+        child("databaseDialog").close()
         tryCompare(win, "dialog", false)
     }
 
@@ -130,6 +139,7 @@ TestCase {
         var again = Qt.createComponent("qrc:/qml/app/DesktopWindow.qml").createObject(null)
         verify(!findChild(again, "lowSegmentVisibilityButton").checked)
         verify(findChild(again, "highSegmentVisibilityButton").checked)
+        dismissStart(again)
         again.destroy()
         child("settingsMap").lowSegmentVisibility = true
     }
@@ -145,6 +155,7 @@ TestCase {
         compare(events("sidepanel")[0].params.visible, false)
         compare(events("flightplanpanel").length, 1)
         compare(events("flightplanpanel")[0].params.visible, false)
+        dismissStart(again)
         again.destroy()
         child("settingsWindow").sidePannelVisibility = true
         child("settingsWindow").flightplanTableVisibility = true
