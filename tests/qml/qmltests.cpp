@@ -16,6 +16,7 @@
 #include "utility/translationmanager.h"
 #include "utility/unit.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -264,6 +265,14 @@ private:
     std::unique_ptr<TestHelper> m_helper;
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(navquill, QmlTestSetup)
+// The charts draw through widgets' text controls: they need a QApplication,
+// which the test runner uses when one exists already.
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    QTEST_SET_MAIN_SOURCE_PATH
+    QmlTestSetup setup;
+    return quick_test_main_with_setup(argc, argv, "navquill", QUICK_TEST_SOURCE_DIR, &setup);
+}
 
 #include "qmltests.moc"
