@@ -173,9 +173,7 @@ Item {
                 if (shown.length === 0 || String(shown[shown.length - 1]) !== String(state))
                     shown.push(state)
                 if (w === 600 || w === 700 || w === 800)
-                    page.grabToImage(function (result) {
-                        result.saveToFile(testHelper.artefactFolder() + "/page-footer-" + page.width + ".png")
-                    })
+                    grabImage(page).save(testHelper.artefactFolder() + "/page-footer-" + page.width + ".png")
             }
             compare(shown, [[true, true, true], [true, true, false], [true, false, false], [false, false, false]])
             verify(page.tabBar.visible)
@@ -203,9 +201,7 @@ Item {
             compare(findChild(value, "value").color, value.red)
             if (data.tag === "block fuel") {
                 page.tabBar.currentIndex = 2
-                page.grabToImage(function (result) {
-                    result.saveToFile(testHelper.artefactFolder() + "/page-fuel-warning.png")
-                })
+                grabImage(page).save(testHelper.artefactFolder() + "/page-fuel-warning.png")
             }
             airplanes.current = null
             verify(!value.warning)
@@ -235,6 +231,21 @@ Item {
             compare(page.briefing.text, "OFP 1")
             page.tabBar.currentIndex = 3
             compare(page.briefing.text, "OFP 2")
+        }
+
+        function test_tabPictures() {
+            flightplan.setCount(5)
+            flightplan.distance = 420
+            flightplan.duration = 3725
+            for (let tab = 0; tab < 4; ++tab) {
+                page.tabBar.currentIndex = tab
+                for (const w of [600, 700, 800]) {
+                    page.width = w
+                    waitForRendering(page)
+                    grabImage(page).save(testHelper.artefactFolder() + "/page-tab" + tab + "-" + w + ".png")
+                }
+            }
+            compare(page.tableView.count, 5)
         }
 
         function test_needselection() {

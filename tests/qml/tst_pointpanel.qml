@@ -174,9 +174,7 @@ Item {
             compare(ism.clears, data.clears)
             tryCompare(panel.countLabel, "text", data.rows + " points filtered")
             if (data.tag === "a third")
-                panel.grabToImage(function (result) {
-                    result.saveToFile(testHelper.artefactFolder() + "/points-search.png")
-                })
+                grabImage(panel).save(testHelper.artefactFolder() + "/points-search.png")
         }
 
         function test_escapeEnterClear() {

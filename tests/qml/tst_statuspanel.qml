@@ -38,6 +38,7 @@ Item {
             compare(status.label.text, "AIRAC 2401 | N45 E007")
             status.cycle = "2402"
             compare(status.label.text, "AIRAC 2402 | N45 E007")
+            grabImage(status).save(testHelper.artefactFolder() + "/status-rest.png")
         }
 
         function test_states_data() {
@@ -64,9 +65,7 @@ Item {
             // Changes at the time of a message wait for the rest line.
             status.position = "N1"
             compare(status.label.text, "<b>Exported</b>")
-            status.grabToImage(function (result) {
-                result.saveToFile(testHelper.artefactFolder() + "/status-" + data.tag.replace(" ", "-") + ".png")
-            })
+            grabImage(status).save(testHelper.artefactFolder() + "/status-" + data.tag.replace(" ", "-") + ".png")
         }
 
         function test_fade() {

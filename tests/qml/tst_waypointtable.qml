@@ -138,9 +138,7 @@ Item {
             verify(!findChild(last, "col1").visible)
             verify(!findChild(last, "col2").visible)
             compare(findChild(r, "col9").text, "<b>x")
-            tableView.grabToImage(function (result) {
-                result.saveToFile(testHelper.artefactFolder() + "/table-" + data.width + ".png")
-            })
+            grabImage(tableView).save(testHelper.artefactFolder() + "/table-" + data.width + ".png")
         }
 
         function test_endButtons() {
