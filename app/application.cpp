@@ -14,6 +14,7 @@
 #include "flightplan/flightplan.h"
 #include "flightplan/waypoint.h"
 #include "location/locationmodule.h"
+#include "database/xploader.h"
 #include "utility/constants.h"
 #include "utility/settings.h"
 #include "utility/templating.h"
@@ -40,6 +41,7 @@ struct Application::Objects
     Constants* constants = nullptr;
     Unit* unit = nullptr;
     Database* database = nullptr;
+    XpLoader* xploader = nullptr;
     NetLoader* netloader = nullptr;
     Tracks* tracks = nullptr;
     AirplaneListModel* airplanes = nullptr;
@@ -166,6 +168,7 @@ void Application::startAnalytics()
 void Application::createSubsystems()
 {
     m_objects->database = own<Database>();
+    m_objects->xploader = own<XpLoader>(m_objects->database);
     m_objects->netloader = own<NetLoader>(m_objects->database);
     m_objects->tracks = own<Tracks>(m_objects->database);
     m_objects->airplanes = own<AirplaneListModel>();
@@ -185,6 +188,7 @@ void Application::setUpQml(QQmlContext* context)
     context->setContextProperty(QStringLiteral("translationManager"), m_objects->translationManager);
     context->setContextProperty(QStringLiteral("unit"), m_objects->unit);
     context->setContextProperty(QStringLiteral("database"), m_objects->database);
+    context->setContextProperty(QStringLiteral("xploader"), m_objects->xploader);
     context->setContextProperty(QStringLiteral("netloader"), m_objects->netloader);
     context->setContextProperty(QStringLiteral("tracks"), m_objects->tracks);
     context->setContextProperty(QStringLiteral("airplanes"), m_objects->airplanes);

@@ -16,7 +16,6 @@
 
 #include <algorithm>
 
-
 namespace {
 
 // Plain printable ASCII, which QDebug quotes without escaping anything.
@@ -54,10 +53,7 @@ Database::Database()
     qRegisterMetaType<Record>();
     qRegisterMetaType<Procedure*>();
 
-    m_points.setGate(&m_gate);
-    m_segments.setGate(&m_gate);
-    m_procedures.setGate(&m_gate);
-    m_runways.setGate(&m_gate);
+    forEachModel([this](auto& model) { model.setGate(&m_gate); });
 
     // Both lists show the points in one UID order, ranked once per reset.
     const auto uidOrder = std::make_shared<UidOrder>(&m_points);
@@ -68,6 +64,12 @@ Database::Database()
     m_airportList.setTypeFilter(true, Point::AIRP);
     m_pointMap.setItemModel(&m_points);
     m_segmentMap.setItemModel(&m_segments);
+    m_runwayMap.setItemModel(&m_runways);
+    m_boundaryMap.setItemModel(&m_boundaries);
+    m_taxiwayMap.setItemModel(&m_taxiways);
+    m_paintlightMap.setItemModel(&m_paintlights);
+    m_taxinameMap.setItemModel(&m_taxinames);
+    m_startupMap.setItemModel(&m_startups);
 
     connect(this, &Database::loaded, this, &Database::updated);
     connect(this, &Database::updated, this, &Database::invalidateModels);
@@ -275,11 +277,8 @@ void Database::clear()
     changeStep();
     m_cycle.clear();
     // Silently: the views are reset on the GUI thread once the store is idle.
-    m_points.clearRows();
+    forEachModel([](auto& model) { model.clearRows(); });
     m_lastDuplicateUids.clear();
-    m_segments.clearRows();
-    m_procedures.clearRows();
-    m_runways.clearRows();
     m_runwayIndex.clear();
     emit updated();
 }
@@ -291,7 +290,8 @@ bool Database::empty()
     ReadGate::Reading reading(&m_gate);
     if (!reading)
         return true;
-    const bool empty = m_points.count() == 0 || m_segments.count() == 0;
+    const bool empty = m_boundaries.count() == 0 || m_points.count() == 0 || m_runways.count() == 0
+        || m_segments.count() == 0 || m_taxiways.count() == 0;
     if (onGuiThread())
         m_shownEmpty = empty;
     return empty;
@@ -400,6 +400,67 @@ void Database::storePoint(Point* point)
     m_points.append(uid, point);
 }
 
+
+namespace {
+
+template<typename T>
+void appendItem(BaseModel<T>& model, T* item)
+{
+    model.append(item != nullptr ? item->uid() : QString(), item);
+}
+
+} // namespace
+
+void Database::addBoundary(Boundary* boundary)
+{
+    appendItem(m_boundaries, boundary);
+}
+
+void Database::addTaxiway(Taxiway* taxiway)
+{
+    appendItem(m_taxiways, taxiway);
+}
+
+void Database::addPaintlight(Paintlight* paintlight)
+{
+    appendItem(m_paintlights, paintlight);
+}
+
+void Database::addTaxiname(Taxiname* taxiname)
+{
+    appendItem(m_taxinames, taxiname);
+}
+
+void Database::addStartup(Startup* startup)
+{
+    appendItem(m_startups, startup);
+}
+
+void Database::addProcedure(Procedure* procedure)
+{
+    appendItem(m_procedures, procedure);
+}
+
+void Database::addRunway(Runway* runway)
+{
+    appendItem(m_runways, runway);
+    indexRunway(runway);
+}
+
+void Database::indexRunway(Runway* runway)
+{
+    if (runway == nullptr)
+        return;
+    const QString code = runway->airportCode();
+    for (const QString& name : {runway->name(), runway->endName(0, false), runway->endName(1, false)}) {
+        if (name.isEmpty())
+            continue; // an end without designator; lookups refuse the empty name
+        const QPair<QString, QString> key(code, name);
+        if (!m_runwayIndex.contains(key))
+            m_runwayIndex.insert(key, runway);
+    }
+}
+
 quint64 Database::revision()
 {
     if (m_gate.busy() != 0)
@@ -489,10 +550,7 @@ void Database::invalidateModels()
     if (!reading)
         return;
     m_resetPending = false;
-    m_points.reset();
-    m_segments.reset();
-    m_procedures.reset();
-    m_runways.reset();
+    forEachModel([](auto& model) { model.reset(); });
     MapProxyModel* const maps[] = {&m_segmentMap, &m_boundaryMap, &m_pointMap, &m_runwayMap,
                                    &m_taxiwayMap, &m_paintlightMap, &m_taxinameMap, &m_startupMap};
     for (MapProxyModel* map : maps)
@@ -505,136 +563,6 @@ void Database::invalidateModels()
     segmentCount();
     empty();
 }
-
-// --- Procedures -----------------------------------------------------------
-
-void Database::addProcedure(Procedure* procedure)
-{
-    m_procedures.append(procedure != nullptr ? procedure->uid() : QString(), procedure);
-}
-
-int Database::procedureCount()
-{
-    return instance()->m_procedures.count();
-}
-
-bool Database::hasProcedures(const Point* airport)
-{
-    if (airport == nullptr)
-        return false;
-    const QString code = airport->code();
-    for (const Procedure* procedure : instance()->m_procedures.items()) {
-        if (procedure != nullptr && procedure->isTerminal(code))
-            return true;
-    }
-    return false;
-}
-
-QList<Procedure*> Database::procedures(const Point* airport, int type)
-{
-    QList<Procedure*> found;
-    if (airport == nullptr)
-        return found;
-    const QString code = airport->code();
-    for (Procedure* procedure : instance()->m_procedures.items()) {
-        if (procedure != nullptr && procedure->isTerminal(code) && (type == 0 || procedure->type() == type))
-            found.append(procedure);
-    }
-    return found;
-}
-
-QList<Procedure*> Database::procedures(const QString& airportCode, int type, const QString& pattern)
-{
-    QList<Procedure*> found;
-    if (pattern.isEmpty())
-        return found;
-    for (Procedure* procedure : instance()->m_procedures.items()) {
-        if (procedure != nullptr && procedure->isTerminal(airportCode) && procedure->type() == type
-            && procedure->matches(pattern))
-            found.append(procedure);
-    }
-    return found;
-}
-
-QList<Procedure*> Database::proceduresThrough(const Point* point, const Point* airport, int type)
-{
-    QList<Procedure*> found;
-    if (point == nullptr)
-        return found;
-    const QString uid = point->uid();
-    const QString airportCode = airport != nullptr ? airport->code() : QString();
-    const bool atAirport = airport != nullptr && uid == airport->uid();
-    for (Procedure* procedure : instance()->m_procedures.items()) {
-        if (procedure == nullptr)
-            continue;
-        if (airport != nullptr && !procedure->isTerminal(airportCode))
-            continue;
-        if (type != 0 && procedure->type() != type)
-            continue;
-        if (atAirport) {
-            found.append(procedure);
-            continue;
-        }
-        // SIDs by their exits, STARs and approaches by their entries.
-        if (procedure->hasEndpoint(uid))
-            found.append(procedure);
-    }
-    return found;
-}
-
-// --- Runways ---
-
-void Database::addRunway(Runway* runway)
-{
-    m_runways.append(runway != nullptr ? runway->uid() : QString(), runway);
-    indexRunway(runway);
-}
-
-void Database::indexRunway(Runway* runway)
-{
-    if (runway == nullptr)
-        return;
-    const QString code = runway->airportCode();
-    for (const QString& name : {runway->name(), runway->endName(0, false), runway->endName(1, false)}) {
-        if (name.isEmpty())
-            continue; // an end without designator; lookups refuse the empty name
-        const QPair<QString, QString> key(code, name);
-        if (!m_runwayIndex.contains(key))
-            m_runwayIndex.insert(key, runway);
-    }
-}
-
-Runway* Database::runway(const QString& uid)
-{
-    return instance()->m_runways.item(uid);
-}
-
-Runway* Database::runway(const QString& airportCode, const QString& name)
-{
-    const Point* airport = point(Airport::uidFromCode(airportCode), true);
-    return airport != nullptr ? runway(airport, name) : nullptr;
-}
-
-Runway* Database::runway(const Point* airport, const QString& name)
-{
-    if (airport == nullptr || name.isEmpty())
-        return nullptr;
-    return instance()->m_runwayIndex.value(QPair<QString, QString>(airport->code(), name), nullptr);
-}
-
-QList<Runway*> Database::runways(const Point* airport)
-{
-    QList<Runway*> attached;
-    if (airport == nullptr)
-        return attached;
-    for (Runway* runway : instance()->m_runways.items()) {
-        if (runway != nullptr && runway->isAttachedTo(airport))
-            attached.append(runway);
-    }
-    return attached;
-}
-
-// --- end of runways ---
 
 // --- Downloaded database file ---
 

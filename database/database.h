@@ -4,6 +4,8 @@
 #include "database/mapproxymodel.h"
 #include "flightplan/routinggraph.h"
 #include "items/basemodel.h"
+#include "items/boundary.h"
+#include "items/paintlight.h"
 #include "items/point.h"
 #include "items/procedure.h"
 #include "items/runway.h"
@@ -16,6 +18,9 @@
 #include <QString>
 #include <QThread>
 
+#include "items/startup.h"
+#include "items/taxiname.h"
+#include "items/taxiway.h"
 #include "utility/readgate.h"
 #include "utility/singleton.h"
 
@@ -180,6 +185,10 @@ public:
     // the point is the airport, else SIDs by exit and STARs and approaches
     // by entry.
     static QList<Procedure*> proceduresThrough(const Point* point, const Point* airport = nullptr, int type = 0);
+    static Procedure* procedureThrough(const Point* point, const Point* airport, int type);
+    // The distinct exits of the airport's SIDs, entries of its STARs, in order.
+    static QList<Point*> sidExitPoints(const Point* airport);
+    static QList<Point*> starEntryPoints(const Point* airport);
     // --- end of procedures ------------------------------------------------
 
     // --- Runways ---
@@ -194,6 +203,8 @@ public:
     static Runway* runway(const Point* airport, const QString& name);
     // The runways attached to the airport, in list order.
     static QList<Runway*> runways(const Point* airport);
+    // The end names of the airport's runways as stored, end 0 before end 1.
+    static QStringList runwayEndNames(const Point* airport);
     // --- end of runways ---
 
     // --- Downloaded database file ---
@@ -204,6 +215,19 @@ public:
     // isDatabaseFile; on any failure the old file stays as it was.
     Q_INVOKABLE bool writeBinFile(const QByteArray& bytes);
     // --- end of downloaded database file ---
+
+    // --- Airport ground items: taken without lock or change step, by the
+    // airport reader inside the update bracket.
+    BaseModel<Boundary>* boundaryModel() { return &m_boundaries; }
+    BaseModel<Taxiway>* taxiwayModel() { return &m_taxiways; }
+    BaseModel<Paintlight>* paintlightModel() { return &m_paintlights; }
+    BaseModel<Taxiname>* taxinameModel() { return &m_taxinames; }
+    BaseModel<Startup>* startupModel() { return &m_startups; }
+    void addBoundary(Boundary* boundary);
+    void addTaxiway(Taxiway* taxiway);
+    void addPaintlight(Paintlight* paintlight);
+    void addTaxiname(Taxiname* taxiname);
+    void addStartup(Startup* startup);
 
 signals:
     void updated();
@@ -232,6 +256,20 @@ private:
     // 1032 times, so a larger claim is refused (with a warning naming the
     // source) before anything is allocated from it.
     static QByteArray uncompressed(const QByteArray& bytes, const QString& source);
+    // Calls work with each of the nine item models, in file order.
+    template<typename Work>
+    void forEachModel(Work work)
+    {
+        work(m_points);
+        work(m_procedures);
+        work(m_segments);
+        work(m_runways);
+        work(m_boundaries);
+        work(m_taxiways);
+        work(m_paintlights);
+        work(m_taxinames);
+        work(m_startups);
+    }
     void deleteItems();
     // Shows a coordinate point added from the map.
     void coordPointAdded();
@@ -244,6 +282,7 @@ private:
     // per-point index; false (and nothing) while a fill runs, when the list
     // itself must be walked.
     bool indexedSegments(const Point* point, QList<Segment*>* segments);
+    void indexRunway(Runway* runway);
 
 #ifdef NAVQUILL_TSAN
     // A lock the thread sanitizer sees (it cannot see into Qt's).
@@ -256,6 +295,7 @@ private:
     std::shared_ptr<Routing::Graph> m_graph;
 
     // --- item models
+    BaseModel<Boundary> m_boundaries;
     BaseModel<Point> m_points;
     // Per UID found taken, the last UID its duplicates were given.
     QHash<QString, QString> m_lastDuplicateUids;
@@ -264,10 +304,13 @@ private:
     // Runways and their index by (airport code, runway or end name).
     BaseModel<Runway> m_runways;
     QHash<QPair<QString, QString>, Runway*> m_runwayIndex;
-    void indexRunway(Runway* runway);
     // Built once per revision under the lock, dropped by the change step.
     QHash<const Point*, QList<Segment*>> m_segmentIndex;
     quint64 m_segmentIndexRevision = 0;
+    BaseModel<Taxiway> m_taxiways;
+    BaseModel<Paintlight> m_paintlights;
+    BaseModel<Taxiname> m_taxinames;
+    BaseModel<Startup> m_startups;
 
     // --- proxies
     ListProxyModel m_pointList;

@@ -151,9 +151,9 @@ bool Database::readSections(QDataStream& in, int detail)
     loaded(m_points.count(), "points");
 
     emit progress(tr("Loading procedures..."));
-    if (readCount(in) != 0)
+    if (!readSection(in, m_procedures))
         return failed("procedures");
-    loaded(0, "procedures");
+    loaded(m_procedures.count(), "procedures");
 
     emit progress(tr("Loading segments..."));
     if (!readSection(in, m_segments))
@@ -161,49 +161,55 @@ bool Database::readSections(QDataStream& in, int detail)
     loaded(m_segments.count(), "segments");
 
     emit progress(tr("Loading runways..."));
-    if (readCount(in) != 0)
+    if (!readSection(in, m_runways))
         return failed("runways");
-    loaded(0, "runways");
+    m_runwayIndex.reserve(3 * m_runways.count());
+    for (Runway* runway : m_runways.items())
+        indexRunway(runway);
+    loaded(m_runways.count(), "runways");
 
     emit progress(tr("Loading aiport boundaries..."));
-    if (readCount(in) != 0)
+    if (!readSection(in, m_boundaries))
         return failed("boundaries");
-    loaded(0, "boundaries");
+    loaded(m_boundaries.count(), "boundaries");
 
     emit progress(tr("Loading taxiways..."));
-    if (readCount(in) != 0)
+    if (!readSection(in, m_taxiways))
         return failed("taxiways");
-    loaded(0, "taxiways");
+    loaded(m_taxiways.count(), "taxiways");
 
+    // The three largest sections come last, so that limited detail skips
+    // them without parsing.
     if (detail != 0)
         return true;
 
     emit progress(tr("Loading ground paintings..."));
-    if (readCount(in) != 0)
+    if (!readSection(in, m_paintlights))
         return failed("paintings and lights");
-    loaded(0, "paintings and lights");
+    loaded(m_paintlights.count(), "paintings and lights");
 
     emit progress(tr("Loading taxi names..."));
-    if (readCount(in) != 0)
+    if (!readSection(in, m_taxinames))
         return failed("taxi names");
-    loaded(0, "taxi names");
+    loaded(m_taxinames.count(), "taxi names");
 
     emit progress(tr("Loading startup points..."));
-    if (readCount(in) != 0)
+    if (!readSection(in, m_startups))
         return failed("startups");
-    loaded(0, "startups");
+    loaded(m_startups.count(), "startups");
     return true;
 }
 
 void Database::deleteItems()
 {
     // Items of a failed read: nobody was given them, the store was busy.
-    const QList<Point*> points = m_points.items();
-    const QList<Segment*> segments = m_segments.items();
-    m_points.clearRows();
-    m_segments.clearRows();
-    qDeleteAll(segments);
-    qDeleteAll(points);
+    forEachModel([](auto& model) {
+        const auto items = model.items();
+        model.clearRows();
+        qDeleteAll(items);
+    });
+    m_runwayIndex.clear();
+    m_lastDuplicateUids.clear();
 }
 
 bool Database::writeFile()
@@ -222,14 +228,22 @@ bool Database::writeFile()
         const auto saved = [](qsizetype count, const char* kind) { qInfo() << "Saved" << count << kind; };
         out << m_points.items();
         saved(m_points.count(), "points");
-        out << quint32(0);
-        saved(0, "procedures");
+        out << m_procedures.items();
+        saved(m_procedures.count(), "procedures");
         out << m_segments.items();
         saved(m_segments.count(), "segments");
-        for (const char* kind : {"runways", "boundaries", "taxiways", "paintings and lights", "taxi names", "startups"}) {
-            out << quint32(0);
-            saved(0, kind);
-        }
+        out << m_runways.items();
+        saved(m_runways.count(), "runways");
+        out << m_boundaries.items();
+        saved(m_boundaries.count(), "boundaries");
+        out << m_taxiways.items();
+        saved(m_taxiways.count(), "taxiways");
+        out << m_paintlights.items();
+        saved(m_paintlights.count(), "paintings and lights");
+        out << m_taxinames.items();
+        saved(m_taxinames.count(), "taxi names");
+        out << m_startups.items();
+        saved(m_startups.count(), "startups");
         if (out.status() != QDataStream::Ok) {
             qWarning() << "Cannot serialise the database for" << m_filePath;
             file.cancelWriting();

@@ -4,9 +4,12 @@
 
 #include "database/database.h"
 
+#include "items/airport.h"
+
 #include <QDebug>
 #include <QRandomGenerator64>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -35,26 +38,31 @@ void walk(const BaseModel<T>& model, Visit visit)
     }
 }
 
-bool isIcaoCode(const QString& code)
-{
-    if (code.size() != 4)
-        return false;
-    for (const QChar c : code) {
-        if (!c.isLetter())
-            return false;
-    }
-    return true;
-}
-
-// Until the runway list joins the store every airport counts as suitable.
-bool hasSuitableRunway(const Point* /*airport*/)
-{
-    return true;
-}
-
 bool isAirportWithIcaoCode(const Point* point)
 {
-    return point->type() == Point::AIRP && isIcaoCode(point->code());
+    return point->type() == Point::AIRP && Airport::isIcaoCode(point->code());
+}
+
+// Airport::hasSuitableRunway, for any point of type AIRP.
+bool hasSuitableRunway(const Point* airport)
+{
+    const QList<Runway*> runways = Database::runways(airport);
+    return std::any_of(runways.cbegin(), runways.cend(), [](const Runway* runway) { return runway->isPavedAndLong(); });
+}
+
+// The distinct entry or exit UIDs of the procedures in order, resolved.
+QList<Point*> endPoints(const QList<Procedure*>& procedures, bool exits)
+{
+    QList<Point*> points;
+    for (const Procedure* procedure : procedures) {
+        const QStringList uids = exits ? procedure->outputsHtml(false) : procedure->inputsHtml(false);
+        for (const QString& uid : uids) {
+            Point* point = Database::point(uid, true);
+            if (point != nullptr && !points.contains(point))
+                points.append(point);
+        }
+    }
+    return points;
 }
 
 } // namespace
@@ -84,8 +92,7 @@ Point* Database::pointByUid(QString uid, bool warn)
 
 Point* Database::airport(const QString& code, bool warn)
 {
-    // An airport's UID is its code.
-    return point(code, warn);
+    return point(Airport::uidFromCode(code), warn);
 }
 
 Point* Database::pointAt(int row)
@@ -389,4 +396,159 @@ QString Database::getOrAddCoordPointUid(const QGeoCoordinate& coordinate)
     }
     const Point* made = getOrAddCoordPoint(coordinate, true);
     return made != nullptr ? made->uid() : QString();
+}
+
+// --- Procedures
+
+int Database::procedureCount()
+{
+    Database* db = instance();
+    ReadGate::Reading reading(&db->m_gate);
+    return reading ? db->m_procedures.count() : 0;
+}
+
+Procedure* Database::procedure(const QString& uid, bool warn)
+{
+    Database* db = instance();
+    ReadGate::Reading reading(&db->m_gate);
+    if (!reading)
+        return nullptr;
+    return findByUid(db->m_procedures, uid, warn, "Procedure");
+}
+
+bool Database::hasProcedures(const Point* airport)
+{
+    Database* db = instance();
+    ReadGate::Reading reading(&db->m_gate);
+    if (!reading || airport == nullptr)
+        return false;
+    const QString code = airport->code();
+    bool found = false;
+    walk(db->m_procedures, [&](const Procedure* procedure) {
+        found = procedure->isTerminal(code);
+        return found;
+    });
+    return found;
+}
+
+QList<Procedure*> Database::procedures(const Point* airport, int type)
+{
+    QList<Procedure*> found;
+    Database* db = instance();
+    ReadGate::Reading reading(&db->m_gate);
+    if (!reading || airport == nullptr)
+        return found;
+    const QString code = airport->code();
+    walk(db->m_procedures, [&](Procedure* procedure) {
+        if (procedure->isTerminal(code) && (type == 0 || procedure->type() == type))
+            found.append(procedure);
+        return false;
+    });
+    return found;
+}
+
+QList<Procedure*> Database::procedures(const QString& airportCode, int type, const QString& pattern)
+{
+    QList<Procedure*> found;
+    Database* db = instance();
+    ReadGate::Reading reading(&db->m_gate);
+    if (!reading || pattern.isEmpty())
+        return found;
+    walk(db->m_procedures, [&](Procedure* procedure) {
+        if (procedure->isTerminal(airportCode) && procedure->type() == type && procedure->matches(pattern))
+            found.append(procedure);
+        return false;
+    });
+    return found;
+}
+
+QList<Procedure*> Database::proceduresThrough(const Point* point, const Point* airport, int type)
+{
+    QList<Procedure*> found;
+    Database* db = instance();
+    ReadGate::Reading reading(&db->m_gate);
+    if (!reading || point == nullptr)
+        return found;
+    const QString uid = point->uid();
+    const QString airportCode = airport != nullptr ? airport->code() : QString();
+    const bool atAirport = airport != nullptr && uid == airport->uid();
+    walk(db->m_procedures, [&](Procedure* procedure) {
+        if (airport != nullptr && !procedure->isTerminal(airportCode))
+            return false;
+        if (type != 0 && procedure->type() != type)
+            return false;
+        // Every procedure of the airport itself; else SIDs by their exits,
+        // STARs and approaches by their entries.
+        if (atAirport || procedure->hasEndpoint(uid))
+            found.append(procedure);
+        return false;
+    });
+    return found;
+}
+
+Procedure* Database::procedureThrough(const Point* point, const Point* airport, int type)
+{
+    const QList<Procedure*> through = proceduresThrough(point, airport, type);
+    return through.isEmpty() ? nullptr : through.first();
+}
+
+QList<Point*> Database::sidExitPoints(const Point* airport)
+{
+    return endPoints(procedures(airport, Procedure::SID), true);
+}
+
+QList<Point*> Database::starEntryPoints(const Point* airport)
+{
+    return endPoints(procedures(airport, Procedure::STAR), false);
+}
+
+// --- Runways
+
+Runway* Database::runway(const QString& uid)
+{
+    Database* db = instance();
+    ReadGate::Reading reading(&db->m_gate);
+    return reading ? db->m_runways.item(uid) : nullptr;
+}
+
+Runway* Database::runway(const QString& airportCode, const QString& name)
+{
+    const Point* airport = point(Airport::uidFromCode(airportCode), true);
+    return airport != nullptr ? runway(airport, name) : nullptr;
+}
+
+Runway* Database::runway(const Point* airport, const QString& name)
+{
+    Database* db = instance();
+    ReadGate::Reading reading(&db->m_gate);
+    if (!reading || airport == nullptr || name.isEmpty())
+        return nullptr;
+    return db->m_runwayIndex.value(QPair<QString, QString>(airport->code(), name), nullptr);
+}
+
+QList<Runway*> Database::runways(const Point* airport)
+{
+    QList<Runway*> attached;
+    Database* db = instance();
+    ReadGate::Reading reading(&db->m_gate);
+    if (!reading || airport == nullptr)
+        return attached;
+    walk(db->m_runways, [&](Runway* runway) {
+        if (runway->isAttachedTo(airport))
+            attached.append(runway);
+        return false;
+    });
+    return attached;
+}
+
+QStringList Database::runwayEndNames(const Point* airport)
+{
+    QStringList names;
+    for (const Runway* runway : runways(airport)) {
+        for (int end : {0, 1}) {
+            if (runway->hasEnd(end))
+                names.append(runway->endName(end, false));
+        }
+    }
+    return names;
 }

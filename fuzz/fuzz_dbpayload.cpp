@@ -7,7 +7,7 @@
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     FuzzEnvironment::initialize(argc, argv);
-    FuzzStore::database();
+    FuzzStore::builder();
     return 0;
 }
 

@@ -2,19 +2,19 @@
 
 #include <QByteArray>
 
-class Database;
+class DatabaseBuilder;
 
-// The store of a fuzz target. It never destroys its items, so a run that
-// loads a million inputs empties it itself after each one, or it would
-// keep them all.
+// The store of a fuzz target, made by the test builder. The store never
+// destroys its items, so a run that loads a million inputs empties it
+// itself after each one, or it would keep them all.
 class FuzzStore
 {
 public:
     // Made at the first call.
-    static Database* database();
+    static DatabaseBuilder& builder();
     // Writes the bytes as the store's file, loads it through the store's own
     // load, then empties the store.
     static void load(const QByteArray& file);
-    // Empties every list of the store and deletes the items that were in it.
-    static void release(Database* database);
+    // Empties the store, deletes its items and runs the posted events.
+    static void release();
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "items/baseitem.h"
+#include "utility/geopoint.h"
 
 #include <QDataStream>
 #include <QGeoCoordinate>
@@ -10,8 +11,10 @@
 
 // A chain of airport ground nodes, some of them curved by a control point,
 // open or closed, and the coordinate list a map polyline or polygon draws
-// from it. Ground items number in the hundreds of thousands: the list is
-// built once, on first read, and kept.
+// from it. Ground items number in the hundreds of thousands with millions
+// of nodes: nodes and controls are kept as plain numbers (a coordinate
+// object costs a heap block each), the path and the control table are
+// built when asked for, and the list is built once, on first read, and kept.
 class BezierPath : public BaseItem
 {
     Q_OBJECT
@@ -24,9 +27,11 @@ public:
     void setClosed() { m_closed = true; }
     void updateBounding();
 
-    const QGeoPath& path() const { return m_path; }
+    QGeoPath path() const;
+    qsizetype nodeCount() const { return m_nodes.size(); }
     bool isClosed() const { return m_closed; }
-    const QHash<int, QGeoCoordinate>& controls() const { return m_controls; }
+    // The control points by node index.
+    QHash<int, QGeoCoordinate> controls() const;
 
     // Every curved edge becomes six points; a closed chain ends on node 0
     // again. Built on the first call and never rebuilt: the loader has
@@ -39,9 +44,17 @@ public:
 private:
     friend QDataStream& operator>>(QDataStream& stream, BezierPath* item);
 
-    QGeoPath m_path;
+    struct Control
+    {
+        int index;
+        GeoPoint node;
+    };
+    QList<QGeoCoordinate> coordinates() const;
+
+    QList<GeoPoint> m_nodes;
+    // In ascending node order.
+    QList<Control> m_controls;
     bool m_closed = false;
-    QHash<int, QGeoCoordinate> m_controls;
     mutable QVariantList m_polylineCache;
     mutable bool m_polylineValid = false;
 };

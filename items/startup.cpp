@@ -42,10 +42,9 @@ Startup::Startup(int type, int airplanes, const QGeoCoordinate& coordinate, cons
     : BaseItem(QStringLiteral("NOUID"), QStringLiteral("nosearch"), -1, 14.0, 14.0)
     , m_startupType(qint8(checkInt8(type)))
     , m_airplanes(qint8(checkInt8(airplanes)))
-    , m_coordinate(coordinate)
+    , m_coordinate(GeoPoint::from(coordinate))
     , m_heading(heading)
     , m_name(name)
-    , m_position(QVariant::fromValue(coordinate))
 {
     setBoundingPoint(coordinate);
 }
@@ -110,7 +109,7 @@ QString Startup::summaryHtml() const
     text.beginParagraph();
     text.addItem(tr("Type"), typeString(m_startupType), RichText::LineBreak);
     text.addItem(tr("Airplanes"), airplanesString(m_airplanes), RichText::LineBreak);
-    text.addItem(tr("Position"), m_coordinate.toString(QGeoCoordinate::DegreesMinutesSecondsWithHemisphere));
+    text.addItem(tr("Position"), coordinate().toString(QGeoCoordinate::DegreesMinutesSecondsWithHemisphere));
     text.endParagraph();
     return text.html();
 }
@@ -129,7 +128,7 @@ QVariant Startup::data(int role) const
 {
     switch (role) {
     case Position:
-        return m_position;
+        return QVariant::fromValue(coordinate());
     case Heading:
         return QVariant::fromValue(m_heading);
     case Code:

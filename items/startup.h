@@ -1,6 +1,7 @@
 #pragma once
 
 #include "items/baseitem.h"
+#include "utility/geopoint.h"
 
 #include <QDataStream>
 #include <QGeoCoordinate>
@@ -41,7 +42,7 @@ public:
 
     int type() const { return m_startupType; }
     int airplanes() const { return m_airplanes; }
-    QGeoCoordinate coordinate() const { return m_coordinate; }
+    QGeoCoordinate coordinate() const { return m_coordinate.coordinate(); }
     float heading() const { return m_heading; }
     QString name() const { return m_name; }
 
@@ -60,10 +61,9 @@ public:
 private:
     qint8 m_startupType;
     qint8 m_airplanes;
-    QGeoCoordinate m_coordinate;
+    GeoPoint m_coordinate;
     float m_heading;
     QString m_name;
-    QVariant m_position;
 };
 
 // The record: type, airplanes, coordinate, heading and name. The reader

@@ -7,12 +7,11 @@
 Taxiname::Taxiname(const QGeoCoordinate& coordinate, int direction, QChar wingspan, const QString& name,
                    double heading)
     : BaseItem(QStringLiteral("NOUID"), QStringLiteral("nosearch"), -1, 14.0, 14.0)
-    , m_coordinate(coordinate)
+    , m_coordinate(GeoPoint::from(coordinate))
     , m_heading(heading)
     , m_direction(direction)
     , m_wingspan(wingspan)
     , m_name(name)
-    , m_position(QVariant::fromValue(coordinate))
 {
     setBoundingPoint(coordinate);
 }
@@ -56,7 +55,7 @@ QVariant Taxiname::data(int role) const
 {
     switch (role) {
     case Position:
-        return m_position;
+        return QVariant::fromValue(coordinate());
     case Heading:
         return m_heading;
     case Direction:

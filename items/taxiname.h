@@ -1,6 +1,7 @@
 #pragma once
 
 #include "items/baseitem.h"
+#include "utility/geopoint.h"
 
 #include <QChar>
 #include <QDataStream>
@@ -33,7 +34,7 @@ public:
     // Any direction number is kept as given.
     Taxiname(const QGeoCoordinate& coordinate, int direction, QChar wingspan, const QString& name, double heading);
 
-    QGeoCoordinate coordinate() const { return m_coordinate; }
+    QGeoCoordinate coordinate() const { return m_coordinate.coordinate(); }
     double heading() const { return m_heading; }
     int direction() const { return m_direction; }
     QChar wingspan() const { return m_wingspan; }
@@ -46,12 +47,11 @@ public:
     QVariant data(int role) const;
 
 private:
-    QGeoCoordinate m_coordinate;
+    GeoPoint m_coordinate;
     double m_heading;
     qint32 m_direction;
     QChar m_wingspan;
     QString m_name;
-    QVariant m_position;
 };
 
 // The record: coordinate, heading, direction, wingspan and name. The reader

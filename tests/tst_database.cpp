@@ -288,6 +288,11 @@ private slots:
         Point* a = db.fix("A", QGeoCoordinate(48.0, 2.0));
         QVERIFY(db->empty()); // no segment yet
         db.segment(Segment::NONE, Segment::LOW, a, db.fix("B", QGeoCoordinate(48.5, 2.0)), "A1");
+        QVERIFY(db->empty()); // no runway yet
+        Airport* lfpg = db.airport("LFPG", QGeoCoordinate(49.0, 2.5));
+        db.runway(lfpg, "09", QGeoCoordinate(49.0, 2.49), "27", QGeoCoordinate(49.0, 2.51));
+        db.add(new Boundary());
+        db.add(new Taxiway(1));
         Database::setCycle("2401");
         QSignalSpy updated(db.database(), &Database::updated);
         const quint64 before = db->revision();
@@ -300,6 +305,44 @@ private slots:
         QCOMPARE(Database::pointCount(), 0);
         QVERIFY(Database::point(a->uid(), false) == nullptr);
         QCOMPARE(a->uid(), QString("LF/ENRT/A")); // still a valid item
+    }
+
+    // Any of the boundary, point, runway, segment and taxiway lists left
+    // empty counts; procedures and the three skippable lists do not.
+    void emptiness_data()
+    {
+        QTest::addColumn<QStringList>("lists");
+        QTest::addColumn<bool>("empty");
+        const QStringList five{"boundary", "point", "runway", "segment", "taxiway"};
+        QTest::newRow("the five") << five << false;
+        QTest::newRow("no taxiway") << QStringList{"boundary", "point", "runway", "segment"} << true;
+        QTest::newRow("no boundary") << QStringList{"point", "runway", "segment", "taxiway"} << true;
+        QTest::newRow("no runway") << QStringList{"boundary", "point", "segment", "taxiway"} << true;
+        QTest::newRow("nothing") << QStringList{} << true;
+    }
+
+    void emptiness()
+    {
+        QFETCH(QStringList, lists);
+        QFETCH(bool, empty);
+        DatabaseBuilder db;
+        Airport* lfpg = db.airport("LFPG", QGeoCoordinate(49.0, 2.5));
+        Point* a = db.fix("A", QGeoCoordinate(48.0, 2.0));
+        if (lists.contains("segment"))
+            db.segment(Segment::NONE, Segment::LOW, a, db.fix("B", QGeoCoordinate(48.5, 2.0)), "A1");
+        if (lists.contains("runway"))
+            db.runway(lfpg, "09", QGeoCoordinate(49.0, 2.49), "27", QGeoCoordinate(49.0, 2.51));
+        if (lists.contains("boundary"))
+            db.add(new Boundary());
+        if (lists.contains("taxiway"))
+            db.add(new Taxiway(1));
+        if (!lists.contains("point")) {
+            db->clear();
+            QVERIFY(db->empty());
+            return;
+        }
+        db.add(new Startup(1, 2, QGeoCoordinate(49.0, 2.5), "G1", 0.0f));
+        QCOMPARE(db->empty(), empty);
     }
 
     void loadedChainsToUpdated()

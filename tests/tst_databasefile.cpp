@@ -48,7 +48,10 @@ QByteArray golden(const QString& name)
 // A small store: an airport, navaids, two fixes of one UID, segments.
 void fill(DatabaseBuilder& db)
 {
-    db.point(Point::AIRP, QGeoCoordinate(49.0097, 2.5478), "LFPG", "*", "*", "PARIS CDG", 392);
+    Airport* lfpg = db.airport("LFPG", QGeoCoordinate(49.0097, 2.5478), "PARIS CDG", "LF", 392);
+    lfpg->addAtc(3, "DE GAULLE TWR", 118.15f);
+    db.runway(lfpg, "09L", QGeoCoordinate(49.0247, 2.5247), "27R", QGeoCoordinate(49.0266, 2.5614));
+    db.runway(lfpg, "08R", QGeoCoordinate(48.9947, 2.5522), "26L", QGeoCoordinate(48.9966, 2.6100), 2, 60.0f);
     Point* pgs = db.vor("PGS", QGeoCoordinate(49.0, 2.5), 113.9f, "LF", "PARIS NORD");
     Point* ab = db.ndb("AB", QGeoCoordinate(48.5, 2.1), 375.5f);
     Point* first = db.fix("URELO", QGeoCoordinate(48.0, 2.0));
@@ -56,6 +59,30 @@ void fill(DatabaseBuilder& db)
     db.segment(Segment::FORWARD, Segment::HIGH, pgs, second, "UN869", 195, 660);
     db.segment(Segment::BACKWARD, Segment::LOW, ab, first, "A1", 50, 190);
     db.segment(Segment::NONE, Segment::TRACK, first, second, "NATA");
+    db.procedure("LFPG", "URELO1A", Procedure::SID,
+                 {{.transition = "RW09L", .pathTerminator = Record::IF, .fix = "PGS"},
+                  {.transition = "RW09L", .pathTerminator = Record::TF, .fix = "URELO", .description = "  E "}});
+    db.procedure("LFPG", "ILS09L", Procedure::APPCH, {{.transition = "I09L", .pathTerminator = Record::IF, .fix = "AB"}});
+    const auto outline = [](BezierPath* path) {
+        path->addNode(QGeoCoordinate(49.00, 2.50), QGeoCoordinate());
+        path->addNode(QGeoCoordinate(49.01, 2.50), QGeoCoordinate(49.015, 2.505));
+        path->addNode(QGeoCoordinate(49.01, 2.52), QGeoCoordinate());
+        path->setClosed();
+        path->updateBounding();
+    };
+    auto* boundary = new Boundary();
+    outline(boundary);
+    db.add(boundary);
+    auto* taxiway = new Taxiway(1);
+    outline(taxiway);
+    db.add(taxiway);
+    auto* paint = new Paintlight();
+    paint->addCode(1);
+    paint->addCode(102);
+    outline(paint);
+    db.add(paint);
+    db.add(new Taxiname(QGeoCoordinate(49.005, 2.51), 1, QChar('E'), "A1", 92.5));
+    db.add(new Startup(1, 6, QGeoCoordinate(49.004, 2.512), "GATE K21", 271.5f));
     Database::setCycle("2401");
 }
 
@@ -87,6 +114,20 @@ QStringList segmentRecords()
                                    QString::number(s->minLevel()), QString::number(s->maxLevel())}
                            .join('|'));
     return records;
+}
+
+// Procedures and runways record by record: their own records compared.
+template<typename T>
+QList<QByteArray> records(const BaseModel<T>& model)
+{
+    QList<QByteArray> bytes;
+    for (const T* item : model.items()) {
+        QByteArray record;
+        QDataStream out(&record, QIODevice::WriteOnly);
+        out << item;
+        bytes.append(item->uid().toUtf8() + ':' + record);
+    }
+    return bytes;
 }
 
 } // namespace
@@ -128,10 +169,31 @@ private slots:
         fill(db);
         const QList<PointRecord> points = pointRecords();
         const QStringList segments = segmentRecords();
+        const QList<QByteArray> procedures = records(*db->procedureModel());
+        const QList<QByteArray> runways = records(*db->runwayModel());
+        const QList<QList<QByteArray>> ground{records(*db->boundaryModel()), records(*db->taxiwayModel()),
+                                              records(*db->paintlightModel()), records(*db->taxinameModel()),
+                                              records(*db->startupModel())};
         QCOMPARE(points.at(4).uid, QString("LF/ENRT/URELO_1"));
+        QCOMPARE(procedures.size(), 2);
+        QCOMPARE(runways.size(), 2);
         QVERIFY(db.saveAndReload());
         QCOMPARE(pointRecords(), points);
         QCOMPARE(segmentRecords(), segments);
+        QCOMPARE(records(*db->procedureModel()), procedures);
+        QCOMPARE(records(*db->runwayModel()), runways);
+        const QList<QList<QByteArray>> groundRead{records(*db->boundaryModel()), records(*db->taxiwayModel()),
+                                                  records(*db->paintlightModel()), records(*db->taxinameModel()),
+                                                  records(*db->startupModel())};
+        QCOMPARE(groundRead, ground);
+        for (const QList<QByteArray>& list : ground)
+            QCOMPARE(list.size(), 1);
+        QCOMPARE(Database::procedure("LFPG/URELO1A", false)->records(QString(), true).size(), 2);
+        const Point* lfpg = Database::airport("LFPG", false);
+        QCOMPARE(Database::runway(lfpg, "27R"), Database::runway(lfpg, "09L-27R"));
+        QCOMPARE(Database::runway(lfpg, "08R")->name(), QString("08R-26L"));
+        QCOMPARE(Database::runwayEndNames(lfpg), QStringList({"09L", "27R", "08R", "26L"}));
+        QVERIFY(qobject_cast<const Airport*>(lfpg) != nullptr);
         QCOMPARE(Database::cycle(), QString("2401"));
         // The second URELO keeps its UID and the segment its end.
         const Point* second = Database::point("LF/ENRT/URELO_1", false);
@@ -153,13 +215,15 @@ private slots:
         QCOMPARE(qFromBigEndian<quint32>(file.constData()), quint32(qUncompress(file).size()));
         const QByteArray payload = qUncompress(file);
         const QByteArray expected = stream(qint32(6), QString("4.10.0"), QString("2401"))
-            + stream(db->pointModel()->items()) + stream(quint32(0)) + stream(db->segmentModel()->items())
-            + stream(quint32(0), quint32(0), quint32(0), quint32(0), quint32(0), quint32(0));
+            + stream(db->pointModel()->items()) + stream(db->procedureModel()->items())
+            + stream(db->segmentModel()->items()) + stream(db->runwayModel()->items())
+            + stream(db->boundaryModel()->items(), db->taxiwayModel()->items(), db->paintlightModel()->items(),
+                     db->taxinameModel()->items(), db->startupModel()->items());
         QCOMPARE(payload, expected);
         QCOMPARE(file, qCompress(payload, 1));
 
         // The VOR's frequency right before its fix type: 8 bytes.
-        const QByteArray vor = stream(db->pointModel()->itemAt(1));
+        const QByteArray vor = stream(Database::point("LF/ENRT/PGS", false));
         const QByteArray tail = stream(double(113.9f), QString());
         QVERIFY(vor.endsWith(tail));
         QCOMPARE(tail.size(), 8 + 4);
@@ -211,6 +275,11 @@ private slots:
                                      "Loading segments...", "Loading runways...", "Loading aiport boundaries...",
                                      "Loading taxiways...", ""}));
         QCOMPARE(Database::pointCount(), 5);
+        QCOMPARE(Database::procedureCount(), 2);
+        QCOMPARE(db->taxiwayModel()->count(), 1);
+        QCOMPARE(db->paintlightModel()->count(), 0);
+        QCOMPARE(db->taxinameModel()->count(), 0);
+        QCOMPARE(db->startupModel()->count(), 0);
     }
 
     // Texts and log lines of a save and a load, zero-count sections included.
@@ -231,16 +300,34 @@ private slots:
             QVERIFY(db->load());
             loaded = log.lines().join('\n') + '\n';
         }
+        {
+            MessageLog quiet;
+            db.keepStore();
+        }
         for (const QList<QVariant>& arguments : progress)
             loaded += "progress: " + arguments.at(0).toString() + '\n';
-        for (Point* point : db->pointModel()->items())
-            db.keep(point);
-        for (Segment* segment : db->segmentModel()->items())
-            db.keep(segment);
         saved.replace(path(), "<file>");
         loaded.replace(path(), "<file>");
         QCOMPARE(saved, QString::fromUtf8(golden("save.log")));
         QCOMPARE(loaded, QString::fromUtf8(golden("load.log")));
+    }
+
+    // A section of no entries reads as an empty list, announced and logged.
+    void zeroCountSections()
+    {
+        DatabaseBuilder db;
+        db.fix("A", QGeoCoordinate(48.0, 2.0));
+        QVERIFY(db->save());
+        QSignalSpy progress(db.database(), &Database::progress);
+        MessageLog log;
+        QVERIFY(db->load());
+        db.keepStore();
+        QCOMPARE(progress.count(), 11);
+        QCOMPARE(progress.at(9).at(0).toString(), QString("Loading startup points..."));
+        QVERIFY(log.contains("Loaded 0 startups from", path()));
+        QVERIFY(log.contains("Loaded 0 procedures from", path()));
+        QCOMPARE(Database::pointCount(), 1);
+        QVERIFY(db->empty());
     }
 
     void damagedFiles_data()
@@ -251,12 +338,18 @@ private slots:
         fill(db);
         const QByteArray header = stream(qint32(6), QString("4.10.0"), QString("2401"));
         const QByteArray points = stream(db->pointModel()->items());
+        const QByteArray procedures = stream(db->procedureModel()->items());
         const QByteArray segments = stream(db->segmentModel()->items());
-        const QByteArray rest = stream(quint32(0), quint32(0), quint32(0), quint32(0), quint32(0), quint32(0));
-        const QByteArray payload = header + points + stream(quint32(0)) + segments + rest;
+        const QByteArray runways = stream(db->runwayModel()->items());
+        const QByteArray rest = stream(db->boundaryModel()->items(), db->taxiwayModel()->items(),
+                                       db->paintlightModel()->items(), db->taxinameModel()->items(),
+                                       db->startupModel()->items());
+        const QByteArray payload = header + points + procedures + segments + runways + rest;
         const QByteArray file = qCompress(payload, 1);
         const auto cut = [&payload](qsizetype size) { return qCompress(payload.left(size), 1); };
-        const qsizetype segmentsAt = header.size() + points.size() + 4;
+        const qsizetype proceduresAt = header.size() + points.size();
+        const qsizetype segmentsAt = proceduresAt + procedures.size();
+        const qsizetype runwaysAt = segmentsAt + segments.size();
 
         QTest::newRow("file cut in half") << file.left(file.size() / 2) << "uncompressed";
         QTest::newRow("file cut before its end") << file.left(file.size() - 1) << "uncompressed";
@@ -266,9 +359,12 @@ private slots:
         QTest::newRow("payload cut in the cycle") << cut(header.size() - 2) << "header";
         QTest::newRow("payload cut before the points") << cut(header.size()) << "points";
         QTest::newRow("payload cut in a point") << cut(header.size() + points.size() / 2) << "points";
-        QTest::newRow("payload cut before the procedures") << cut(header.size() + points.size()) << "procedures";
+        QTest::newRow("payload cut before the procedures") << cut(proceduresAt) << "procedures";
+        QTest::newRow("payload cut in a leg") << cut(proceduresAt + procedures.size() / 2) << "procedures";
         QTest::newRow("payload cut in a segment") << cut(segmentsAt + 10) << "segments";
-        QTest::newRow("payload cut before the startups") << cut(payload.size() - 4) << "startups";
+        QTest::newRow("payload cut in a runway") << cut(runwaysAt + 30) << "runways";
+        QTest::newRow("payload cut in the startup") << cut(payload.size() - 4) << "startups";
+        QTest::newRow("payload cut in the boundary") << cut(runwaysAt + runways.size() + 20) << "boundaries";
         QByteArray flipped = payload;
         flipped[header.size()] = char(0x7F); // the point count
         QTest::newRow("flipped byte in a count") << qCompress(flipped, 1) << "points";
@@ -278,12 +374,10 @@ private slots:
         QByteArray badCount = payload;
         qToBigEndian<quint32>(0xFFFFFFFFu, badCount.data() + segmentsAt);
         QTest::newRow("count 0xFFFFFFFF") << qCompress(badCount, 1) << "segments";
-        const QByteArray negative = header + points + stream(quint32(0)) + stream(quint32(0xFFFFFFFEu), qint64(-1));
+        const QByteArray negative = header + points + procedures + stream(quint32(0xFFFFFFFEu), qint64(-1));
         QTest::newRow("negative 64-bit count") << qCompress(negative, 1) << "segments";
         const QByteArray huge = header + stream(quint32(0x7FFFFFFFu));
         QTest::newRow("count beyond the bytes") << qCompress(huge, 1) << "points";
-        for (Point* point : db->pointModel()->items())
-            db.keep(point);
     }
 
     void damagedFiles()

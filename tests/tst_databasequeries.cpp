@@ -67,12 +67,15 @@ private slots:
         QTest::addColumn<QStringList>("codes");
         QTest::addColumn<QList<double>>("distances");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("within 10 NM never") << QStringList{"LFAA", "LFBB"} << QList<double>{9.0, 9.99999} << "";
-        QTest::newRow("just beyond") << QStringList{"LFAA", "LFBB"} << QList<double>{9.99999, 10.01} << "LFBB";
-        QTest::newRow("nearest beyond") << QStringList{"LFAA", "LFBB"} << QList<double>{40.0, 20.0} << "LFBB";
-        QTest::newRow("cut keeps the first") << QStringList{"LFAA", "LFBB"} << QList<double>{20.7, 20.3} << "LFAA";
-        QTest::newRow("no ICAO code") << QStringList{"LF1A", "LFB"} << QList<double>{20.0, 30.0} << "";
-        QTest::newRow("the airport itself") << QStringList{"LFAA"} << QList<double>{0.0} << "";
+        QTest::addColumn<bool>("suitable");
+        QTest::newRow("within 10 NM never") << QStringList{"LFAA", "LFBB"} << QList<double>{9.0, 9.99999} << "" << true;
+        QTest::newRow("just beyond") << QStringList{"LFAA", "LFBB"} << QList<double>{9.99999, 10.01} << "LFBB" << true;
+        QTest::newRow("nearest beyond") << QStringList{"LFAA", "LFBB"} << QList<double>{40.0, 20.0} << "LFBB" << true;
+        QTest::newRow("cut keeps the first") << QStringList{"LFAA", "LFBB"} << QList<double>{20.7, 20.3} << "LFAA" << true;
+        QTest::newRow("no ICAO code") << QStringList{"LF1A", "LFB"} << QList<double>{20.0, 30.0} << "" << true;
+        QTest::newRow("short or soft runways") << QStringList{"LFAA", "LFBB"} << QList<double>{20.0, 30.0} << ""
+                                               << false;
+        QTest::newRow("the airport itself") << QStringList{"LFAA"} << QList<double>{0.0} << "" << true;
     }
 
     void nearestAirport()
@@ -80,11 +83,18 @@ private slots:
         QFETCH(QStringList, codes);
         QFETCH(QList<double>, distances);
         QFETCH(QString, expected);
+        QFETCH(bool, suitable);
         DatabaseBuilder db;
         db.vor("VVV", away(15.0));
         Point* centre = db.point(Point::AIRP, Origin, "LFXX", "*", "*");
-        for (int i = 0; i < codes.size(); ++i)
-            db.point(Point::AIRP, away(distances.at(i), 90.0), codes.at(i), "*", "*");
+        for (int i = 0; i < codes.size(); ++i) {
+            const QGeoCoordinate at = away(distances.at(i), 90.0);
+            Airport* airport = db.airport(codes.at(i), at);
+            // 2500 m of asphalt, or 1500 m and 2500 m of grass.
+            const QGeoCoordinate far = at.atDistanceAndAzimuth(suitable ? 2500.0 : 1500.0, 0.0);
+            db.runway(airport, "18", at, "36", far, 1);
+            db.runway(airport, "09", at, "27", at.atDistanceAndAzimuth(2500.0, 90.0), suitable ? 1 : 3);
+        }
         const Point* found = Database::nearestAirport(centre);
         QCOMPARE(found != nullptr ? found->code() : QString(), expected);
         QCOMPARE(Database::nearestAirport(nullptr), nullptr);
@@ -255,6 +265,39 @@ private slots:
             codes.append(point->code());
         QCOMPARE(codes, expected);
         QVERIFY(Database::candidatesInSector(nullptr, target, 20, true, 0, 200).isEmpty());
+    }
+
+    void procedureEnds()
+    {
+        DatabaseBuilder db;
+        Airport* lfpg = db.airport("LFPG", Origin);
+        Point* a = db.fix("A", away(20.0));
+        Point* b = db.fix("B", away(30.0));
+        const QString end = QStringLiteral("EEEE");
+        Procedure* sid1 = db.procedure("LFPG", "SID1", Procedure::SID, {{.fix = "A", .description = end}});
+        Procedure* sid2 = db.procedure("LFPG", "SID2", Procedure::SID,
+                                       {{.fix = "B", .description = end}, {.fix = "A", .description = end}});
+        Procedure* star = db.procedure("LFPG", "STAR1", Procedure::STAR, {{.pathTerminator = Record::IF, .fix = "B"}});
+        db.procedure("LFPO", "SID9", Procedure::SID, {{.fix = "B", .description = end}});
+        QCOMPARE(Database::sidExitPoints(lfpg), QList<Point*>({a, b}));
+        QCOMPARE(Database::starEntryPoints(lfpg), QList<Point*>({b}));
+        QCOMPARE(Database::procedureThrough(a, lfpg, Procedure::SID), sid1);
+        QCOMPARE(Database::procedureThrough(b, lfpg, Procedure::SID), sid2);
+        QCOMPARE(Database::procedureThrough(b, lfpg, Procedure::STAR), star);
+        QCOMPARE(Database::procedureThrough(a, lfpg, Procedure::STAR), nullptr);
+        QCOMPARE(Database::proceduresThrough(lfpg, lfpg, Procedure::SID), QList<Procedure*>({sid1, sid2}));
+        QVERIFY(Database::sidExitPoints(nullptr).isEmpty());
+    }
+
+    void runwayEndNames()
+    {
+        DatabaseBuilder db;
+        Airport* lfpg = db.airport("LFPG", Origin);
+        db.runway(lfpg, "09L", away(1.0, 270.0), "27R", away(1.0, 90.0));
+        db.runway(lfpg, "H1", away(0.1), "", away(0.1));
+        db.runway(db.airport("LFPO", away(50.0)), "06", away(50.0), "24", away(51.0));
+        QCOMPARE(Database::runwayEndNames(lfpg), QStringList({"09L", "27R", "H1"}));
+        QVERIFY(Database::runwayEndNames(nullptr).isEmpty());
     }
 
     void coordPoint_data()

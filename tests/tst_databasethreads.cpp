@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QThread>
@@ -146,6 +147,8 @@ private slots:
             db->endUpdate();
         });
         filling.acquire();
+        // A failed comparison returns at once: the worker must not wait for ever.
+        auto finish = qScopeGuard([&go] { go.release(); });
         QTest::qWait(20); // the worker's queued updated() arrives and is deferred
 
         QCOMPARE(resets.count(), 0);
@@ -161,7 +164,7 @@ private slots:
         QCOMPARE(db->property("pointCount").toInt(), 2);
         QCOMPARE(db->property("segmentCount").toInt(), 1);
         QCOMPARE(db->property("cycle").toString(), QString("2401"));
-        QCOMPARE(db->empty(), false);
+        QCOMPARE(db->empty(), true); // no runway: the last answer stays
         QCOMPARE(db->revision(), quint64(0));
         db->pointMapModel()->setGeoFilter(QGeoRectangle(QGeoCoordinate(1, 0), QGeoCoordinate(0, 1)), 12.0);
         QCOMPARE(db->pointMapModel()->rowCount(), 2); // refiltering deferred
@@ -180,6 +183,7 @@ private slots:
         db->loadAsync();
         QVERIFY(!db->isRunning());
 
+        finish.dismiss();
         go.release();
         worker.join();
         QTRY_COMPARE(resets.count(), 1);

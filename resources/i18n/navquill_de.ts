@@ -120,54 +120,54 @@
 <context>
     <name>Database</name>
     <message>
-        <location filename="../../database/databasefile.cpp" line="96"/>
+        <location filename="../../database/databasefile.cpp" line="85"/>
         <source>Uncompressing database...</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank wird entpackt...</translation>
     </message>
     <message>
-        <location filename="../../database/databasefile.cpp" line="133"/>
+        <location filename="../../database/databasefile.cpp" line="128"/>
         <source>Loading points...</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte werden geladen...</translation>
+    </message>
+    <message>
+        <location filename="../../database/databasefile.cpp" line="134"/>
+        <source>Loading procedures...</source>
+        <translation>Verfahren werden geladen...</translation>
     </message>
     <message>
         <location filename="../../database/databasefile.cpp" line="139"/>
-        <source>Loading procedures...</source>
-        <translation type="unfinished"></translation>
+        <source>Loading segments...</source>
+        <translation>Segmente werden geladen...</translation>
     </message>
     <message>
         <location filename="../../database/databasefile.cpp" line="144"/>
-        <source>Loading segments...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../database/databasefile.cpp" line="149"/>
         <source>Loading runways...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pisten werden geladen...</translation>
     </message>
     <message>
-        <location filename="../../database/databasefile.cpp" line="154"/>
+        <location filename="../../database/databasefile.cpp" line="152"/>
         <source>Loading aiport boundaries...</source>
-        <translation type="unfinished"></translation>
+        <translation>Flughafengrenzen werden geladen...</translation>
     </message>
     <message>
-        <location filename="../../database/databasefile.cpp" line="159"/>
+        <location filename="../../database/databasefile.cpp" line="157"/>
         <source>Loading taxiways...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rollwege werden geladen...</translation>
     </message>
     <message>
         <location filename="../../database/databasefile.cpp" line="167"/>
         <source>Loading ground paintings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bodenmarkierungen werden geladen...</translation>
     </message>
     <message>
         <location filename="../../database/databasefile.cpp" line="172"/>
         <source>Loading taxi names...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rollwegnamen werden geladen...</translation>
     </message>
     <message>
         <location filename="../../database/databasefile.cpp" line="177"/>
         <source>Loading startup points...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstellpositionen werden geladen...</translation>
     </message>
 </context>
 <context>

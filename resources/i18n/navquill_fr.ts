@@ -120,54 +120,54 @@
 <context>
     <name>Database</name>
     <message>
-        <location filename="../../database/databasefile.cpp" line="96"/>
+        <location filename="../../database/databasefile.cpp" line="85"/>
         <source>Uncompressing database...</source>
-        <translation type="unfinished"></translation>
+        <translation>Décompression de la base de données...</translation>
     </message>
     <message>
-        <location filename="../../database/databasefile.cpp" line="133"/>
+        <location filename="../../database/databasefile.cpp" line="128"/>
         <source>Loading points...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des points...</translation>
+    </message>
+    <message>
+        <location filename="../../database/databasefile.cpp" line="134"/>
+        <source>Loading procedures...</source>
+        <translation>Chargement des procédures...</translation>
     </message>
     <message>
         <location filename="../../database/databasefile.cpp" line="139"/>
-        <source>Loading procedures...</source>
-        <translation type="unfinished"></translation>
+        <source>Loading segments...</source>
+        <translation>Chargement des segments...</translation>
     </message>
     <message>
         <location filename="../../database/databasefile.cpp" line="144"/>
-        <source>Loading segments...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../database/databasefile.cpp" line="149"/>
         <source>Loading runways...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des pistes...</translation>
     </message>
     <message>
-        <location filename="../../database/databasefile.cpp" line="154"/>
+        <location filename="../../database/databasefile.cpp" line="152"/>
         <source>Loading aiport boundaries...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des limites d&apos;aéroport...</translation>
     </message>
     <message>
-        <location filename="../../database/databasefile.cpp" line="159"/>
+        <location filename="../../database/databasefile.cpp" line="157"/>
         <source>Loading taxiways...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des voies de circulation...</translation>
     </message>
     <message>
         <location filename="../../database/databasefile.cpp" line="167"/>
         <source>Loading ground paintings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des marquages au sol...</translation>
     </message>
     <message>
         <location filename="../../database/databasefile.cpp" line="172"/>
         <source>Loading taxi names...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des noms de voies de circulation...</translation>
     </message>
     <message>
         <location filename="../../database/databasefile.cpp" line="177"/>
         <source>Loading startup points...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des postes de stationnement...</translation>
     </message>
 </context>
 <context>

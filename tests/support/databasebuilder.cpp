@@ -56,6 +56,71 @@ Segment* DatabaseBuilder::segment(int direction, int type, Point* p0, Point* p1,
     return made;
 }
 
+bool DatabaseBuilder::saveAndReload()
+{
+    QDir().mkpath(QFileInfo(m_database->filePath()).absolutePath());
+    if (!m_database->save() || !m_database->load())
+        return false;
+    keepStore();
+    return true;
+}
+
+void DatabaseBuilder::keepStore()
+{
+    const auto keepAll = [this](const auto& items) {
+        for (auto* item : items)
+            keep(item);
+    };
+    keepAll(m_database->pointModel()->items());
+    keepAll(m_database->procedureModel()->items());
+    keepAll(m_database->segmentModel()->items());
+    keepAll(m_database->runwayModel()->items());
+    keepAll(m_database->boundaryModel()->items());
+    keepAll(m_database->taxiwayModel()->items());
+    keepAll(m_database->paintlightModel()->items());
+    keepAll(m_database->taxinameModel()->items());
+    keepAll(m_database->startupModel()->items());
+}
+
+void DatabaseBuilder::releaseStore()
+{
+    keepStore();
+    m_database->clear();
+    for (const QPointer<QObject>& item : std::as_const(m_items))
+        delete item.data();
+    m_items.clear();
+}
+
+Boundary* DatabaseBuilder::add(Boundary* boundary)
+{
+    m_database->addBoundary(keep(boundary));
+    return boundary;
+}
+
+Taxiway* DatabaseBuilder::add(Taxiway* taxiway)
+{
+    m_database->addTaxiway(keep(taxiway));
+    return taxiway;
+}
+
+Paintlight* DatabaseBuilder::add(Paintlight* paintlight)
+{
+    m_database->addPaintlight(keep(paintlight));
+    return paintlight;
+}
+
+Taxiname* DatabaseBuilder::add(Taxiname* taxiname)
+{
+    m_database->addTaxiname(keep(taxiname));
+    return taxiname;
+}
+
+Startup* DatabaseBuilder::add(Startup* startup)
+{
+    m_database->addStartup(keep(startup));
+    return startup;
+}
+
 Record DatabaseBuilder::record(const Leg& leg, int sequence)
 {
     return Record(sequence, leg.routeType, leg.transition, leg.fix, leg.navaid, leg.terminal, leg.region,
@@ -89,16 +154,4 @@ Runway* DatabaseBuilder::runway(const Point* airport, const QString& code1, cons
     Runway* made = keep(new Runway(airport->code(), threshold1, code1, threshold2, code2, surface, 1, 1, 0.0f, 0.0f, width));
     m_database->addRunway(made);
     return made;
-}
-
-bool DatabaseBuilder::saveAndReload()
-{
-    QDir().mkpath(QFileInfo(m_database->filePath()).absolutePath());
-    if (!m_database->save() || !m_database->load())
-        return false;
-    for (Point* point : m_database->pointModel()->items())
-        keep(point);
-    for (Segment* segment : m_database->segmentModel()->items())
-        keep(segment);
-    return true;
 }

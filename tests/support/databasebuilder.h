@@ -67,6 +67,23 @@ public:
     Segment* segment(int direction, int type, Point* p0, Point* p1, const QString& route, int minLevel = 0,
                      int maxLevel = 0);
 
+    // Saves the store to its file (the folder made when missing) and loads
+    // it back; the items read are deleted with the others.
+    bool saveAndReload();
+    // Empties the store and deletes every item it held, the builder's own
+    // among them (a fuzz run loads a million files into one store).
+    void releaseStore();
+    // Takes every item now in the store's lists (after a load).
+    void keepStore();
+
+    // Airport ground items made by the caller, added with the store's adder
+    // of their kind.
+    Boundary* add(Boundary* boundary);
+    Taxiway* add(Taxiway* taxiway);
+    Paintlight* add(Paintlight* paintlight);
+    Taxiname* add(Taxiname* taxiname);
+    Startup* add(Startup* startup);
+
     // One leg of procedure(), with designated initialisers:
     //   {.transition = "RW27L", .pathTerminator = Record::CF, .fix = "ABC", .course = 270}
     struct Leg
@@ -98,6 +115,9 @@ public:
     // Saves the store to its file (the folder made when missing) and loads
     // it back; the items read are deleted with the others.
     bool saveAndReload();
+    // Empties the store and deletes every item it held, the builder's own
+    // among them (a fuzz run loads a million files into one store).
+    void releaseStore();
 
     // Takes an item made elsewhere so that it is deleted with the others.
     template<typename T>
