@@ -11,7 +11,9 @@
 #include "database/netloader.h"
 #include "database/tracks.h"
 #include "presentation/xpconnect.h"
+#include "flightplan/document.h"
 #include "flightplan/flightplan.h"
+#include "flightplan/generator.h"
 #include "flightplan/waypoint.h"
 #include "location/locationmodule.h"
 #include "database/xploader.h"
@@ -46,7 +48,9 @@ struct Application::Objects
     Tracks* tracks = nullptr;
     AirplaneListModel* airplanes = nullptr;
     Flightplan* flightplan = nullptr;
+    Document* document = nullptr;
     Templating* templating = nullptr;
+    Generator* generator = nullptr;
     XpConnect* xpconnect = nullptr;
 };
 
@@ -175,7 +179,9 @@ void Application::createSubsystems()
     m_objects->flightplan = own<Flightplan>();
     QObject::connect(m_objects->airplanes, &AirplaneListModel::changed, m_objects->flightplan,
                      &Flightplan::airplaneChanged);
+    m_objects->document = own<Document>(m_objects->flightplan);
     m_objects->templating = own<Templating>();
+    m_objects->generator = own<Generator>(m_objects->flightplan);
     m_objects->xpconnect = own<XpConnect>();
 }
 
@@ -194,6 +200,8 @@ void Application::setUpQml(QQmlContext* context)
     context->setContextProperty(QStringLiteral("airplanes"), m_objects->airplanes);
     context->setContextProperty(QStringLiteral("xpconnect"), m_objects->xpconnect);
     context->setContextProperty(QStringLiteral("flightplan"), m_objects->flightplan);
+    context->setContextProperty(QStringLiteral("document"), m_objects->document);
+    context->setContextProperty(QStringLiteral("generator"), m_objects->generator);
     m_objects->database->registerModels(context);
 }
 

@@ -2,6 +2,7 @@
 // 100 and 300 waypoints along the airways of a world-size store.
 // Goal: under 20 ms for 100 waypoints.
 
+#include "benchprofile.h"
 #include "syntheticworld.h"
 
 #include "airplane/airplanelistmodel.h"
@@ -12,7 +13,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -51,16 +51,9 @@ Airport* airportNear(Database& database, const Point* end, double azimuth, const
 
 int main(int argc, char** argv)
 {
-    // A private profile: the airplane list writes its records into the settings.
-    QTemporaryDir profile;
-    qputenv("HOME", profile.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", profile.path().toLocal8Bit());
-    qputenv("XDG_RUNTIME_DIR", profile.path().toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QCoreApplication::setOrganizationName(QStringLiteral("Corvane"));
-    QCoreApplication::setApplicationName(QStringLiteral("NavquillBench"));
+    const BenchProfile profile;
     QApplication app(argc, argv);
-    qSetMessagePattern(QStringLiteral("%{if-warning}%{message}%{endif}%{if-critical}%{message}%{endif}"));
+    BenchProfile::quiet();
 
     Settings settings;
     Database database;

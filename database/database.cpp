@@ -15,8 +15,14 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <chrono>
+#include <mutex>
+#include <thread>
 
 namespace {
+
+// How long one try for the lock waits before the router polls its cancel flag.
+constexpr std::chrono::milliseconds LockPoll(1);
 
 // Plain printable ASCII, which QDebug quotes without escaping anything.
 bool isPlain(const QString& text)
@@ -347,8 +353,63 @@ int Database::segmentCount()
 void Database::addPoint(Point* point)
 {
     QMutexLocker lock(&m_mutex);
+    // One added point (a coordinate point of an import, say) extends the
+    // code index instead of making the next search build it again.
+    const bool indexCurrent = m_codeIndexRevision == m_revision;
     changeStep();
     storePoint(point);
+    if (indexCurrent) {
+        indexCode(m_points.count() - 1);
+        m_codeIndexRevision = m_revision;
+    }
+}
+
+void Database::indexCode(int row)
+{
+    m_codeNext.push_back(-1);
+    const Point* point = m_points.itemAt(row);
+    if (point == nullptr)
+        return;
+    auto head = m_codeHead.find(point->code());
+    if (head == m_codeHead.end()) {
+        m_codeHead.insert(point->code(), row);
+        return;
+    }
+    int last = *head;
+    while (m_codeNext[size_t(last)] != -1)
+        last = m_codeNext[size_t(last)];
+    m_codeNext[size_t(last)] = row;
+}
+
+bool Database::indexedByCode(const QString& code, QList<Point*>* points)
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_gate.busy() != 0)
+        return false;
+    const QList<Point*>& items = m_points.items();
+    if (m_codeIndexRevision != m_revision) {
+        // Built from the last row up, so that each chain runs in row order.
+        m_codeHead.clear();
+        m_codeHead.reserve(items.size());
+        m_codeNext.assign(size_t(items.size()), -1);
+        for (qsizetype row = items.size() - 1; row >= 0; --row) {
+            const Point* point = items.at(row);
+            if (point == nullptr)
+                continue;
+            auto head = m_codeHead.find(point->code());
+            if (head == m_codeHead.end()) {
+                m_codeHead.insert(point->code(), int(row));
+            } else {
+                m_codeNext[size_t(row)] = *head;
+                *head = int(row);
+            }
+        }
+        m_codeIndexRevision = m_revision;
+    }
+    points->clear();
+    for (int row = m_codeHead.value(code, -1); row != -1; row = m_codeNext[size_t(row)])
+        points->append(items.at(row));
+    return true;
 }
 
 void Database::addSegment(Segment* segment)
@@ -485,10 +546,22 @@ std::shared_ptr<Routing::Graph> Database::routingGraph(const std::function<bool(
     const auto isCancelled = [&cancelled] { return cancelled && cancelled(); };
     if (m_gate.busy() != 0)
         return nullptr;
+    // The router thread waits for the lock in short tries, so that a cancel
+    // or a load that holds the lock ends the wait at once.
+    using Lock = std::unique_lock<decltype(m_mutex)>;
+    const auto lockPolling = [this, &isCancelled](Lock& lock) {
+        while (!m_mutex.try_lock()) {
+            if (isCancelled() || m_gate.busy() != 0)
+                return false;
+            std::this_thread::sleep_for(LockPoll);
+        }
+        lock = Lock(m_mutex, std::adopt_lock);
+        return true;
+    };
     auto graph = std::make_shared<Routing::Graph>();
     {
-        QMutexLocker lock(&m_mutex);
-        if (m_gate.busy() != 0 || isCancelled())
+        Lock lock;
+        if (!lockPolling(lock) || m_gate.busy() != 0 || isCancelled())
             return nullptr;
         if (m_graph)
             return m_graph;
@@ -522,8 +595,8 @@ std::shared_ptr<Routing::Graph> Database::routingGraph(const std::function<bool(
     }
     if (!graph->build(cancelled))
         return nullptr;
-    QMutexLocker lock(&m_mutex);
-    if (m_gate.busy() != 0 || m_revision != graph->revision)
+    Lock lock;
+    if (!lockPolling(lock) || m_gate.busy() != 0 || m_revision != graph->revision)
         return nullptr;
     // A graph stored by another caller meanwhile stays the one shared.
     if (!m_graph)

@@ -33,6 +33,7 @@
 
 #include <atomic>
 #include <functional>
+#include <vector>
 #include <memory>
 #ifdef NAVQUILL_TSAN
 #include <mutex>
@@ -228,6 +229,18 @@ public:
     void addPaintlight(Paintlight* paintlight);
     void addTaxiname(Taxiname* taxiname);
     void addStartup(Startup* startup);
+    // --- Route generator queries -------------------------------------------
+    // Kept apart (databasegeneratorqueries.cpp) until the store offers them.
+    // The first of proceduresThrough, or null.
+    static Procedure* procedureThrough(const Point* point, const Point* airport, int type);
+    // The distinct exit points of the airport's SIDs, resp. entry points of
+    // its STARs, in procedure and point order; UIDs no point has are left
+    // out with the lookup's warning.
+    static QList<Point*> sidExitPoints(const Point* airport);
+    static QList<Point*> starEntryPoints(const Point* airport);
+    // Per runway of the airport the stored names of the ends it has.
+    static QStringList runwayEndNames(const Point* airport);
+    // --- end of route generator queries ------------------------------------
 
 signals:
     void updated();
@@ -283,6 +296,9 @@ private:
     // itself must be walked.
     bool indexedSegments(const Point* point, QList<Segment*>* segments);
     void indexRunway(Runway* runway);
+    // The points of the code in row order, from an index built once per
+    // revision and kept current by addPoint; false while a fill runs.
+    bool indexedByCode(const QString& code, QList<Point*>* points);
 
 #ifdef NAVQUILL_TSAN
     // A lock the thread sanitizer sees (it cannot see into Qt's).
@@ -311,6 +327,12 @@ private:
     BaseModel<Paintlight> m_paintlights;
     BaseModel<Taxiname> m_taxinames;
     BaseModel<Startup> m_startups;
+    // The code index: per code the row of its first point, per row the
+    // next row of the same code (-1 at the end).
+    QHash<QString, int> m_codeHead;
+    std::vector<int> m_codeNext;
+    quint64 m_codeIndexRevision = 0;
+    void indexCode(int row);
 
     // --- proxies
     ListProxyModel m_pointList;

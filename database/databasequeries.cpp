@@ -263,10 +263,21 @@ Point* Database::search(const QString& code, int type, double latitude, double l
     ReadGate::Reading reading(&db->m_gate);
     if (!reading)
         return nullptr;
+    const auto matches = [&](const Point* point) {
+        return (type == 0 || point->type() == type) && point->code() == code
+            && std::abs(point->latitude() - latitude) <= 0.5 && std::abs(point->longitude() - longitude) <= 0.5;
+    };
+    QList<Point*> sameCode;
+    if (db->indexedByCode(code, &sameCode)) {
+        for (Point* point : sameCode) {
+            if (matches(point))
+                return point;
+        }
+        return nullptr;
+    }
     Point* found = nullptr;
     walk(db->m_points, [&](Point* point) {
-        if ((type == 0 || point->type() == type) && point->code() == code
-            && std::abs(point->latitude() - latitude) <= 0.5 && std::abs(point->longitude() - longitude) <= 0.5)
+        if (matches(point))
             found = point;
         return found != nullptr;
     });

@@ -15,6 +15,7 @@
 #include "flightplan/weight.h"
 
 class Procedure;
+class XmlStreamWriter;
 
 // The open flight plan: a list model of its waypoints in flying order, with
 // its header, procedures, profile, fuel and weights. Edits that change the
@@ -110,6 +111,13 @@ public:
     Waypoint* last() const { return m_list.last(); }
     void copyWaypoints(QList<Waypoint*>* target) const;
     double distanceBetween(int from, int to) const;
+
+    // The ".fpxml" document of the plan, and its "flightplan" element.
+    QString toXml() const;
+    void write(XmlStreamWriter* writer) const;
+    // Replaces the plan by the document's content only once all of it has
+    // been read; on false the plan is as it was and error says why.
+    bool fromXml(const QString& text, QString& error);
     int timeBetween(int from, int to) const;
 
 signals:

@@ -62,15 +62,21 @@ public:
     QDateTime modificationtime() const { return m_modificationtime; }
     void setModificationtime(const QDateTime& time) { m_modificationtime = time; }
     QDateTime departuretime() const { return m_departuretime; }
+    void setDeparturetime(const QDateTime& time) { m_departuretime = time; }
     QString company() const { return m_company; }
+    void setCompany(const QString& company) { m_company = company; }
     QString number() const { return m_number; }
+    void setNumber(const QString& number) { m_number = number; }
     QString pic() const { return m_pic; }
+    void setPic(const QString& pic) { m_pic = pic; }
     int sequence() const { return m_sequence; }
+    void setSequence(int sequence) { m_sequence = sequence; }
     int cruiselvl() const { return m_cruiselvl; }
     void setCruiselvl(int level) { m_cruiselvl = level; }
     int cruisetas() const { return m_cruisetas; }
     void setCruisetas(int knots) { m_cruisetas = knots; }
     int transition() const { return m_transition; }
+    void setTransition(int feet) { m_transition = feet; }
     QString alternate() const { return m_alternate; }
     void setAlternate(const QString& code) { m_alternate = code; }
 

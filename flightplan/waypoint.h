@@ -125,6 +125,8 @@ public:
     int altitudeValue() const { return m_altitude; }
     void setAltitude(int feet, bool applyConstraints);
     void setSpeed(double value, bool applyMax);
+    // Knots as stored, 0 for none.
+    void setIas(int knots) { m_ias = knots; }
     int minalt() const { return m_minalt; }
     int maxalt() const { return m_maxalt; }
     int maxias() const { return m_maxias; }

@@ -1,5 +1,6 @@
 #include "airplane/airplanelistmodel.h"
 #include "app/application.h"
+#include "flightplan/generator.h"
 #include "presentation/xpconnect.h"
 #include "support/childprocess.h"
 #include "support/testmain.h"
@@ -31,6 +32,17 @@ int startScenario(int argc, char** argv, const char* scenario)
             const QVariant link = application.engine()->rootContext()->contextProperty(QStringLiteral("xpconnect"));
             const auto* xpconnect = qobject_cast<XpConnect*>(link.value<QObject*>());
             QCoreApplication::exit(xpconnect != nullptr && xpconnect->state() == 0 ? 0 : 3);
+        });
+    else if (std::strcmp(scenario, "document") == 0)
+        QTimer::singleShot(0, [&application] {
+            const QObject* document = application.engine()->rootContext()->contextProperty("document").value<QObject*>();
+            QCoreApplication::exit(document != nullptr && document->property("name") == "untitled.fpxml" ? 0 : 3);
+        });
+    else if (std::strcmp(scenario, "generator") == 0)
+        QTimer::singleShot(0, [&application] {
+            const QVariant object = application.engine()->rootContext()->contextProperty(QStringLiteral("generator"));
+            const auto* generator = qobject_cast<Generator*>(object.value<QObject*>());
+            QCoreApplication::exit(generator != nullptr && !generator->isBusy() ? 0 : 3);
         });
     else if (std::strcmp(scenario, "airplane-change") == 0)
         QTimer::singleShot(0, [&application] {
@@ -202,6 +214,16 @@ private slots:
     void simulatorLinkOffered()
     {
         QCOMPARE(start("simulator-link").exitCode, 0);
+    }
+
+    void documentOffered()
+    {
+        QCOMPARE(start("document").exitCode, 0);
+    }
+
+    void generatorOffered()
+    {
+        QCOMPARE(start("generator").exitCode, 0);
     }
 
     void planFollowsTheAirplane()

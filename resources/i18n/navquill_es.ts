@@ -171,6 +171,39 @@
     </message>
 </context>
 <context>
+    <name>Document</name>
+    <message>
+        <location filename="../../flightplan/document.cpp" line="83"/>
+        <location filename="../../flightplan/document.cpp" line="90"/>
+        <location filename="../../flightplan/document.cpp" line="93"/>
+        <source>Cannot save file</source>
+        <translation>No se puede guardar el archivo</translation>
+    </message>
+    <message>
+        <location filename="../../flightplan/document.cpp" line="114"/>
+        <location filename="../../flightplan/document.cpp" line="120"/>
+        <location filename="../../flightplan/document.cpp" line="138"/>
+        <source>Cannot open file</source>
+        <translation>No se puede abrir el archivo</translation>
+    </message>
+    <message>
+        <location filename="../../flightplan/document.cpp" line="142"/>
+        <location filename="../../flightplan/document.cpp" line="144"/>
+        <source>Wrong file format</source>
+        <translation>Formato de archivo incorrecto</translation>
+    </message>
+    <message>
+        <location filename="../../flightplan/document.cpp" line="142"/>
+        <source>This file is not recognized as a flightplan FMS file.</source>
+        <translation>Este archivo no se reconoce como un plan de vuelo FMS.</translation>
+    </message>
+    <message>
+        <location filename="../../flightplan/document.cpp" line="144"/>
+        <source>This file is not at FMS version 3 or FMS1100.</source>
+        <translation>Este archivo no está en la versión 3 de FMS ni en FMS1100.</translation>
+    </message>
+</context>
+<context>
     <name>Metar</name>
     <message>
         <location filename="../../presentation/metar.cpp" line="52"/>
@@ -638,6 +671,14 @@
         <location filename="../../database/netloader.cpp" line="146"/>
         <source>Database successfully downloaded!</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlanFile</name>
+    <message>
+        <location filename="../../flightplan/planfile.cpp" line="220"/>
+        <source>Invalid position %1, %2 of point %3 at line %4!</source>
+        <translation>Posición %1, %2 no válida del punto %3 en la línea %4.</translation>
     </message>
 </context>
 <context>

@@ -171,6 +171,39 @@
     </message>
 </context>
 <context>
+    <name>Document</name>
+    <message>
+        <location filename="../../flightplan/document.cpp" line="83"/>
+        <location filename="../../flightplan/document.cpp" line="90"/>
+        <location filename="../../flightplan/document.cpp" line="93"/>
+        <source>Cannot save file</source>
+        <translation>Impossible d&apos;enregistrer le fichier</translation>
+    </message>
+    <message>
+        <location filename="../../flightplan/document.cpp" line="114"/>
+        <location filename="../../flightplan/document.cpp" line="120"/>
+        <location filename="../../flightplan/document.cpp" line="138"/>
+        <source>Cannot open file</source>
+        <translation>Impossible d&apos;ouvrir le fichier</translation>
+    </message>
+    <message>
+        <location filename="../../flightplan/document.cpp" line="142"/>
+        <location filename="../../flightplan/document.cpp" line="144"/>
+        <source>Wrong file format</source>
+        <translation>Format de fichier incorrect</translation>
+    </message>
+    <message>
+        <location filename="../../flightplan/document.cpp" line="142"/>
+        <source>This file is not recognized as a flightplan FMS file.</source>
+        <translation>Ce fichier n&apos;est pas reconnu comme un plan de vol FMS.</translation>
+    </message>
+    <message>
+        <location filename="../../flightplan/document.cpp" line="144"/>
+        <source>This file is not at FMS version 3 or FMS1100.</source>
+        <translation>Ce fichier n&apos;est pas au format FMS version 3 ou FMS1100.</translation>
+    </message>
+</context>
+<context>
     <name>Metar</name>
     <message>
         <location filename="../../presentation/metar.cpp" line="52"/>
@@ -638,6 +671,14 @@
         <location filename="../../database/netloader.cpp" line="146"/>
         <source>Database successfully downloaded!</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlanFile</name>
+    <message>
+        <location filename="../../flightplan/planfile.cpp" line="220"/>
+        <source>Invalid position %1, %2 of point %3 at line %4!</source>
+        <translation>Position %1, %2 invalide du point %3 à la ligne %4 !</translation>
     </message>
 </context>
 <context>
