@@ -229,18 +229,6 @@ public:
     void addPaintlight(Paintlight* paintlight);
     void addTaxiname(Taxiname* taxiname);
     void addStartup(Startup* startup);
-    // --- Route generator queries -------------------------------------------
-    // Kept apart (databasegeneratorqueries.cpp) until the store offers them.
-    // The first of proceduresThrough, or null.
-    static Procedure* procedureThrough(const Point* point, const Point* airport, int type);
-    // The distinct exit points of the airport's SIDs, resp. entry points of
-    // its STARs, in procedure and point order; UIDs no point has are left
-    // out with the lookup's warning.
-    static QList<Point*> sidExitPoints(const Point* airport);
-    static QList<Point*> starEntryPoints(const Point* airport);
-    // Per runway of the airport the stored names of the ends it has.
-    static QStringList runwayEndNames(const Point* airport);
-    // --- end of route generator queries ------------------------------------
 
 signals:
     void updated();
