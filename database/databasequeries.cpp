@@ -418,15 +418,6 @@ int Database::procedureCount()
     return reading ? db->m_procedures.count() : 0;
 }
 
-Procedure* Database::procedure(const QString& uid, bool warn)
-{
-    Database* db = instance();
-    ReadGate::Reading reading(&db->m_gate);
-    if (!reading)
-        return nullptr;
-    return findByUid(db->m_procedures, uid, warn, "Procedure");
-}
-
 bool Database::hasProcedures(const Point* airport)
 {
     Database* db = instance();

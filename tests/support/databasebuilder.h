@@ -112,12 +112,6 @@ public:
     // A procedure of the airport code with its legs numbered 10, 20, ...,
     // added with Database::addProcedure.
     Procedure* procedure(const QString& terminal, const QString& name, int type, const QList<Leg>& legs);
-    // Saves the store to its file (the folder made when missing) and loads
-    // it back; the items read are deleted with the others.
-    bool saveAndReload();
-    // Empties the store and deletes every item it held, the builder's own
-    // among them (a fuzz run loads a million files into one store).
-    void releaseStore();
 
     // Takes an item made elsewhere so that it is deleted with the others.
     template<typename T>
