@@ -10,13 +10,18 @@
 #include "database/database.h"
 #include "database/netloader.h"
 #include "database/tracks.h"
+#include "presentation/infomanager.h"
+#include "presentation/itemselectionmodel.h"
+#include "presentation/proceduremanager.h"
+#include "presentation/thememanager.h"
+#include "database/xploader.h"
 #include "presentation/xpconnect.h"
 #include "flightplan/document.h"
 #include "flightplan/flightplan.h"
 #include "flightplan/generator.h"
 #include "flightplan/waypoint.h"
 #include "location/locationmodule.h"
-#include "database/xploader.h"
+#include "flightplan/exporter.h"
 #include "utility/constants.h"
 #include "utility/settings.h"
 #include "utility/templating.h"
@@ -49,8 +54,13 @@ struct Application::Objects
     AirplaneListModel* airplanes = nullptr;
     Flightplan* flightplan = nullptr;
     Document* document = nullptr;
+    Exporter* exporter = nullptr;
     Templating* templating = nullptr;
     Generator* generator = nullptr;
+    ItemSelectionModel* ism = nullptr;
+    InfoManager* infoManager = nullptr;
+    ProcedureManager* procedureManager = nullptr;
+    ThemeManager* themeManager = nullptr;
     XpConnect* xpconnect = nullptr;
 };
 
@@ -180,8 +190,22 @@ void Application::createSubsystems()
     QObject::connect(m_objects->airplanes, &AirplaneListModel::changed, m_objects->flightplan,
                      &Flightplan::airplaneChanged);
     m_objects->document = own<Document>(m_objects->flightplan);
+    m_objects->exporter = own<Exporter>(m_objects->flightplan);
     m_objects->templating = own<Templating>();
     m_objects->generator = own<Generator>(m_objects->flightplan);
+    Database* db = m_objects->database;
+    m_objects->ism = own<ItemSelectionModel>(db->pointModel(), m_objects->flightplan, db->pointListModel(),
+                                             db->pointMapModel());
+    m_objects->infoManager = own<InfoManager>(m_objects->flightplan, m_objects->translationManager);
+    QObject::connect(m_objects->infoManager, &InfoManager::pointLinkActivated, m_objects->ism,
+                     &ItemSelectionModel::selectFromUID);
+    // After the panel's own connection to clear, which aborts its METAR request first.
+    m_objects->procedureManager = own<ProcedureManager>(db->pointMapModel());
+    QObject::connect(m_objects->infoManager, &InfoManager::clear, m_objects->procedureManager,
+                     &ProcedureManager::removeAll);
+    QObject::connect(m_objects->infoManager, &InfoManager::displayProcedure, m_objects->procedureManager,
+                     &ProcedureManager::setProcedure);
+    m_objects->themeManager = own<ThemeManager>();
     m_objects->xpconnect = own<XpConnect>();
 }
 
@@ -202,11 +226,19 @@ void Application::setUpQml(QQmlContext* context)
     context->setContextProperty(QStringLiteral("flightplan"), m_objects->flightplan);
     context->setContextProperty(QStringLiteral("document"), m_objects->document);
     context->setContextProperty(QStringLiteral("generator"), m_objects->generator);
+    context->setContextProperty(QStringLiteral("ism"), m_objects->ism);
+    context->setContextProperty(QStringLiteral("infoManager"), m_objects->infoManager);
+    context->setContextProperty(QStringLiteral("procedureManager"), m_objects->procedureManager);
+    context->setContextProperty(QStringLiteral("themeManager"), m_objects->themeManager);
+    context->setContextProperty(QStringLiteral("exporter"), m_objects->exporter);
     m_objects->database->registerModels(context);
+    // "theme" itself is published by the map view's first setIndex.
+    m_objects->themeManager->setContext(context);
 }
 
 void Application::registerQmlTypes()
 {
+    qmlRegisterUncreatableType<Exporter>("Corvane.Exporter", 1, 0, "Exporter", QString());
     qmlRegisterUncreatableType<BaseItem>("Corvane.BaseItem", 1, 0, "BaseItem", QString());
     qmlRegisterUncreatableType<Point>("Corvane.Point", 1, 0, "Point", QString());
     qmlRegisterUncreatableType<Procedure>("Corvane.Procedure", 1, 0, "Procedure", QString());

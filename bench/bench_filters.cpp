@@ -127,6 +127,20 @@ int main(int argc, char** argv)
         generate(db);
         std::printf("made %d points, %d segments in %.0f ms\n", Database::pointCount(), Database::segmentCount(),
                     elapsedMs(timer));
+        // The file round trip of the same store, for comparison.
+        QDir().mkpath(QFileInfo(db.filePath()).absolutePath());
+        timer.restart();
+        double cpu = cpuMs();
+        const bool saved = db.save();
+        std::printf("save %s: %.0f ms, %.0f ms, %lld bytes (goal 3 s)\n", saved ? "done" : "FAILED", elapsedMs(timer),
+                    cpuMs() - cpu, QFileInfo(db.filePath()).size());
+        timer.restart();
+        cpu = cpuMs();
+        const bool loaded = db.load();
+        std::printf("load %s: %.0f ms, %.0f ms (goal 3 s)\n", loaded ? "done" : "FAILED", elapsedMs(timer),
+                    cpuMs() - cpu);
+        if (qEnvironmentVariableIsSet("BENCH_KEEP_FILE"))
+            QFile::copy(db.filePath(), qEnvironmentVariable("BENCH_KEEP_FILE"));
     }
 
     timer.restart();

@@ -5,11 +5,16 @@
 //
 //   build/bench/bench_procedures [repeats]
 
+#include "benchprofile.h"
+
+#include "airplane/airplanelistmodel.h"
 #include "database/database.h"
+#include "flightplan/flightplan.h"
 #include "items/airport.h"
 #include "items/procedure.h"
 #include "items/record.h"
 #include "items/runway.h"
+#include "utility/settings.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -126,9 +131,12 @@ void operator delete(void* p, std::size_t) noexcept
 
 int main(int argc, char** argv)
 {
+    BenchProfile profile;
     QCoreApplication app(argc, argv);
     qInstallMessageHandler(quiet);
     const int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    // The store reads its map settings when made.
+    Settings settings;
     Database database;
     const QString region = QStringLiteral("K1");
     const QStringList names = {"DEP1A", "DEP2A", "DEP3A", "DEP4A", "ARR1A", "ARR2A", "ARR3A", "ARR4A", "I09", "R27-Y",
@@ -227,5 +235,38 @@ int main(int argc, char** argv)
     std::printf("transitionPath, ordinary (FC of 5 NM): %d points, %.2f ms per call (goal < 10 ms)\n", points, ordinaryMs);
     const double boundMs = millisecondsPerCall(repeats, [&] { points = bound->transitionPath("RW09").size(); });
     std::printf("transitionPath, search to 99,999 m: %d points, %.2f ms per call (goal < 50 ms)\n", points, boundMs);
+
+    // The route table's choices at every row of a plan whose ends are no
+    // airports, so that every airport's procedures qualify.
+    AirplaneListModel airplanes;
+    Flightplan plan;
+    for (int f = 0; f < 10; ++f)
+        plan.append(region + QLatin1Char('/') + fields[7500].code + QLatin1Char('/') + fields[7500].fixes.at(f), false);
+    database.beginUpdate(); // procedures come in an update bracket, which changes the revision
+    database.endUpdate();
+    timer.restart();
+    plan.terminal()->availableProcedures(0);
+    const double indexMs = double(timer.nsecsElapsed()) / 1e6;
+    qlonglong offered = 0;
+    const double rowsMs = millisecondsPerCall(repeats * 20, [&] {
+        offered = 0;
+        for (int row = 0; row < plan.count(); ++row)
+            offered += plan.terminal()->availableProcedures(row).size();
+    });
+    // The same choices as the store's own walk gives.
+    bool same = true;
+    for (int row = 0; row < plan.count(); ++row) {
+        QStringList walked;
+        for (int type : {1, 2, 3}) {
+            for (const Procedure* procedure : Database::proceduresThrough(plan.at(row)->point(), nullptr, type))
+                walked << procedure->uid();
+        }
+        walked.removeDuplicates();
+        walked.sort();
+        same = same && walked == plan.terminal()->availableProcedures(row);
+    }
+    std::printf("availableProcedures: first row %.0f ms (index built once per store revision), then %.1f us per row, "
+                "%lld procedures offered over %d rows, %s the store's walk (goal < 1 ms per row)\n",
+                indexMs, rowsMs * 1000.0 / plan.count(), offered, plan.count(), same ? "same as" : "DIFFERENT from");
     return 0;
 }

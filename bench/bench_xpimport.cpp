@@ -351,6 +351,10 @@ int main(int argc, char** argv)
     std::printf("  points %d, segments %d, procedures %d, runways %d\n", database->pointModel()->count(),
                 database->segmentModel()->count(), database->procedureModel()->count(),
                 database->runwayModel()->count());
+    std::printf("  taxiways %d, paint lines and lights %d, boundaries %d, taxiway labels %d, start-up locations %d\n",
+                database->taxiwayModel()->count(), database->paintlightModel()->count(),
+                database->boundaryModel()->count(), database->taxinameModel()->count(),
+                database->startupModel()->count());
 
     std::printf("  peak RSS %.0f MB up to the save, %.0f MB with the save (goal: under 2048 MB)\n",
                 importPeak / 1024.0, peakRssKb() / 1024.0);

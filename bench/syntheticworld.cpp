@@ -18,14 +18,18 @@ QString code(QRandomGenerator& random, int length)
     return text;
 }
 
-QGeoCoordinate somewhere(QRandomGenerator& random)
+QGeoCoordinate somewhere(QRandomGenerator& random, const QGeoRectangle& ocean = QGeoRectangle())
 {
-    return QGeoCoordinate(random.bounded(140.0) - 70.0, random.bounded(360.0) - 180.0);
+    QGeoCoordinate position;
+    do
+        position = QGeoCoordinate(random.bounded(140.0) - 70.0, random.bounded(360.0) - 180.0);
+    while (ocean.isValid() && ocean.contains(position));
+    return position;
 }
 
 } // namespace
 
-SyntheticWorld::SyntheticWorld(Database* database, quint32 seed)
+SyntheticWorld::SyntheticWorld(Database* database, quint32 seed, const QGeoRectangle& ocean)
 {
     QRandomGenerator random(seed);
     QList<Segment*>& segments = m_segments;
@@ -63,7 +67,7 @@ SyntheticWorld::SyntheticWorld(Database* database, quint32 seed)
     for (int i = 0; i < scattered; ++i) {
         const int kind = i % 10;
         const int type = kind == 0 ? Point::VOR : (kind == 1 ? Point::NDB : (kind == 2 ? Point::DME : Point::FIX));
-        auto* point = new Point(type, somewhere(random), code(random, type == Point::FIX ? 5 : 3),
+        auto* point = new Point(type, somewhere(random, ocean), code(random, type == Point::FIX ? 5 : 3),
                                 QStringLiteral("ENRT"), code(random, 2), QStringLiteral("Navaid"), 0,
                                 type == Point::FIX ? QStringLiteral("R   ") : QString(),
                                 type == Point::NDB ? 350.0f : 113.0f);
@@ -72,7 +76,7 @@ SyntheticWorld::SyntheticWorld(Database* database, quint32 seed)
     }
     for (int i = 0; i < 1000; ++i) {
         auto* airport = new Airport(code(random, 4), QStringLiteral("Airport"), int(random.bounded(3000)));
-        const QGeoCoordinate position = somewhere(random);
+        const QGeoCoordinate position = somewhere(random, ocean);
         airport->setPosition(position, QGeoRectangle(position, 0.01, 0.01));
         database->addPoint(airport);
         m_points.append(airport);

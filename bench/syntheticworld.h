@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QGeoRectangle>
 #include <QList>
 
 class Database;
@@ -15,8 +16,9 @@ public:
     static constexpr int Airways = 1000;
     static constexpr int LegsPerAirway = 80;
 
-    // Fills the store (which must be empty) inside one update bracket.
-    explicit SyntheticWorld(Database* database, quint32 seed = 20260101);
+    // Fills the store (which must be empty) inside one update bracket. No
+    // scattered point or airport falls into the ocean, when one is given.
+    explicit SyntheticWorld(Database* database, quint32 seed = 20260101, const QGeoRectangle& ocean = QGeoRectangle());
     ~SyntheticWorld();
 
     SyntheticWorld(const SyntheticWorld&) = delete;

@@ -21,7 +21,7 @@ target_link_libraries(navquill_core PUBLIC
 
 # QML documents under ":/qml/...", resources under ":/icon/...", ":/tpl/..." and so on.
 file(GLOB_RECURSE QML_FILES CONFIGURE_DEPENDS RELATIVE "${CMAKE_SOURCE_DIR}"
-    "${CMAKE_SOURCE_DIR}/qml/*.qml" "${CMAKE_SOURCE_DIR}/qml/*.js")
+    "${CMAKE_SOURCE_DIR}/qml/*.qml" "${CMAKE_SOURCE_DIR}/qml/*.js" "${CMAKE_SOURCE_DIR}/qml/qmldir")
 qt_add_resources(navquill_core "navquill_qml" PREFIX "/" BASE "${CMAKE_SOURCE_DIR}" FILES ${QML_FILES})
 
 file(GLOB_RECURSE RESOURCE_FILES CONFIGURE_DEPENDS RELATIVE "${CMAKE_SOURCE_DIR}"
@@ -39,6 +39,17 @@ if(EXISTS "${FA_SOLID}")
     set_source_files_properties("${FA_SOLID}" PROPERTIES QT_RESOURCE_ALIAS "fa/ttf/fa-solid-900.ttf")
     qt_add_resources(navquill_core "navquill_font" PREFIX "/" FILES "${FA_SOLID}")
     message(STATUS "Icon font: ${FA_SOLID}")
+    # The interface's icons are the package's SVG files under ":/fa/solid/" and ":/fa/regular/".
+    set(FA_SVGS)
+    foreach(style IN ITEMS solid regular)
+        file(GLOB svgs "${NAVQUILL_FONT_DIR}/svgs/${style}/*.svg")
+        foreach(svg IN LISTS svgs)
+            get_filename_component(svg_name "${svg}" NAME)
+            set_source_files_properties("${svg}" PROPERTIES QT_RESOURCE_ALIAS "fa/${style}/${svg_name}")
+        endforeach()
+        list(APPEND FA_SVGS ${svgs})
+    endforeach()
+    qt_add_resources(navquill_core "navquill_icons" PREFIX "/" FILES ${FA_SVGS})
 else()
     message(STATUS "Icon font not installed: the program starts without it")
 endif()

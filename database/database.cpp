@@ -1,6 +1,5 @@
 #include "database/database.h"
 
-#include "items/airport.h"
 #include "utility/settings.h"
 
 #include <QCoreApplication>
@@ -21,7 +20,7 @@
 
 namespace {
 
-// How long one try for the lock waits before the router polls its cancel flag.
+// How long the router sleeps between two tries for the lock.
 constexpr std::chrono::milliseconds LockPoll(1);
 
 // Plain printable ASCII, which QDebug quotes without escaping anything.
@@ -61,12 +60,11 @@ Database::Database()
 
     forEachModel([this](auto& model) { model.setGate(&m_gate); });
 
-    // Both lists show the points in one UID order, ranked once per reset.
-    const auto uidOrder = std::make_shared<UidOrder>(&m_points);
-    m_pointList.setItemModel(&m_points, uidOrder);
+    m_pointOrder = std::make_shared<UidOrder>(&m_points);
+    m_pointList.setItemModel(&m_points, m_pointOrder);
     for (int type : {Point::AIRP, Point::NDB, Point::VOR, Point::DME})
         m_pointList.setTypeFilter(true, type);
-    m_airportList.setItemModel(&m_points, uidOrder);
+    m_airportList.setItemModel(&m_points, m_pointOrder);
     m_airportList.setTypeFilter(true, Point::AIRP);
     m_pointMap.setItemModel(&m_points);
     m_segmentMap.setItemModel(&m_segments);
@@ -197,6 +195,9 @@ void Database::beginFill()
 
 void Database::endFill()
 {
+    // Still the filler: the UID order of the points is ranked here, not on
+    // the GUI thread at the reset.
+    m_pointOrder->prepare();
     {
         QMutexLocker lock(&m_mutex);
         m_gate.lowerAfterFill();

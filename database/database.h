@@ -10,14 +10,6 @@
 #include "items/procedure.h"
 #include "items/runway.h"
 #include "items/segment.h"
-
-#include <QHash>
-#include <QList>
-#include <QPair>
-#include <QRecursiveMutex>
-#include <QString>
-#include <QThread>
-
 #include "items/startup.h"
 #include "items/taxiname.h"
 #include "items/taxiway.h"
@@ -25,7 +17,9 @@
 #include "utility/singleton.h"
 
 #include <QGeoCoordinate>
+#include <QHash>
 #include <QList>
+#include <QPair>
 #include <QRecursiveMutex>
 #include <QString>
 #include <QStringList>
@@ -208,15 +202,6 @@ public:
     static QStringList runwayEndNames(const Point* airport);
     // --- end of runways ---
 
-    // --- Downloaded database file ---
-    // True when the bytes are a file this application reads: they
-    // uncompress and their header passes readHeader.
-    static bool isDatabaseFile(const QByteArray& bytes);
-    // Replaces the file by the bytes in one step once they pass
-    // isDatabaseFile; on any failure the old file stays as it was.
-    Q_INVOKABLE bool writeBinFile(const QByteArray& bytes);
-    // --- end of downloaded database file ---
-
     // --- Airport ground items: taken without lock or change step, by the
     // airport reader inside the update bracket.
     BaseModel<Boundary>* boundaryModel() { return &m_boundaries; }
@@ -229,6 +214,15 @@ public:
     void addPaintlight(Paintlight* paintlight);
     void addTaxiname(Taxiname* taxiname);
     void addStartup(Startup* startup);
+
+    // --- Downloaded database file ---
+    // True when the bytes are a file this application reads: they
+    // uncompress and their header passes readHeader.
+    static bool isDatabaseFile(const QByteArray& bytes);
+    // Replaces the file by the bytes in one step once they pass
+    // isDatabaseFile; on any failure the old file stays as it was.
+    Q_INVOKABLE bool writeBinFile(const QByteArray& bytes);
+    // --- end of downloaded database file ---
 
 signals:
     void updated();
@@ -279,11 +273,11 @@ private:
     // record holds no UID, so a UID made unique at import comes back only
     // by applying the rule again in the same order. A null entry takes a row.
     void storePoint(Point* point);
+    void indexRunway(Runway* runway);
     // The segments that have the point as an end, in list order, from the
     // per-point index; false (and nothing) while a fill runs, when the list
     // itself must be walked.
     bool indexedSegments(const Point* point, QList<Segment*>* segments);
-    void indexRunway(Runway* runway);
     // The points of the code in row order, from an index built once per
     // revision and kept current by addPoint; false while a fill runs.
     bool indexedByCode(const QString& code, QList<Point*>* points);
@@ -308,13 +302,13 @@ private:
     // Runways and their index by (airport code, runway or end name).
     BaseModel<Runway> m_runways;
     QHash<QPair<QString, QString>, Runway*> m_runwayIndex;
-    // Built once per revision under the lock, dropped by the change step.
-    QHash<const Point*, QList<Segment*>> m_segmentIndex;
-    quint64 m_segmentIndexRevision = 0;
     BaseModel<Taxiway> m_taxiways;
     BaseModel<Paintlight> m_paintlights;
     BaseModel<Taxiname> m_taxinames;
     BaseModel<Startup> m_startups;
+    // Built once per revision under the lock, dropped by the change step.
+    QHash<const Point*, QList<Segment*>> m_segmentIndex;
+    quint64 m_segmentIndexRevision = 0;
     // The code index: per code the row of its first point, per row the
     // next row of the same code (-1 at the end).
     QHash<QString, int> m_codeHead;
@@ -322,7 +316,8 @@ private:
     quint64 m_codeIndexRevision = 0;
     void indexCode(int row);
 
-    // --- proxies
+    // --- proxies; both lists show the points in one UID order.
+    std::shared_ptr<UidOrder> m_pointOrder;
     ListProxyModel m_pointList;
     ListProxyModel m_airportList;
     MapProxyModel m_boundaryMap;

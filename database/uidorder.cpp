@@ -7,9 +7,12 @@
 void UidOrder::rank() const
 {
     ReadGate::Reading reading(m_gate);
-    if (!reading)
-        return;
-    const int rows = m_rows();
+    if (reading)
+        m_rank = ranks(m_rows());
+}
+
+QList<int> UidOrder::ranks(int rows) const
+{
     QList<QString> uids(rows);
     for (int row = 0; row < rows; ++row)
         uids[row] = m_uidAt(row);
@@ -21,9 +24,10 @@ void UidOrder::rank() const
         return std::u16string_view(reinterpret_cast<const char16_t*>(uid.utf16()), size_t(uid.size()));
     };
     std::stable_sort(order.begin(), order.end(), [&view](int a, int b) { return view(a) < view(b); });
-    m_rank = QList<int>(rows, -1);
+    QList<int> rank(rows, -1);
     for (int place = 0; place < rows; ++place) {
         if (!m_isNull(order.at(place)))
-            m_rank[order.at(place)] = place;
+            rank[order.at(place)] = place;
     }
+    return rank;
 }

@@ -23,10 +23,21 @@ public:
         })
         , m_isNull([model](int row) { return model->itemAt(row) == nullptr; })
         , m_rows([model] { return model->rowCount(); })
+        , m_count([model] { return model->count(); })
         , m_gate(model->gate())
     {
-        connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_rank.clear(); });
+        // A rank prepared for exactly the rows the reset is about to show is
+        // taken over; otherwise the next comparison ranks again.
+        connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+            m_rank = m_prepared.size() == m_count() ? std::move(m_prepared) : QList<int>();
+            m_prepared.clear();
+        });
     }
+
+    // Ranks the rows the model holds now, for its next reset. Called by the
+    // thread that filled the model while it is still busy, so that the GUI
+    // thread does not sort hundreds of thousands of UIDs after a load.
+    void prepare() { m_prepared = ranks(m_count()); }
 
     // True when the left row's UID sorts before the right row's; false for
     // a null entry or a row outside the ranked rows.
@@ -43,10 +54,13 @@ public:
 
 private:
     void rank() const;
+    QList<int> ranks(int rows) const;
 
     std::function<QString(int)> m_uidAt;
     std::function<bool(int)> m_isNull;
     std::function<int()> m_rows;
+    std::function<int()> m_count;
     ReadGate* m_gate;
     mutable QList<int> m_rank;
+    QList<int> m_prepared;
 };

@@ -6,6 +6,7 @@
 #include "flightplan/waypointlist.h"
 #include "items/segment.h"
 #include "utility/settings.h"
+#include "utility/templating.h"
 
 #include <QMutexLocker>
 #include <QRandomGenerator>
@@ -128,8 +129,8 @@ QGeoRectangle General::bounding() const
 
 QString General::ofp() const
 {
-    // Rendered from "ofp.txt" once the export templates exist.
-    return QString();
+    // Without the template engine (some tests) there is no text to show.
+    return Templating::instanceOrNull() != nullptr ? Templating::render(m_plan, QStringLiteral("ofp.txt")) : QString();
 }
 
 int General::departureseconds() const

@@ -156,9 +156,9 @@ QStringList Terminal::availableProcedures(int row) const
     const Point* point = w->point();
     const Point* departure = isAirport(first->point()) ? first->point() : nullptr;
     const Point* arrival = isAirport(last->point()) ? last->point() : nullptr;
-    QList<Procedure*> procedures = Database::proceduresThrough(point, departure, Procedure::SID);
-    procedures += Database::proceduresThrough(point, arrival, Procedure::STAR);
-    procedures += Database::proceduresThrough(point, arrival, Procedure::APPCH);
+    QList<Procedure*> procedures = m_procedureIndex.proceduresThrough(point, departure, Procedure::SID);
+    procedures += m_procedureIndex.proceduresThrough(point, arrival, Procedure::STAR);
+    procedures += m_procedureIndex.proceduresThrough(point, arrival, Procedure::APPCH);
     QStringList uids;
     uids.reserve(procedures.size());
     for (const Procedure* procedure : procedures)

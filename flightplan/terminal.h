@@ -1,5 +1,7 @@
 #pragma once
 
+#include "flightplan/procedureindex.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -75,4 +77,5 @@ private:
     Procedure* m_appch = nullptr;
     WaypointList* m_list;
     Flightplan* m_plan;
+    mutable ProcedureIndex m_procedureIndex;
 };

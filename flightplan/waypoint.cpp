@@ -262,7 +262,7 @@ QVariant Waypoint::data(int role) const
     case Comment:
         return m_comment;
     case ToolTip:
-        return QString();
+        return tooltipText();
     case IsFirst:
         return isFirst();
     case IsLast:
@@ -290,7 +290,7 @@ QVariant Waypoint::data(int role) const
     case RunwayEnd:
         return m_runwayEnd;
     case Path:
-        return QVariantList();
+        return path();
     default:
         return m_point ? m_point->data(role) : QVariant();
     }

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QString>
 #include <QVariant>
+#include <QVariantList>
 
 class Airplane;
 class Point;
@@ -153,8 +154,23 @@ public:
     void compute(double* distance, int* time, int* fuel, int cruiseTas, const Airplane& airplane);
     void setRemaining(int totalTime, int takeoffFuel, double totalDistance);
 
-    QString tooltipHtml() const { return QString(); }
-    QString nextLegHtml() const { return QString(); }
+    // What the plan says about this point, and the leg to the next one:
+    // complete "<body>" texts for the details panel.
+    QString tooltipHtml() const;
+    QString nextLegHtml() const;
+    // Both blocks without icons, for the tooltips.
+    QString tooltipText() const;
+    // The placemark id of the KML export: the code when it is an XML name,
+    // else made one; a code the plan repeats gets "_" and its row.
+    Q_INVOKABLE QString kmlId() const;
+
+    // The leg to the next waypoint as drawn on the map, halfway through the
+    // turns at both ends; empty for the last waypoint.
+    QVariantList path() const;
+    // Where the route meets this waypoint: a runway threshold or the point.
+    QGeoCoordinate legPosition() const;
+    // steps points of the turn at w; empty without both neighbours.
+    static QVariantList turnPoints(const Waypoint* w, int steps);
     QString logText() const;
     QString profileLogText() const;
 
@@ -203,13 +219,15 @@ public:
     QString procedureIdentifier() const;
     QString procedureType() const;
     QString runwayEnd() const { return m_runwayEnd; }
-    QString descriptionTxt() const { return QString(); }
-    QString descriptionKml() const { return QString(); }
+    QString descriptionTxt() const;
+    QString descriptionKml() const;
 
 private:
     // The two halves of the coordinate text, split at ",".
     QStringList coordinateParts() const;
     QString speedText(bool force) const;
+    // The note after the IAS of the waypoint block.
+    QString speedNote() const;
 
     Point* m_point;
     int m_phase = NoPhase;

@@ -1,5 +1,9 @@
 #include "template/templatefilters.h"
 
+#include "airplane/airplane.h"
+#include "airplane/airplanelistmodel.h"
+#include "utility/unit.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
@@ -254,6 +258,43 @@ TemplateValue jsonescapeFilter(const TemplateValue& input, const TemplateValue&)
     return safeText(result);
 }
 
+// A time stored in local time, as written with a "Z" or "UTC" label.
+TemplateValue utcFilter(const TemplateValue& input, const TemplateValue&)
+{
+    const QDateTime time = input.value().toDateTime();
+    return time.isValid() ? TemplateValue(time.toUTC()) : TemplateValue();
+}
+
+// Stored kilograms and feet as whole display numbers, halves away from zero.
+TemplateValue wholeNumber(const TemplateValue& input, double (*convert)(double))
+{
+    const auto value = TemplateValue::number(input.value());
+    if (!value || !std::isfinite(*value))
+        return {};
+    return TemplateValue(Unit::roundToInt(convert(*value), 0));
+}
+
+double fuelInDisplayUnit(double kg)
+{
+    const Airplane airplane = AirplaneListModel::currentAirplane();
+    return Unit::fuelInDisplayUnit(kg, airplane.fueltype(), airplane.unittype());
+}
+
+TemplateValue fuelFilter(const TemplateValue& input, const TemplateValue&)
+{
+    return wholeNumber(input, fuelInDisplayUnit);
+}
+
+TemplateValue massFilter(const TemplateValue& input, const TemplateValue&)
+{
+    return wholeNumber(input, [](double kg) { return Unit::fromStorableMass(kg, -1); });
+}
+
+TemplateValue metresFilter(const TemplateValue& input, const TemplateValue&)
+{
+    return wholeNumber(input, Unit::convertFeetToMeter);
+}
+
 const QHash<QString, Entry>& table()
 {
     using A = TemplateFilters::Argument;
@@ -274,6 +315,10 @@ const QHash<QString, Entry>& table()
         {QStringLiteral("xmlescape"), {A::None, xmlescapeFilter}},
         {QStringLiteral("cdata"), {A::None, cdataFilter}},
         {QStringLiteral("jsonescape"), {A::None, jsonescapeFilter}},
+        {QStringLiteral("utc"), {A::None, utcFilter}},
+        {QStringLiteral("fuel"), {A::None, fuelFilter}},
+        {QStringLiteral("mass"), {A::None, massFilter}},
+        {QStringLiteral("metres"), {A::None, metresFilter}},
     };
     return filters;
 }

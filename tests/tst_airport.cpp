@@ -234,7 +234,7 @@ private slots:
         // Through the point list model, which calls Point::data.
         BaseModel<Point> model;
         model.append(airport->uid(), airport.get());
-        model.reset(); // the views see the rows of the last reset
+        model.reset();
         QCOMPARE(model.data(model.index(0), Point::Tooltip).toString(), expected);
         QCOMPARE(model.roleNames(), Airport::roleNames());
     }

@@ -418,6 +418,18 @@ private slots:
         QVERIFY(readAll(path()).size() > 1024);
     }
 
+    void removeBinFile()
+    {
+        DatabaseBuilder db;
+        fill(db);
+        QVERIFY(db->save());
+        db->removeBinFile();
+        QVERIFY(!QFile::exists(path()));
+        QCOMPARE(Database::pointCount(), 0);
+        QVERIFY(db->empty());
+        QVERIFY(!db->load());
+    }
+
     void missingFolderFailsTheSave()
     {
         DatabaseBuilder db;

@@ -69,7 +69,7 @@ private slots:
         Airport* lfpg = db.airport("LFPG", {49.0, 2.5});
         Runway* runway = db.runway(lfpg, "09L", {49.0, 2.5}, "27R", {49.0, 2.54});
         db->clear();
-        QCOMPARE(db->runwayModel()->rowCount(), 0);
+        QCOMPARE(db->runwayModel()->count(), 0);
         QVERIFY(Database::runways(lfpg).isEmpty());
         QCOMPARE(Database::runway(lfpg, "09L"), nullptr);
         QCOMPARE(Database::runway("LFPG/09L-27R"), nullptr);

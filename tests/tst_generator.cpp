@@ -125,6 +125,44 @@ private slots:
         QCOMPARE(m_plan->at(1)->procedure(), Database::procedure("LFAA/DEP1", false));
     }
 
+    // Across the antimeridian: two airports without procedures, a fix on
+    // each side and one leg between the fixes. Direct legs cost 1.3 times
+    // with airways, so the leg is flown when its direction allows it.
+    void airwayAcrossTheAntimeridian_data()
+    {
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<qint64>("cost");
+        QTest::addColumn<bool>("alongTheLeg");
+        QTest::newRow("two-way HIGH") << int(Segment::NONE) << int(Segment::HIGH) << qint64(78 + 120 + 78) << true;
+        QTest::newRow("one way along") << int(Segment::FORWARD) << int(Segment::HIGH) << qint64(276) << true;
+        QTest::newRow("one way against") << int(Segment::BACKWARD) << int(Segment::HIGH) << qint64(234 + 78) << false;
+        QTest::newRow("track") << int(Segment::FORWARD) << int(Segment::TRACK) << qint64(78 + 60 + 78) << true;
+    }
+
+    void airwayAcrossTheAntimeridian()
+    {
+        QFETCH(int, direction);
+        QFETCH(int, type);
+        QFETCH(qint64, cost);
+        QFETCH(bool, alongTheLeg);
+        m_db->airport("WEST", {0.0, 178.0});
+        m_db->airport("EAST", {0.0, -178.0});
+        Point* west = m_db->fix("FW", {0.0, 179.0});
+        Point* east = m_db->fix("FE", {0.0, -179.0});
+        m_db->segment(direction, type, west, east, "X1");
+        choose("WEST", "EAST");
+        QVERIFY(generate());
+        QVERIFY(m_generator->getStatus());
+        QCOMPARE(m_generator->cost(), cost);
+        if (alongTheLeg)
+            QCOMPARE(m_generator->route(), QStringList({"WEST", uid("FW"), uid("FE"), "EAST"}));
+        QVERIFY(m_generator->activateFlightplan());
+        QCOMPARE(m_plan->first()->code(), QString("WEST"));
+        QCOMPARE(m_plan->last()->code(), QString("EAST"));
+        QVERIFY(m_plan->distance() < 250.0); // across the line, not round the world
+    }
+
     // The chosen exit decides the SID: the first of the airport through it.
     void sidThroughTheChosenExit()
     {
@@ -219,7 +257,9 @@ private slots:
         choose("LFAA", "LFBB");
         QSignalSpy done(m_generator.get(), &Router::done);
         QSignalSpy started(m_generator.get(), &QThread::started);
-        m_generator->start();
+        // The QML's call reaches the router's own start, not the thread's.
+        QVERIFY(QMetaObject::invokeMethod(m_generator.get(), "start"));
+        QVERIFY(m_generator->isBusy());
         m_generator->start();
         QVERIFY(done.wait(5000));
         QTest::qWait(50);

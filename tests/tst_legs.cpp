@@ -86,7 +86,8 @@ private slots:
         QCOMPARE(none->gs(), 0);
         QCOMPARE(none->timeToNext(), 0);
         QCOMPARE(none->temperature(), -274.0);
-        QCOMPARE(none->pressure(), Unit::NoPressure); // no altitude, no pressure
+        // No temperature, no pressure.
+        QCOMPARE(none->pressure(), Unit::NoPressure);
         QVERIFY(none->headingToNext() >= 0);
     }
 

@@ -133,6 +133,33 @@ private slots:
         QCOMPARE(codes(proxy), QStringList({"A", "AA", "AB", "B", "C", "D"}));
     }
 
+    // A rank prepared by the filling thread is taken over by the reset when
+    // it covers the rows the reset shows, else ranked again.
+    void preparedRank_data()
+    {
+        QTest::addColumn<bool>("addedAfter");
+        QTest::newRow("prepared for these rows") << false;
+        QTest::newRow("rows added after") << true;
+    }
+
+    void preparedRank()
+    {
+        QFETCH(bool, addedAfter);
+        Points points;
+        for (const char* code : {"D", "B", "A"})
+            points.add(Point::VOR, code);
+        auto order = std::make_shared<UidOrder>(&points.model);
+        ListProxyModel proxy;
+        proxy.setItemModel(&points.model, order);
+        proxy.setTypeFilter(true, Point::VOR);
+        order->prepare();
+        if (addedAfter)
+            points.add(Point::VOR, "C");
+        points.model.reset();
+        proxy.refresh();
+        QCOMPARE(codes(proxy), addedAfter ? QStringList({"A", "B", "C", "D"}) : QStringList({"A", "B", "D"}));
+    }
+
     void mapFilter_data()
     {
         QTest::addColumn<double>("layerMinZoom");

@@ -1,11 +1,14 @@
 #include "flightplan/routingsearch.h"
 #include "items/point.h"
 #include "items/segment.h"
+#include "support/childprocess.h"
+#include "support/databasebuilder.h"
 #include "support/testmain.h"
 
 #include <QRandomGenerator>
 
 #include <cmath>
+#include <cstdio>
 
 using Routing::Graph;
 using Routing::Options;
@@ -374,6 +377,52 @@ private slots:
                 }
             }
         }
+    }
+
+    // A store-made graph searched in this process and in a child with
+    // another hash seed: the same path and cost.
+    void sameRouteInAnotherProcess()
+    {
+        DatabaseBuilder db;
+        QRandomGenerator random(5);
+        QList<Point*> points;
+        for (int i = 0; i < 3000; ++i) {
+            const QGeoCoordinate at(40.0 + random.bounded(15.0), -10.0 + random.bounded(30.0));
+            points.append(i % 4 == 0 ? db.vor(QString("V%1").arg(i), at) : db.fix(QString("F%1").arg(i), at));
+        }
+        for (int i = 0; i < 4000; ++i) {
+            Point* a = points.at(random.bounded(3000));
+            Point* b = points.at(random.bounded(3000));
+            if (a != b && a->distanceTo(b) < 80.0)
+                db.segment(random.bounded(3) - 1 == 0 ? Segment::NONE : Segment::FORWARD,
+                           random.bounded(2) ? Segment::HIGH : Segment::LOW, a, b, "R");
+        }
+        const auto graph = db->routingGraph({});
+        QVERIFY(graph);
+        QStringList lines;
+        for (int trip = 0; trip < 4; ++trip) {
+            const int start = graph->index(points.at(trip * 7)->uid());
+            const int goal = graph->index(points.at(2999 - trip * 11)->uid());
+            const Result result = search(*graph, start, goal, trip % 2 ? radio() : airways());
+            QStringList uids;
+            for (int node : result.path)
+                uids << graph->nodes.at(node).uid;
+            lines << QString("ROUTE %1 %2 %3").arg(result.status).arg(result.cost).arg(uids.join(','));
+        }
+        if (ChildProcess::isChild()) {
+            for (const QString& line : lines)
+                std::printf("%s\n", qPrintable(line));
+            return;
+        }
+        QVERIFY(lines.first().startsWith("ROUTE 0 "));
+        const auto child = ChildProcess::run("sameRouteInAnotherProcess", {"QT_HASH_SEED=0"});
+        QCOMPARE(child.exitCode, 0);
+        QStringList again;
+        for (const QString& line : QString::fromUtf8(child.standardOutput).split('\n')) {
+            if (line.startsWith("ROUTE "))
+                again << line;
+        }
+        QCOMPARE(again, lines);
     }
 
     void cancelAtAnyStep()

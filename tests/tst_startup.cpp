@@ -1,6 +1,7 @@
 #include "airplane/airplanelistmodel.h"
 #include "app/application.h"
 #include "flightplan/generator.h"
+#include "presentation/infomanager.h"
 #include "presentation/xpconnect.h"
 #include "support/childprocess.h"
 #include "support/testmain.h"
@@ -50,6 +51,22 @@ int startScenario(int argc, char** argv, const char* scenario)
             const bool published = application.engine()->rootContext()->contextProperty("flightplan").value<QObject*>();
             AirplaneListModel::instance()->setCurrentIndex(AirplaneListModel::instance()->getCurrentIndex() == 0 ? 1 : 0);
             QCoreApplication::exit(published ? 0 : 3);
+        });
+    else if (std::strcmp(scenario, "presentation") == 0)
+        QTimer::singleShot(0, [&application] {
+            // The presentation services are offered and wired; "theme" waits for the map view.
+            QQmlContext* context = application.engine()->rootContext();
+            bool offered = true;
+            for (const char* name : {"ism", "infoManager", "procedureManager", "themeManager"})
+                offered = offered && context->contextProperty(QLatin1String(name)).value<QObject*>() != nullptr;
+            auto* info = qobject_cast<InfoManager*>(context->contextProperty("infoManager").value<QObject*>());
+            if (info != nullptr) {
+                // Heard by the selection and the procedure display, whose warnings reach the log.
+                emit info->pointLinkActivated(QStringLiteral("NO/SUCH/POINT"));
+                emit info->displayProcedure(QStringLiteral("NOSUCH/PROC"));
+            }
+            const bool noTheme = !context->contextProperty("theme").isValid();
+            QCoreApplication::exit(offered && info != nullptr && noTheme ? 0 : 3);
         });
     else
         QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
@@ -214,6 +231,14 @@ private slots:
     void simulatorLinkOffered()
     {
         QCOMPARE(start("simulator-link").exitCode, 0);
+    }
+
+    void presentationServicesOffered()
+    {
+        QCOMPARE(start("presentation").exitCode, 0);
+        const QString log = logLines().join('\n');
+        QVERIFY(log.contains("Cannot find UID \"NO/SUCH/POINT\" for selection"));
+        QVERIFY(log.contains("Procedure with UID \"NOSUCH/PROC\" not found in database!"));
     }
 
     void documentOffered()

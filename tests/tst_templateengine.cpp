@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimeZone>
 
 class Leg : public QObject
 {
@@ -94,6 +95,7 @@ private:
             {"plan", QVariant::fromValue<QObject*>(m_plan.get())},
             {"html", "<a href=\"x\">&'"},
             {"when", QDateTime(QDate(2024, 3, 5), QTime(7, 8, 9), Qt::UTC)},
+            {"local", QDateTime(QDate(2024, 3, 5), QTime(1, 8, 9), QTimeZone(-6 * 3600))},
             {"day", QDate(2024, 12, 24)},
             {"secs", 3725},
             {"ctl", QString("a") + QChar(1) + "b"},
@@ -322,6 +324,9 @@ private slots:
         row("duration", "{{ secs|duration:\"hhmm\" }} {{ secs|duration:\"hh:mm:ss\" }} {{ 90000|duration:\"hhmm\" }}", "0102 01:02:05 2500");
         row("duration with quoted text", "{{ secs|duration:\"hh'h'mm'min'\" }} {{ secs|duration:\"h'h'm'min'\" }}", "01h02min 1h2min");
         row("duration negative and invalid", "{{ -60|duration:\"hhmm\" }}[{{ name|duration:\"hhmm\" }}]", "-0001[]");
+        row("utc", "{{ local|utc|date:\"dd hh:mm\" }} {{ when|utc|date:\"hh:mm\" }}[{{ name|utc }}]", "05 07:08 07:08[]");
+        row("metres", "{{ 35000|metres }} {{ 5|metres }} {{ -5|metres }} [{{ name|metres }}]", "10668 2 -2 []");
+        row("mass in kg", "{{ 1234.5|mass }} {{ -0.5|mass }} [{{ name|mass }}]", "1235 -1 []");
         row("escape", "{{ html|escape }}", "&lt;a href=&quot;x&quot;&gt;&amp;&#39;");
         row("xml text", "{{ html|xmlescape }}|{{ ctl|xmlescape }}", "&lt;a href=&quot;x&quot;&gt;&amp;&apos;|ab");
         row("cdata", "<![CDATA[{{ cd|cdata }}]]>", "<![CDATA[x]]]]><![CDATA[>y]]>");

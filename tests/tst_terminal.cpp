@@ -1,4 +1,5 @@
 #include "flightplan/flightplan.h"
+#include "flightplan/procedureindex.h"
 #include "support/airplanefixture.h"
 #include "support/databasebuilder.h"
 #include "support/testmain.h"
@@ -59,7 +60,7 @@ private:
                          {.transition = "A2", .fix = "A2", .description = " E  "}});
         m_db->procedure("LFAA", "DEP3", Procedure::SID,
                         {{.transition = "RW33", .pathTerminator = Record::IF, .fix = "M3", .description = " E  "}});
-        for (const QString& name : {"ARR1", "ARR2"}) {
+        for (const QString& name : QStringList{"ARR1", "ARR2"}) {
             const QString transition = name == "ARR1" ? "B4" : "RW27";
             m_db->procedure("LFBB", name, Procedure::STAR,
                             {{.transition = transition, .pathTerminator = Record::IF, .fix = "B4"},
@@ -253,6 +254,34 @@ private slots:
         QCOMPARE(terminal()->availableProcedures(4), QStringList());
         QCOMPARE(terminal()->availableRunways(0), QStringList({"09", "27"}));
         QCOMPARE(terminal()->availableRunways(1), QStringList());
+    }
+
+    // The index answers as the store's own walk, for every point, airport
+    // and type, and follows a change of the store.
+    void indexAnswersAsTheStore()
+    {
+        ProcedureIndex index;
+        const auto compareAll = [&index] {
+            const QList<Point*> airports{nullptr, Database::point("LFAA", false), Database::point("LFBB", false)};
+            for (Point* point : Database::instance()->pointModel()->items()) {
+                for (const Point* airport : airports) {
+                    for (int type = 0; type <= 3; ++type) {
+                        if (index.proceduresThrough(point, airport, type) != Database::proceduresThrough(point, airport, type))
+                            return false;
+                    }
+                }
+            }
+            return true;
+        };
+        QVERIFY(compareAll());
+        QCOMPARE(index.proceduresThrough(Database::point(uid("B5"), false), nullptr, 0).size(), 1);
+        (*m_db)->beginUpdate();
+        m_db->procedure("LFCC", "ARR9", Procedure::STAR, {{.transition = "X", .pathTerminator = Record::IF, .fix = "B5"}});
+        QCOMPARE(index.proceduresThrough(Database::point(uid("B5"), false), nullptr, 0).size(), 2); // walks while busy
+        (*m_db)->endUpdate();
+        QVERIFY(compareAll());
+        QCOMPARE(index.proceduresThrough(Database::point(uid("B5"), false), nullptr, 0).size(), 2);
+        QVERIFY(index.proceduresThrough(nullptr, nullptr, 0).isEmpty());
     }
 
     void marksFollowTheProcedures()

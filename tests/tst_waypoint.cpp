@@ -39,7 +39,7 @@ private slots:
         QCOMPARE(w.data(Waypoint::IsFirst).toBool(), true);
         QCOMPARE(w.data(Point::Code).toString(), QString("URELO"));
         QVERIFY(!w.data(Point::Tooltip).toString().isEmpty());
-        QCOMPARE(w.data(Waypoint::ToolTip).toString(), QString());
+        QVERIFY(w.data(Waypoint::ToolTip).toString().startsWith("<body><h1>Arrival URELO"));
         QCOMPARE(w.phaseString(true, true), QString("---"));
         QCOMPARE(w.topString(false, false), QString());
         QCOMPARE(w.metaObject()->propertyCount() - w.metaObject()->propertyOffset(), 39);

@@ -4,8 +4,8 @@
 #include "database/database.h"
 #include "flightplan/flightplan.h"
 #include "template/filesystemtemplateloader.h"
-#include "utility/settings.h"
 #include "template/templateengine.h"
+#include "utility/settings.h"
 
 #include <QCoreApplication>
 

@@ -498,12 +498,17 @@ double Unit::convertFuelUnit(double value, int unitType, int fuelType)
     return unitType != 0 ? convertMassToVolume(value, fuelType) : convertVolumeToMass(value, fuelType);
 }
 
+double Unit::fuelInDisplayUnit(double kg, int fuelType, int unitType)
+{
+    return fromStorableFuel(kg, fuelType, unitType, unitType == 1 ? volumeUnit(-1) : massUnit(-1));
+}
+
 QString Unit::fuelToString(int kg, int fuelType, int unitType, bool force)
 {
     if (kg == NoQuantity && !force)
         return {};
     const int unit = unitType == 1 ? volumeUnit(-1) : massUnit(-1);
-    return number(fromStorableFuel(kg, fuelType, unitType, unit), 'g', 6) + fuelUnitToString(unitType, unit);
+    return number(fuelInDisplayUnit(kg, fuelType, unitType), 'g', 6) + fuelUnitToString(unitType, unit);
 }
 
 QString Unit::fuelToString(int kg, bool force)

@@ -68,6 +68,8 @@ public:
     // any unknown type.
     static double fuelDensity(int fuelType);
 
+    // Stored kg in the display unit of the settings for the airplane fields.
+    static double fuelInDisplayUnit(double kg, int fuelType, int unitType);
     // The fuel text for the given airplane fields (what fuelToString shows
     // for the current airplane).
     static QString fuelToString(int kg, int fuelType, int unitType, bool force);

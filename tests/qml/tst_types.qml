@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Corvane.BaseItem 1.0
+import Corvane.Exporter 1.0
 import Corvane.Point 1.0
 import Corvane.Procedure 1.0
 import Corvane.Segment 1.0
@@ -11,6 +12,9 @@ TestCase {
     name: "RegisteredTypes"
 
     function test_enumerations() {
+        compare(Exporter.PDF, 20)
+        compare(Exporter.SharedLink, 28)
+        compare(Exporter.FullBriefing, 4)
         compare(Point.AIRP, 1)
         compare(Point.FIX, 11)
         compare(Point.COORD, 28)
@@ -36,6 +40,7 @@ TestCase {
     function test_instancesCannotBeCreated_data() {
         return [
             { tag: "BaseItem", source: "import Corvane.BaseItem 1.0; BaseItem {}" },
+            { tag: "Exporter", source: "import Corvane.Exporter 1.0; Exporter {}" },
             { tag: "Point", source: "import Corvane.Point 1.0; Point {}" },
             { tag: "Procedure", source: "import Corvane.Procedure 1.0; Procedure {}" },
             { tag: "Segment", source: "import Corvane.Segment 1.0; Segment {}" },

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include "utility/singleton.h"
+
+class Flightplan;
+
+// Turns the open plan into the files and texts other programs read: every
+// one is a template of ":/tpl/" rendered for the plan, then written whole
+// (QSaveFile) or put into the clipboard.
+class Exporter : public QObject, public Singleton<Exporter>
+{
+    Q_OBJECT
+    Q_PROPERTY(QStringList formats READ formats CONSTANT)
+    Q_PROPERTY(QString msgerror READ msgerror CONSTANT)
+
+public:
+    // The numbers are stored in the settings and carried by done.
+    enum Format {
+        FMSv11 = 0,
+        FMSv11NoSidStar,
+        FMSv3,
+        XFMC,
+        AerosoftAirbus,
+        AerosoftCrj,
+        FlightFactorA320,
+        FlightFactor757v2,
+        FlightFactor767777,
+        GarminGTNv1,
+        GarminGTNv1NoSidStar,
+        IvaoIvap,
+        IvaoXivap,
+        Ixeg737,
+        JarDesignAirbus,
+        PmdgRte,
+        UFMC,
+        GPX,
+        KML,
+        OFP,
+        PDF,
+        CopyFullRoute,
+        CopyShortRoute,
+        CopyIcaoRoute,
+        CopyAllWaypoints,
+        CopyFullBriefing,
+        IVAO,
+        VATSIM,
+        SharedLink,
+    };
+    Q_ENUM(Format)
+
+    enum Copy { FullRoute = 0, ShortRoute, IcaoRoute, AllWaypoints, FullBriefing };
+    Q_ENUM(Copy)
+
+    explicit Exporter(Flightplan* flightplan);
+
+    QStringList formats() const;
+    QString msgerror() const { return m_msgerror; }
+
+    Q_INVOKABLE bool toDefault();
+    Q_INVOKABLE bool toFormat(int format, const QString& path = QString());
+    Q_INVOKABLE bool clipboard(int copy);
+
+    static QString formatName(int format);
+    static QString formatKey(int format);
+    static QString templateFile(int format);
+    static QString fileExtension(int format);
+    static bool hasSequenceSuffix(int format);
+    QString fileNameFor(int format) const;
+    // The export folder of the settings, "/" and the file name.
+    static QString exportDirectory(const QString& fileName);
+
+    // A data text made fit to be one file name: path separators, "..",
+    // control characters and what Windows or macOS refuse become "_".
+    static QString safeFileName(const QString& text);
+    // A written path as the window reports it: 38 characters at most.
+    static QString shortPath(const QString& path);
+
+signals:
+    void done(int format, const QString& target);
+
+private:
+    bool exportToFile(int format, const QString& path);
+    bool fail(const QString& reason, const QString& path);
+
+    Flightplan* m_flightplan;
+    QString m_msgerror;
+};

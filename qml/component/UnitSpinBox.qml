@@ -1,0 +1,46 @@
+import QtQuick
+import QtQuick.Controls
+
+SpinBox {
+    id: box
+
+    property string prefix: ""
+    property string suffix: ""
+    property string unit: ""
+
+    function escapeRegExp(text) {
+        return text.replace(/[.*+?^${}()|[\]\\]/g, "\\$&")
+    }
+
+    // The editor accepts what textFromValue writes: the optional prefix,
+    // suffix and unit, digits with the locale's group separators, and a
+    // leading minus when the range goes below zero.
+    validator: RegularExpressionValidator {
+        regularExpression: {
+            var group = box.escapeRegExp(box.locale.groupSeparator)
+            var number = "(?:[0-9]+|[0-9]{1,3}(?:" + group + "[0-9]{3})+)"
+            var optional = function (text) {
+                return text === "" ? "" : "(?:" + box.escapeRegExp(text) + ")?"
+            }
+            return new RegExp("^" + optional(box.prefix) + (box.from < 0 ? "-?" : "") + number
+                              + optional(box.suffix) + " ?" + optional(box.unit) + "$")
+        }
+    }
+
+    textFromValue: function (value, locale) {
+        return box.prefix + Number(value).toLocaleString(locale, "f", 0) + box.suffix + " " + box.unit
+    }
+
+    valueFromText: function (text, locale) {
+        var rest = text
+        for (const part of [box.unit, box.suffix, box.prefix]) {
+            if (part !== "")
+                rest = rest.replace(part, "")
+        }
+        try {
+            return Math.round(Number.fromLocaleString(locale, rest.trim()))
+        } catch (e) {
+            return box.value
+        }
+    }
+}

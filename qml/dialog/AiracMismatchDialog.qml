@@ -1,0 +1,7 @@
+import QtQuick
+import QtQuick.Controls
+
+Dialog {
+    property string databaseCycle
+    property string xpCycle
+}

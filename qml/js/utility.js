@@ -1,0 +1,60 @@
+.pragma library
+
+// Local path of a file URL (or of its text). A Windows drive letter after
+// "file:///" starts the path; a broken escape leaves the text undecoded.
+function urlToPath(url) {
+    var s = String(url)
+    if (s.startsWith("file:///"))
+        s = s.charAt(9) === ":" ? s.substring(8) : s.substring(7)
+    try {
+        return decodeURIComponent(s)
+    } catch (e) {
+        return s
+    }
+}
+
+// File URL of a local path. Each segment is encoded on its own, so "#", "?"
+// and "%" in folder names survive the trip to a file dialog and back.
+function pathToUrl(path) {
+    var segments = String(path).split("/")
+    var drive = /^[A-Za-z]:$/.test(segments[0])
+    var encoded = segments.map(function (segment, i) {
+        return i === 0 && drive ? segment : encodeURIComponent(segment)
+    })
+    return (drive ? "file:///" : "file://") + encoded.join("/")
+}
+
+function pad2(n) {
+    var s = String(n)
+    return s.length < 2 ? "0" + s : s
+}
+
+// "hh:mm:ss"; hours keep all their digits beyond 99.
+function hms(seconds) {
+    var hours = Math.floor(seconds / 3600)
+    var minutes = Math.floor((seconds % 3600) / 60)
+    var secs = (seconds % 3600) % 60
+    return pad2(hours) + ":" + pad2(minutes) + ":" + pad2(secs)
+}
+
+// Estimated AIRAC cycle (YYCC) in force on the local calendar date of `date`
+// (today without argument), 13 cycles of 28 days a year from 2601 on
+// 22 January 2026. Calendar dates are compared as UTC days, so a summer-time
+// change between them cannot shift the result by a day.
+function currentCycle(date) {
+    var d = date === undefined ? new Date() : date
+    var today = Date.UTC(d.getFullYear(), d.getMonth(), d.getDate())
+    var reference = Date.UTC(2026, 0, 22)
+    var offset = Math.floor((today - reference) / (28 * 24 * 60 * 60 * 1000))
+    var year = 2026
+    var cycle = 1 + offset
+    while (cycle > 13) {
+        cycle -= 13
+        year += 1
+    }
+    while (cycle < 1) {
+        cycle += 13
+        year -= 1
+    }
+    return (year % 100) * 100 + cycle
+}

@@ -1,0 +1,6 @@
+import QtQuick
+
+// One weather tile layer.
+Item {
+    property string layerType
+}

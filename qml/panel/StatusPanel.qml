@@ -1,0 +1,8 @@
+import QtQuick
+
+Item {
+    property string cycle
+    property string position
+
+    function message(text, error) {}
+}

@@ -1,0 +1,450 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Dialogs
+import QtQuick.Window
+import QtTest
+import Qt.labs.settings
+import "qrc:/qml/js/utility.js" as Utility
+
+TestCase {
+    id: test
+    name: "DesktopWindow"
+
+    property var win: null
+    property var shown: []
+    property var statuses: []
+    property int quits: 0
+    property string folder
+    property var startEvents: []
+
+    Settings {
+        id: reader
+    }
+
+    function child(name) {
+        var found = findChild(win, name)
+        verify(found !== null, name)
+        return found
+    }
+
+    function events(name) {
+        return ga.events.filter(function (event) { return event.name === name })
+    }
+
+    function grab(name) {
+        if (!win)
+            return
+        // The root item: toolbar, content and overlay together.
+        var image = grabImage(win.contentItem.parent)
+        image.save(testHelper.artefactFolder() + "/window-" + name + "-" + Qt.platform.pluginName + ".png")
+    }
+
+    function initTestCase() {
+        testHelper.clearMessages()
+        ga.clear()
+        var component = Qt.createComponent("qrc:/qml/app/DesktopWindow.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        win = component.createObject(null)
+        verify(win !== null)
+        startEvents = ga.events
+        win.quitApplication = function () { test.quits++ }
+        win.shown.connect(function (name) { test.shown.push(name) })
+        win.statusShown.connect(function (text, error) { test.statuses.push({text: text, error: error}) })
+        child("fileManager").shown.connect(function (name) { test.shown.push(name) })
+        tryVerify(function () { return win.active || win.visible })
+        waitForRendering(win.contentItem)
+    }
+
+    function cleanupTestCase() {
+        if (win)
+            win.destroy()
+    }
+
+    function init() {
+        test.shown = []
+        test.statuses = []
+        test.quits = 0
+        ga.clear()
+        folder = testHelper.tempFolder("exports #1")
+    }
+
+    function test_1_firstStart() {
+        grab("first-start")
+        compare(win.width, 1200)
+        compare(win.height, 800)
+        compare(win.minimumWidth, 1020)
+        compare(win.minimumHeight, 730)
+        var messages = testHelper.messages()
+        verify(messages.indexOf("Screen layout changed, reset window position") >= 0)
+        verify(messages.indexOf("Window postion (" + win.x + ";" + win.y + "), size (1200;800)") >= 0,
+               messages.filter(function (m) { return m.startsWith("Window") }).join())
+        for (const name of ["airportVisibilityButton", "airportGroundVisibilityButton", "ndbVisibilityButton",
+                            "vordmeVisibilityButton", "fixVisibilityButton", "highSegmentVisibilityButton",
+                            "lowSegmentVisibilityButton", "trackSegmentVisibilityButton",
+                            "flightplanTableVisibilityButton", "sidePannelVisibilityButton"])
+            verify(child(name).checked, name)
+        for (const name of ["weatherCloudVisibilityButton", "weatherPrecipitationVisibilityButton", "weatherWindVisibilityButton"])
+            verify(!child(name).checked, name)
+        verify(child("flightplanPanel").visible)
+        verify(child("panelSplitView").visible)
+        // Shown as by default: no visibility event.
+        compare(startEvents.filter(function (e) { return e.name !== "page_view" }).length, 0, JSON.stringify(startEvents))
+        compare(win.title, "Navquill - untitled.fpxml")
+        // The splash is open and counts as a dialog.
+        verify(win.dialog)
+        child("splash").close()
+        tryCompare(win, "dialog", false)
+    }
+
+    function test_screenCheck() {
+        var settingsWindow = child("settingsWindow")
+        settingsWindow.desktopAvailableWidth = Screen.desktopAvailableWidth
+        settingsWindow.desktopAvailableHeight = Screen.desktopAvailableHeight
+        win.x = 12
+        win.y = 34
+        testHelper.clearMessages()
+        win.ensureValidWindowPosition()
+        compare(win.x, 12)
+        compare(win.y, 34)
+        verify(testHelper.messages().indexOf("Screen layout changed, reset window position") < 0)
+        settingsWindow.desktopAvailableWidth = Screen.desktopAvailableWidth + 1
+        win.ensureValidWindowPosition()
+        // The platform may move it by its frame.
+        verify(Math.abs(win.x - (Screen.width / 2 - win.width / 2)) <= 10, win.x)
+        verify(testHelper.messages().indexOf("Screen layout changed, reset window position") >= 0)
+    }
+
+    function test_updaterAddressesComeFromTheSettings() {
+        compare(child("updater").checkUrl, "http://127.0.0.1:9/")
+        compare(child("updater").downloadUrl, "http://127.0.0.1:9/")
+    }
+
+    // A second start reads what the first stored.
+    function test_layerChoiceSurvivesARestart() {
+        child("settingsMap").lowSegmentVisibility = false
+        verify(!child("lowSegmentVisibilityButton").checked)
+        wait(700)
+        var again = Qt.createComponent("qrc:/qml/app/DesktopWindow.qml").createObject(null)
+        verify(!findChild(again, "lowSegmentVisibilityButton").checked)
+        verify(findChild(again, "highSegmentVisibilityButton").checked)
+        again.destroy()
+        child("settingsMap").lowSegmentVisibility = true
+    }
+
+    function test_storedHiddenPanelsAreReportedAtStart() {
+        child("settingsWindow").sidePannelVisibility = false
+        child("settingsWindow").flightplanTableVisibility = false
+        wait(700)
+        ga.clear()
+        var again = Qt.createComponent("qrc:/qml/app/DesktopWindow.qml").createObject(null)
+        verify(!findChild(again, "panelSplitView").visible)
+        compare(events("sidepanel").length, 1)
+        compare(events("sidepanel")[0].params.visible, false)
+        compare(events("flightplanpanel").length, 1)
+        compare(events("flightplanpanel")[0].params.visible, false)
+        again.destroy()
+        child("settingsWindow").sidePannelVisibility = true
+        child("settingsWindow").flightplanTableVisibility = true
+    }
+
+    // Pictures of every question box, over the window.
+    function test_questionBoxes() {
+        var fileManager = child("fileManager")
+        var boxes = [
+            {name: "saveBeforeNewDialog", ask: function () { fileManager.newDoc() }},
+            {name: "saveBeforeOpenDialog", ask: function () { fileManager.openDoc("*") }},
+            {name: "saveBeforeQuitDialog", ask: function () { fileManager.saveBeforeQuit() }},
+        ]
+        for (const box of boxes) {
+            document.niew()
+            flightplan.setAsEdited()
+            box.ask()
+            var dialog = findChild(fileManager, box.name)
+            tryVerify(function () { return dialog.visible }, 2000, box.name)
+            waitForRendering(win.contentItem)
+            grab(box.name)
+            dialog.close()
+            tryVerify(function () { return !dialog.visible })
+        }
+        compare(test.quits, 0)
+        document.niew()
+    }
+
+    function test_toolbarTakesNoFocus() {
+        var row = child("exportButton").parent
+        var controls = 0
+        for (var i = 0; i < row.children.length; ++i) {
+            var control = row.children[i]
+            if (control.focusPolicy === undefined)
+                continue
+            ++controls
+            compare(control.focusPolicy, Qt.NoFocus, control.objectName)
+        }
+        verify(controls >= 22, controls)
+    }
+
+    function test_title() {
+        flightplan.setAsEdited()
+        compare(win.title, "Navquill - untitled.fpxml*")
+        document.niew()
+        compare(win.title, "Navquill - untitled.fpxml")
+    }
+
+    function test_quickExportNeedsTwoWaypoints() {
+        document.niew()
+        verify(!child("exportButton").enabled)
+        var fms = folder + "/two.fms"
+        document.niew()
+        testHelper.writeText(fms, "I\n1100 Version\nCYCLE 2403\nNUMENR 2\n28 A DRCT 0.000000 48.000000 2.000000\n")
+        verify(document["import"](fms))
+        compare(flightplan.count, 1)
+        verify(!child("exportButton").enabled)
+        testHelper.writeText(fms, "I\n1100 Version\nCYCLE 2403\nNUMENR 2\n28 A DRCT 0.000000 48.000000 2.000000\n"
+                             + "28 B DRCT 0.000000 49.000000 3.000000\n")
+        document.niew()
+        verify(document["import"](fms))
+        compare(flightplan.count, 2)
+        verify(child("exportButton").enabled)
+    }
+
+    function test_layerToggleFollowsZoomAndSetting() {
+        var map = child("map")
+        var button = child("fixVisibilityButton")
+        var settingsMap = child("settingsMap")
+        map.zoomLevel = constants.minzoomFix - 0.5
+        verify(!button.enabled)
+        verify(button.checked)
+        map.zoomLevel = constants.minzoomFix
+        verify(button.enabled)
+        mouseClick(button)
+        verify(!button.checked)
+        compare(settingsMap.fixVisibility, false)
+        // A change of the setting (the Map menu) moves the toggle.
+        settingsMap.fixVisibility = true
+        verify(button.checked)
+        map.zoomLevel = 11
+    }
+
+    function test_weatherOnOffOn() {
+        var button = child("weatherCloudVisibilityButton")
+        var map = child("map")
+        button.checked = true
+        var first = win.clouds
+        verify(first !== null)
+        compare(first.layerType, "clouds_new")
+        compare(first.parent, map)
+        verify(first.enabled)
+        button.checked = false
+        compare(win.clouds, null)
+        button.checked = true
+        verify(win.clouds !== null)
+        compare(win.clouds.layerType, "clouds_new")
+        var weather = events("weather")
+        compare(weather.length, 2)
+        compare(weather[0].params.weatherlayer, "Clouds")
+        compare(weather[0].location, "/")
+        compare(weather[0].title, "Main")
+        button.checked = false
+        child("weatherWindVisibilityButton").checked = true
+        compare(win.wind.layerType, "wind_new")
+        compare(events("weather")[2].params.weatherlayer, "Wind")
+        child("weatherWindVisibilityButton").checked = false
+    }
+
+    function test_panelToggleEvents() {
+        var button = child("sidePannelVisibilityButton")
+        mouseClick(button)
+        verify(!child("panelSplitView").visible)
+        compare(events("sidepanel").length, 1)
+        compare(events("sidepanel")[0].params.visible, false)
+        mouseClick(button)
+        verify(child("panelSplitView").visible)
+        compare(events("sidepanel")[1].params.visible, true)
+        mouseClick(child("flightplanTableVisibilityButton"))
+        compare(events("flightplanpanel")[0].params.visible, false)
+        mouseClick(child("flightplanTableVisibilityButton"))
+        verify(child("flightplanPanel").visible)
+    }
+
+    function test_dialogFlag() {
+        child("flightInfoDialog").open()
+        child("tracksUpdateDialog").open()
+        verify(!win.dialog)
+        child("flightInfoDialog").close()
+        child("tracksUpdateDialog").close()
+        child("aboutDialog").open()
+        verify(win.dialog)
+        child("aboutDialog").close()
+        tryCompare(win, "dialog", false)
+    }
+
+    function test_closeWithAnUnsavedPlan() {
+        flightplan.setAsEdited()
+        win.close()
+        verify(test.shown.includes("saveBeforeQuitDialog"))
+        compare(events("page_view").length, 1)
+        compare(events("page_view")[0].location, "/")
+        compare(ga.flushes, 1)
+        verify(win.visible)
+        child("fileManager").answerBeforeQuit(MessageDialog.Cancel)
+        verify(win.visible)
+        win.close()
+        compare(events("page_view").length, 2)
+        compare(ga.flushes, 2)
+        compare(test.quits, 0)
+        document.niew()
+        win.close()
+        compare(test.quits, 1)
+    }
+
+    function test_resetAsksFirst() {
+        document.niew()
+        child("settingsMap").ndbVisibility = false
+        wait(700) // stored after the group's delay
+        compare(reader.value("map/ndbVisibility", "absent"), false)
+        win.requestActivate()
+        tryVerify(function () { return win.active })
+        keySequence("Ctrl+Shift+Y")
+        verify(test.shown.includes("resetDialog"), test.shown.join())
+        grab("reset-question")
+        win.answerReset(MessageDialog.Cancel)
+        compare(reader.value("map/ndbVisibility", "absent"), false)
+        compare(test.quits, 0)
+        win.answerReset(MessageDialog.Reset)
+        compare(reader.value("map/ndbVisibility", "absent"), "absent")
+        compare(reader.value("airplanes/list", "absent"), "absent")
+        compare(test.quits, 1)
+        child("settingsMap").ndbVisibility = true
+    }
+
+    function test_autocomputeIsStoredAtOnce() {
+        var group = child("settingsFlightplan")
+        group.autocompute = false
+        compare(reader.value("flightplan/autocompute"), false)
+        group.autocompute = true
+        compare(reader.value("flightplan/autocompute"), true)
+    }
+
+    function test_layoutStoredAtQuit() {
+        var settingsWindow = child("settingsWindow")
+        settingsWindow.desktopAvailableWidth = 0
+        settingsWindow.mainSplitView = undefined
+        Qt.application.aboutToQuit()
+        compare(settingsWindow.desktopAvailableWidth, Screen.desktopAvailableWidth)
+        compare(settingsWindow.desktopAvailableHeight, Screen.desktopAvailableHeight)
+        verify(settingsWindow.mainSplitView.byteLength > 0)
+        verify(settingsWindow.mapSplitView.byteLength > 0)
+        verify(settingsWindow.panelSplitView.byteLength > 0)
+        wait(700)
+        compare(reader.value("window/desktopAvailableWidth"), Screen.desktopAvailableWidth)
+        verify(reader.value("window/mainSplitView").byteLength > 0)
+    }
+
+    function test_exportDialogFilters() {
+        var dialog = child("exportAsDialog")
+        dialog.openFor("image")
+        compare(dialog.kind, "image")
+        compare(dialog.nameFilters, ["Navmap image JPEG (*.jpg)", "Navmap image PNG (*.png)"])
+        compare(Utility.urlToPath(dialog.selectedFile), "/" + flightplan.general.suggestedFileName)
+        dialog.close()
+        dialog.openFor("pdf")
+        compare(dialog.nameFilters, ["Adobe PDF (*.pdf)", "All (*.*)"])
+        dialog.close()
+        // A folder remembered by the document flows is the one proposed.
+        child("fileManager").lastFolder = folder
+        compare(child("settingsDocument").lastFolder, folder)
+        dialog.openFor("formats")
+        compare(dialog.kind, "formats")
+        compare(dialog.nameFilters.length, 21)
+        compare(dialog.nameFilters[0], exporter.formats[0])
+        compare(dialog.nameFilters[20], "Adobe PDF (*.pdf)")
+        compare(Utility.urlToPath(dialog.selectedFile), folder + "/" + flightplan.general.suggestedFileName)
+        dialog.close()
+        child("settingsDocument").lastFolder = ""
+        verify(test.shown.includes("exportAsDialog"))
+    }
+
+    // Kind of entry, typed name and selected filter -> the file written.
+    function test_exportAs_data() {
+        var png = "89504e47"
+        var jpg = "ffd8"
+        var fms = "490a"
+        return [
+            {tag: "image, no ending, JPEG filter", kind: "image", name: "map", filter: 0, file: "map.jpg", head: jpg},
+            {tag: "image, no ending, PNG filter", kind: "image", name: "map", filter: 1, file: "map.png", head: png},
+            {tag: "image, upper-case PNG", kind: "image", name: "MAP.PNG", filter: 0, file: "MAP.PNG", head: png},
+            {tag: "image, JPEG ending", kind: "image", name: "m.Jpeg", filter: 1, file: "m.Jpeg", head: jpg},
+            {tag: "pdf, no ending", kind: "pdf", name: "brief", filter: 1, pdf: "brief.pdf"},
+            {tag: "pdf, upper-case ending", kind: "pdf", name: "b.PDF", filter: 0, pdf: "b.PDF"},
+            {tag: "formats, FMS", kind: "formats", name: "plan.fms", filter: 0, file: "plan.fms", head: fms},
+            {tag: "formats, upper-case PNG", kind: "formats", name: "x.PNG", filter: 0, file: "x.PNG", head: png},
+            {tag: "formats, upper-case PDF", kind: "formats", name: "b.Pdf", filter: 0, pdf: "b.Pdf"},
+        ]
+    }
+
+    function test_exportAs(data) {
+        var fmsFile = folder + "/source.fms"
+        testHelper.writeText(fmsFile, "I\n1100 Version\nCYCLE 2403\nNUMENR 2\n28 A DRCT 0.000000 48.000000 2.000000\n"
+                             + "28 B DRCT 0.000000 49.000000 3.000000\n")
+        document.niew()
+        verify(document["import"](fmsFile))
+        win.exportAs(folder + "/" + data.name, data.kind, data.filter)
+        if (data.pdf !== undefined) {
+            // The PDF writer comes with the printing service: until then the
+            // exporter refuses, and nothing else is written in its place.
+            verify(test.shown.includes("exporterErrorDialog"))
+            verify(child("exporterErrorDialog").informativeText.indexOf("PDF") >= 0)
+            compare(testHelper.files(folder), ["source.fms"])
+            return
+        }
+        tryVerify(function () { return testHelper.exists(folder + "/" + data.file) }, 3000)
+        var names = testHelper.files(folder).sort()
+        compare(names, [data.file, "source.fms"].sort())
+        compare(testHelper.head(folder + "/" + data.file, data.head.length / 2), data.head)
+    }
+
+    function test_exportDone_data() {
+        return [
+            {tag: "file", format: 0, target: "/tmp/a.fms", error: false, event: true, formatName: "X-Plane 11/12 FMS (*.fms)"},
+            {tag: "clipboard", format: 21, target: "clipboard", error: false, event: true},
+            {tag: "shared link", format: 28, target: "https://navquill.example/p/1", error: false, event: true, noFormat: true},
+            {tag: "failed share", format: 28, target: "to link failed for some reason...", error: true, event: false},
+            {tag: "share to no web page", format: 28, target: "ftp://x/y", error: true, event: false},
+        ]
+    }
+
+    function test_exportDone(data) {
+        exporter.done(data.format, data.target)
+        compare(test.statuses.length, 1)
+        compare(test.statuses[0].text, "Exported " + data.target)
+        compare(test.statuses[0].error, data.error)
+        var sent = events("export")
+        compare(sent.length, data.event ? 1 : 0)
+        if (!data.event)
+            return
+        var params = sent[0].params
+        compare(sent[0].location, "/")
+        compare(sent[0].title, "Main")
+        compare(params.flightplan, flightplan.general.shortName)
+        compare(params.airplane, airplanes.current.icao)
+        compare(params.cruiselvl, flightplan.general.cruiselvl)
+        compare(params.cruisetas, flightplan.general.cruisetas)
+        if (data.noFormat)
+            verify(!params.hasOwnProperty("format"))
+        else
+            compare(params.format, exporter.formats[data.format])
+        if (data.formatName)
+            compare(params.format, data.formatName)
+    }
+
+    function test_welcomeAfterTheDatabaseLoad() {
+        win.databaseLoaded()
+        compare(test.statuses[0].text, "Welcome to Navquill 4.10.0")
+    }
+
+    function test_simulatorMessagesReachTheStatus() {
+        xpconnect.message("Simulator lost", true)
+        compare(test.statuses[0].text, "Simulator lost")
+        compare(test.statuses[0].error, true)
+    }
+}
