@@ -286,7 +286,10 @@ int main(int argc, char** argv)
         auto* database = new Database;
         QElapsedTimer load;
         load.start();
+        s_clock.start();
         const bool loaded = database->load();
+        for (const auto& mark : std::as_const(s_marks))
+            std::printf("    %6.2f s  %s\n", mark.first / 1000.0, qPrintable(mark.second));
         std::printf("  %6.2f s  load of the saved file in a new process: %s, %d points (goal: under 3 s)\n",
                     load.elapsed() / 1000.0, loaded ? "ok" : "FAILED", database->pointModel()->count());
         std::printf("  peak RSS of that process %.0f MB\n", peakRssKb() / 1024.0);
@@ -346,6 +349,10 @@ int main(int argc, char** argv)
             std::printf("  %6.2f s  %s\n", (mark.first - readerStart) / 1000.0, qPrintable(mark.second));
     }
     std::printf("  %6.2f s  whole import, readers and tracks (goal: under 30 s)\n", importEnd / 1000.0);
+    for (const auto& mark : std::as_const(s_marks)) {
+        if (mark.first >= saveStart && (mark.second.startsWith("Saved ") || mark.second.startsWith("Database ")))
+            std::printf("    %6.2f s  %s\n", (mark.first - saveStart) / 1000.0, qPrintable(mark.second));
+    }
     std::printf("  %6.2f s  save (goal: under 3 s)\n", (saveEnd - saveStart) / 1000.0);
     std::printf("  %d warnings logged\n", s_warnings);
     std::printf("  points %d, segments %d, procedures %d, runways %d\n", database->pointModel()->count(),

@@ -19,7 +19,9 @@ target_compile_definitions(navquill_core PUBLIC
 set_property(SOURCE "${CMAKE_SOURCE_DIR}/utility/settingsdefaults.cpp" APPEND PROPERTY COMPILE_DEFINITIONS
     NAVQUILL_ANALYTICS_MEASUREMENT_ID="${NAVQUILL_ANALYTICS_MEASUREMENT_ID}"
     NAVQUILL_ANALYTICS_API_SECRET="${NAVQUILL_ANALYTICS_API_SECRET}")
-target_link_libraries(navquill_core PUBLIC
+# The store's file is inflated and deflated in pieces.
+find_package(ZLIB REQUIRED)
+target_link_libraries(navquill_core PUBLIC ZLIB::ZLIB
     Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network Qt6::Positioning
     Qt6::Qml Qt6::Quick Qt6::QuickControls2 Qt6::Svg Qt6::PrintSupport Qt6::Charts)
 

@@ -2,6 +2,8 @@
 // header and one section per item list.
 
 #include "database/database.h"
+#include "database/deflatewriter.h"
+#include "database/inflatereader.h"
 
 #include "utility/settings.h"
 
@@ -13,6 +15,9 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <array>
+#include <future>
+#include <vector>
 
 namespace {
 
@@ -104,21 +109,21 @@ bool Database::readFile()
     changeStep();
     const int detail = Settings::getInt(QStringLiteral("map/limitAirportDetail"), 0);
 
-    QFile file(m_filePath);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!QFile(m_filePath).open(QIODevice::ReadOnly))
         return false;
     emit progress(tr("Uncompressing database..."));
-    const QByteArray compressed = file.readAll();
-    file.close();
-    const QByteArray payload = uncompressed(compressed, m_filePath);
-    if (payload.isEmpty()) {
-        qWarning() << "Database file" << m_filePath << "cannot be uncompressed";
+    // Inflated a few blocks ahead of the parse, on a thread of its own.
+    InflateReader reader(m_filePath);
+    const auto broken = [this, &reader] {
+        qWarning() << "Database file" << m_filePath << "cannot be uncompressed:" << reader.errorText();
         return false;
-    }
+    };
+    if (!reader.open(QIODevice::ReadOnly))
+        return broken();
 
-    QDataStream in(payload);
+    QDataStream in(&reader);
     if (!readHeader(in))
-        return false;
+        return reader.errorText().isEmpty() ? false : broken();
     in >> m_cycle;
     if (in.status() != QDataStream::Ok) {
         qWarning() << "Database file" << m_filePath << "is damaged in its header";
@@ -126,7 +131,13 @@ bool Database::readFile()
     }
     if (!readSections(in, detail)) {
         deleteItems();
-        return false;
+        return reader.errorText().isEmpty() ? false : broken();
+    }
+    // The checksum comes last: a file damaged behind the parsed sections
+    // is refused all the same.
+    if (!reader.finish()) {
+        deleteItems();
+        return broken();
     }
     emit progress(QString());
     return true;
@@ -218,43 +229,66 @@ bool Database::writeFile()
     if (!file.open(QIODevice::WriteOnly))
         return false;
 
-    QByteArray payload;
+    static constexpr std::array<const char*, 9> Kinds = {"points",     "procedures", "segments",
+                                                         "runways",    "boundaries", "taxiways",
+                                                         "paintings and lights", "taxi names", "startups"};
+    // Each list is serialised on a thread of its own and handed, in file
+    // order, to the compressor, which frees it once compressed: the whole
+    // payload is never held at once.
+    std::vector<std::promise<QByteArray>> handoff(Kinds.size());
+    DeflateWriter writer(&file);
+    std::future<bool> compressed;
+    bool whole = true;
     {
         // Serialised under the lock, so that no coordinate point or track is
         // added meanwhile; compressed and written without it.
         QMutexLocker lock(&m_mutex);
-        QDataStream out(&payload, QIODevice::WriteOnly);
+        QByteArray head;
+        QDataStream out(&head, QIODevice::WriteOnly);
         out << FormatNumber << QCoreApplication::applicationVersion() << m_cycle;
-        const auto saved = [](qsizetype count, const char* kind) { qInfo() << "Saved" << count << kind; };
-        out << m_points.items();
-        saved(m_points.count(), "points");
-        out << m_procedures.items();
-        saved(m_procedures.count(), "procedures");
-        out << m_segments.items();
-        saved(m_segments.count(), "segments");
-        out << m_runways.items();
-        saved(m_runways.count(), "runways");
-        out << m_boundaries.items();
-        saved(m_boundaries.count(), "boundaries");
-        out << m_taxiways.items();
-        saved(m_taxiways.count(), "taxiways");
-        out << m_paintlights.items();
-        saved(m_paintlights.count(), "paintings and lights");
-        out << m_taxinames.items();
-        saved(m_taxinames.count(), "taxi names");
-        out << m_startups.items();
-        saved(m_startups.count(), "startups");
-        if (out.status() != QDataStream::Ok) {
-            qWarning() << "Cannot serialise the database for" << m_filePath;
-            file.cancelWriting();
-            return false;
+        whole = out.status() == QDataStream::Ok;
+        compressed = std::async(std::launch::async, [&writer, &handoff, head] {
+            bool written = writer.begin() && writer.write(head);
+            for (auto& section : handoff) {
+                const QByteArray bytes = section.get_future().get();
+                written = written && !bytes.isEmpty() && writer.write(bytes);
+            }
+            return written && writer.finish();
+        });
+        std::vector<std::future<QByteArray>> sections;
+        std::vector<qsizetype> counts;
+        forEachModel([&sections, &counts](auto& model) {
+            counts.push_back(model.count());
+            sections.push_back(std::async(std::launch::async, [items = model.items()] {
+                QByteArray bytes;
+                QDataStream section(&bytes, QIODevice::WriteOnly);
+                section << items;
+                return section.status() == QDataStream::Ok ? bytes : QByteArray();
+            }));
+        });
+        for (size_t i = 0; i < sections.size(); ++i) {
+            QByteArray bytes = sections[i].get();
+            whole = whole && !bytes.isEmpty();
+            // An empty section stops the compressor.
+            handoff[i].set_value(whole ? std::move(bytes) : QByteArray());
+            qInfo() << "Saved" << counts[i] << Kinds[i];
         }
     }
-
-    qInfo() << "Compressing database...";
-    const QByteArray compressed = qCompress(payload, 1);
-    qInfo() << "Compression done, from" << payload.size() << "to" << compressed.size() << "bytes";
-    if (file.write(compressed) != compressed.size() || !file.commit()) {
+    if (whole)
+        qInfo() << "Compressing database...";
+    const bool written = compressed.get();
+    if (!whole) {
+        qWarning() << "Cannot serialise the database for" << m_filePath;
+        file.cancelWriting();
+        return false;
+    }
+    if (!written) {
+        qWarning() << "Cannot write database file" << m_filePath << ":" << writer.errorText();
+        file.cancelWriting();
+        return false;
+    }
+    qInfo() << "Compression done, from" << writer.payloadSize() << "to" << writer.compressedSize() + 4 << "bytes";
+    if (!file.commit()) {
         qWarning() << "Cannot write database file" << m_filePath << ":" << file.errorString();
         return false;
     }

@@ -14,7 +14,7 @@ BaseItem::BaseItem(const QString& uid, const QString& search, int type, double m
 
 void BaseItem::setBoundingPoint(const QGeoCoordinate& centre)
 {
-    m_bounding = GeoBounds::from(QGeoRectangle(centre, 0.001, 0.001));
+    m_bounding = GeoBounds::square(centre, 0.001);
 }
 
 QHash<int, QByteArray> BaseItem::roleNames()

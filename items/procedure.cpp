@@ -9,6 +9,7 @@
 #include "utility/richtext.h"
 
 #include <QDebug>
+#include <QIODevice>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -684,6 +685,10 @@ QDataStream& operator>>(QDataStream& stream, Procedure*& procedure)
     qint64 count = first;
     if (stream.version() >= 22 && first == 0xFFFFFFFEu)
         stream >> count;
+    // Room for what the bytes left can hold (no leg takes fewer than 59),
+    // so that the list is neither regrown nor copied again to shrink it.
+    if (stream.device() != nullptr)
+        records.reserve(qsizetype(qBound<qint64>(0, count, stream.device()->bytesAvailable() / 59)));
     for (qint64 i = 0; i < count && stream.status() == QDataStream::Ok; ++i) {
         Record record;
         stream >> record;
@@ -691,7 +696,8 @@ QDataStream& operator>>(QDataStream& stream, Procedure*& procedure)
             break;
         records.append(record);
     }
-    records.squeeze();
+    if (records.capacity() > records.size())
+        records.squeeze();
     procedure = new Procedure(name, terminal, type);
     procedure->m_records = records;
     return stream;

@@ -378,6 +378,15 @@ private slots:
         QTest::newRow("negative 64-bit count") << qCompress(negative, 1) << "segments";
         const QByteArray huge = header + stream(quint32(0x7FFFFFFFu));
         QTest::newRow("count beyond the bytes") << qCompress(huge, 1) << "points";
+        QByteArray checksum = file;
+        checksum[checksum.size() - 1] = char(checksum.at(checksum.size() - 1) ^ 0x01);
+        QTest::newRow("wrong checksum behind whole sections") << checksum << "uncompressed";
+        QByteArray longer = file;
+        qToBigEndian<quint32>(quint32(payload.size() + 1), longer.data());
+        QTest::newRow("frame claiming a byte more") << longer << "uncompressed";
+        QByteArray shorter = file;
+        qToBigEndian<quint32>(quint32(payload.size() - 1), shorter.data());
+        QTest::newRow("frame claiming a byte less") << shorter << "uncompressed";
     }
 
     void damagedFiles()
@@ -396,6 +405,33 @@ private slots:
         verifyEmpty();
         QVERIFY2(log.contains(path(), section), qPrintable(log.lines().join('\n')));
         QVERIFY(db->empty());
+    }
+
+    // A store whose payload spans many of the pieces the file is written
+    // and read in: still the bytes of one qCompress call, read back whole.
+    void largeFile()
+    {
+        DatabaseBuilder db;
+        fill(db);
+        for (int i = 0; i < 60000; ++i)
+            db.fix(QStringLiteral("F%1").arg(i), QGeoCoordinate(40.0 + i * 0.0001, 1.0 + i * 0.0002));
+        const int points = Database::pointCount();
+        QVERIFY(db->save());
+        const QByteArray file = readAll(path());
+        const QByteArray payload = qUncompress(file);
+        QVERIFY(payload.size() > (1 << 22));
+        QCOMPARE(file, qCompress(payload, 1));
+        QVERIFY(db.saveAndReload());
+        QCOMPARE(Database::pointCount(), points);
+        QCOMPARE(Database::point("LF/ENRT/F59999", false)->latitude(), 40.0 + 59999 * 0.0001);
+
+        // Damage in the middle of the compressed stream refuses the whole file.
+        QByteArray damaged = file;
+        for (qsizetype at = damaged.size() / 2; at < damaged.size() / 2 + 64; ++at)
+            damaged[at] = char(~damaged.at(at));
+        writeAll(path(), damaged);
+        QVERIFY(!db->load());
+        verifyEmpty();
     }
 
     // A write that fails keeps the old file byte for byte, and no other file.

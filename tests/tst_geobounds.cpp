@@ -65,6 +65,57 @@ private slots:
                                      .arg(n1).arg(w1).arg(s1).arg(e1).arg(n2).arg(w2).arg(s2).arg(e2)));
         }
     }
+
+    void squareAroundAPoint_data()
+    {
+        QTest::addColumn<double>("latitude");
+        QTest::addColumn<double>("longitude");
+        QTest::newRow("Paris") << 49.0097 << 2.5478;
+        QTest::newRow("origin") << 0.0 << 0.0;
+        QTest::newRow("last fast latitude") << 88.9999999 << -178.9999999;
+        QTest::newRow("near the north pole") << 89.9996 << 10.0;
+        QTest::newRow("north pole") << 90.0 << 10.0;
+        QTest::newRow("south pole") << -90.0 << -10.0;
+        QTest::newRow("east of the antimeridian") << 10.0 << -179.9998;
+        QTest::newRow("antimeridian") << 10.0 << 180.0;
+        QTest::newRow("latitude out of range") << 91.0 << 0.0;
+        QTest::newRow("no position") << qQNaN() << qQNaN();
+    }
+
+    // Bit for bit what QGeoRectangle makes.
+    void squareAroundAPoint()
+    {
+        QFETCH(double, latitude);
+        QFETCH(double, longitude);
+        const QGeoCoordinate centre(latitude, longitude);
+        const GeoBounds expected = GeoBounds::from(QGeoRectangle(centre, 0.001, 0.001));
+        const GeoBounds square = GeoBounds::square(centre, 0.001);
+        const auto same = [](double a, double b) { return (std::isnan(a) && std::isnan(b)) || a == b; };
+        QVERIFY(same(square.north, expected.north));
+        QVERIFY(same(square.west, expected.west));
+        QVERIFY(same(square.south, expected.south));
+        QVERIFY(same(square.east, expected.east));
+    }
+
+    void randomSquares()
+    {
+        QRandomGenerator random(11);
+        for (int i = 0; i < 200000; ++i) {
+            double latitude = random.bounded(180.0) - 90.0;
+            double longitude = random.bounded(360.0) - 180.0;
+            if (i % 3 == 0) {
+                latitude = std::round(latitude * 1e6) / 1e6;
+                longitude = std::round(longitude * 1e6) / 1e6;
+            }
+            const QGeoCoordinate centre(latitude, longitude);
+            const QGeoRectangle expected(centre, 0.001, 0.001);
+            const GeoBounds square = GeoBounds::square(centre, 0.001);
+            if (square.north != expected.topLeft().latitude() || square.west != expected.topLeft().longitude()
+                || square.south != expected.bottomRight().latitude()
+                || square.east != expected.bottomRight().longitude())
+                QFAIL(qPrintable(QStringLiteral("%1 %2").arg(latitude, 0, 'g', 17).arg(longitude, 0, 'g', 17)));
+        }
+    }
 };
 
 NAVQUILL_TEST_MAIN(TestGeoBounds)

@@ -3,6 +3,8 @@
 #include <QGeoCoordinate>
 #include <QGeoRectangle>
 
+#include <cmath>
+
 // A bounding rectangle as four plain numbers: what the map filter tests for
 // every item at every pan, without the shared data and calls of
 // QGeoRectangle. Corners hold NaN when the rectangle has none.
@@ -18,6 +20,20 @@ struct GeoBounds
         const QGeoCoordinate topLeft = rectangle.topLeft();
         const QGeoCoordinate bottomRight = rectangle.bottomRight();
         return {topLeft.latitude(), topLeft.longitude(), bottomRight.latitude(), bottomRight.longitude()};
+    }
+
+    // QGeoRectangle(centre, degrees, degrees) made without its shared
+    // data, away from the poles and the antimeridian, where no clamping or
+    // wrapping applies; there through QGeoRectangle itself. Every item with
+    // a position takes one at load.
+    static GeoBounds square(const QGeoCoordinate& centre, double degrees)
+    {
+        const double latitude = centre.latitude();
+        const double longitude = centre.longitude();
+        const double half = degrees / 2.0;
+        if (std::abs(latitude) < 89.0 && std::abs(longitude) < 179.0 && degrees >= 0.0 && degrees < 1.0)
+            return {latitude + half, longitude - half, latitude - half, longitude + half};
+        return from(QGeoRectangle(centre, degrees, degrees));
     }
 
     QGeoRectangle rectangle() const
