@@ -108,6 +108,10 @@ void Wiring::createSubsystems()
     m_flightplan = own<Flightplan>();
     QObject::connect(m_airplanes, &AirplaneListModel::changed, m_flightplan, &Flightplan::airplaneChanged);
     m_document = own<Document>(m_flightplan);
+    // The first plan takes its header data as after New: the airplane's
+    // cruise values, the transition altitude, a departure time, a number;
+    // a plan never cleared would compute and export with none of them.
+    m_document->niew(false);
     m_exporter = own<Exporter>(m_flightplan);
     m_templating = own<Templating>();
     m_generator = own<Generator>(m_flightplan);

@@ -59,6 +59,7 @@ public:
     Database* database() const { return m_database; }
     AirplaneListModel* airplanes() const { return m_airplanes; }
     Flightplan* flightplan() const { return m_flightplan; }
+    Document* document() const { return m_document; }
     Generator* generator() const { return m_generator; }
     ItemSelectionModel* itemSelection() const { return m_ism; }
     InfoManager* infoManager() const { return m_infoManager; }

@@ -1,6 +1,9 @@
 #include "airplane/airplanelistmodel.h"
 #include "app/application.h"
 #include "app/wiring.h"
+#include "flightplan/document.h"
+#include "flightplan/flightplan.h"
+#include "flightplan/general.h"
 #include "flightplan/generator.h"
 #include "presentation/infomanager.h"
 #include "presentation/itemselectionmodel.h"
@@ -269,6 +272,22 @@ private slots:
         airplanes->setCurrentIndex(airplanes->getCurrentIndex() == 0 ? 1 : 0);
         QVERIFY(recomputedFirst);
         QCOMPARE(log.lines().filter(QRegularExpression("^Airplane changed \".+\" updating flighplan$")).size(), 1);
+    }
+
+    // A plan built right after the start, without New, has its header data.
+    void firstPlanStartsAsANewOne()
+    {
+        Settings::setInt("units/transitionAltitude", 6000);
+        auto wiring = makeWiring();
+        const General* general = wiring->flightplan()->general();
+        const Airplane airplane = AirplaneListModel::currentAirplane();
+        QCOMPARE(general->transition(), 6000);
+        QCOMPARE(general->cruiselvl(), airplane.ceilinglvl());
+        QCOMPARE(general->cruisetas(), airplane.maxcruisetas());
+        QVERIFY(general->departuretime().isValid());
+        QVERIFY(general->number().startsWith("TARN"));
+        QVERIFY(wiring->document()->saved());
+        QVERIFY(!wiring->document()->named());
     }
 
     void selectLinkSelectsThePoint()
