@@ -42,6 +42,8 @@ MapItemView {
                 height: label.height
                 x: -width / 2
                 y: -height / 2
+                // Pixel sizes are whole: the hovered text grows by scaling, frame and all.
+                scale: startup.hovered ? 1.25 : 1
                 color: theme.color("startup.fill")
                 border.width: theme.width("startup.border")
                 border.color: theme.color("startup.border")
@@ -54,7 +56,7 @@ MapItemView {
                     text: typeof role_code === "string" ? role_code : ""
                     textFormat: Text.PlainText
                     color: theme.color("startuplabel")
-                    font.pixelSize: layerView.fontsize * (startup.hovered ? 1.25 : 1)
+                    font.pixelSize: layerView.fontsize
                 }
                 MouseArea {
                     anchors.fill: parent

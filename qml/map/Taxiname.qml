@@ -41,6 +41,8 @@ MapItemView {
                 height: label.height
                 x: -width / 2
                 y: -height / 2
+                // Pixel sizes are whole: the hovered text grows by scaling, frame and all.
+                scale: sign.hovered ? 1.15 : 1
                 color: theme.color("taxiname.fill")
                 border.width: theme.width("taxiname.border")
                 border.color: theme.color("taxiname.border")
@@ -52,7 +54,7 @@ MapItemView {
                     text: typeof role_name === "string" ? role_name : ""
                     textFormat: Text.PlainText
                     color: theme.color("taxiname")
-                    font.pixelSize: layerView.fontsize * (sign.hovered ? 1.15 : 1)
+                    font.pixelSize: layerView.fontsize
                 }
                 MouseArea {
                     anchors.fill: parent

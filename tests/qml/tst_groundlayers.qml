@@ -290,6 +290,31 @@ Item {
                     Text.PlainText)
         }
 
+        // Hovering a sign or a start-up label enlarges its text and shows its tooltip.
+        function test_labelHover_data() {
+            return [
+                { tag: "sign", layer: "taxiname", text: "A", size: 12, hovered: 13.8 },
+                { tag: "start-up", layer: "startup", text: "<i>GATE 1</i>", size: 10, hovered: 12.5 },
+            ]
+        }
+        function test_labelHover(data) {
+            map.zoomLevel = 16
+            const d = delegateWithText(data.layer === "taxiname" ? taxinameLayer : startupLayer, data.text)
+            map.center = d.coordinate
+            wait(50)
+            const label = findChild(d.sourceItem, "label")
+            const frame = findChild(d.sourceItem, "frame")
+            compare(label.font.pixelSize * frame.scale, data.size)
+            const p = map.fromCoordinate(d.coordinate, false)
+            mouseMove(map, p.x - 1, p.y)
+            mouseMove(map, p.x, p.y)
+            tryCompare(d, "hovered", true)
+            fuzzyCompare(label.font.pixelSize * frame.scale, data.hovered, 1e-9)
+            verify(findChild(d.sourceItem, "toolTipLoader").active)
+            mouseMove(map, 5, 5)
+            tryCompare(d, "hovered", false)
+        }
+
         // Concrete lies above asphalt whatever the order in the store.
         function test_concreteAboveAsphalt() {
             map.center = QtPositioning.coordinate(9.997, 10.0025)
