@@ -66,6 +66,8 @@ Item {
             // A solid yellow line with green lights, and a dashed white one.
             testHelper.addPaintlight([1, 101], [[9.999, 9.995], [9.999, 10.005]])
             testHelper.addPaintlight([21], [[9.9995, 9.995], [9.9995, 10.0]])
+            // A broken node inside a line.
+            testHelper.addPaintlight([1], [[9.9988, 9.996], [NaN, NaN], [9.9988, 9.997]])
             testHelper.addTaxiname(9.9992, 9.998, 0, "A", 45)
             testHelper.addTaxiname(9.9992, 10.0, 1, "<b>B</b>", 0)
             testHelper.addStartup(9.996, 10.006, "<i>GATE 1</i>", 120)
@@ -313,6 +315,14 @@ Item {
             verify(findChild(d.sourceItem, "toolTipLoader").active)
             mouseMove(map, 5, 5)
             tryCompare(d, "hovered", false)
+        }
+
+        // An invalid node is left out of the drawn line, never put on screen.
+        function test_invalidNode() {
+            const line = findChild(paintlightLayer, "lines").itemAt(2)
+            verify(line !== null)
+            compare(line.pathLength(), 2)
+            verify(isFinite(line.x) && isFinite(line.y))
         }
 
         // Concrete lies above asphalt whatever the order in the store.
