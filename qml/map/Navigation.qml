@@ -384,6 +384,45 @@ Item {
         // names, startup positions), route, segments, procedure transitions,
         // points, plan waypoints, the simulator's airplane.
 
+        // --- Airport ground layers: the bottom six, in this order. ---
+        Boundary {
+            id: boundaryLayer
+            objectName: "boundaryLayer"
+            map: overlayMap
+            model: boundaryMapModel
+        }
+        Taxiway {
+            id: taxiwayLayer
+            objectName: "taxiwayLayer"
+            map: overlayMap
+            model: taxiwayMapModel
+        }
+        Runway {
+            id: runwayLayer
+            objectName: "runwayLayer"
+            map: overlayMap
+            model: runwayMapModel
+        }
+        Paintlight {
+            id: paintlightLayer
+            objectName: "paintlightLayer"
+            map: overlayMap
+            model: paintlightMapModel
+        }
+        Taxiname {
+            id: taxinameLayer
+            objectName: "taxinameLayer"
+            map: overlayMap
+            model: taxinameMapModel
+        }
+        Startup {
+            id: startupLayer
+            objectName: "startupLayer"
+            map: overlayMap
+            model: startupMapModel
+        }
+        // --- End of the airport ground layers. ---
+
         Row {
             id: zoomButtons
             objectName: "zoomButtons"

@@ -1,7 +1,13 @@
 #include "app/wiring.h"
 #include "database/database.h"
+#include "items/boundary.h"
+#include "items/paintlight.h"
 #include "items/point.h"
+#include "items/runway.h"
 #include "items/segment.h"
+#include "items/startup.h"
+#include "items/taxiname.h"
+#include "items/taxiway.h"
 #include "presentation/thememanager.h"
 #include "support/loopbackhttpserver.h"
 #include "support/networkguard.h"
@@ -129,6 +135,43 @@ public:
     }
     std::function<QString(int, int, const QString&, const QString&, const QString&, int, int)> m_addSegment;
 
+    // Airport ground items of the test store. A runway from its two
+    // thresholds, extended by the same length beyond each; its UID comes back.
+    Q_INVOKABLE QString addRunway(const QString& airport, double latitude1, double longitude1, const QString& code1,
+                                  double latitude2, double longitude2, const QString& code2, int surface,
+                                  bool centerLights, double extension, double width)
+    {
+        return m_addGround ? m_addGround(new Runway(airport, QGeoCoordinate(latitude1, longitude1), code1,
+                                                    QGeoCoordinate(latitude2, longitude2), code2, surface,
+                                                    centerLights ? 1 : 0, 0, float(extension), float(extension),
+                                                    float(width)))
+                           : QString();
+    }
+    // A boundary, a taxiway of the surface code or a painted line of the
+    // line and light codes, through [latitude, longitude] pairs.
+    Q_INVOKABLE void addBoundary(const QVariantList& path) { addPath(new Boundary(), path, true); }
+    Q_INVOKABLE void addTaxiway(int surface, const QVariantList& path) { addPath(new Taxiway(surface), path, true); }
+    Q_INVOKABLE void addPaintlight(const QVariantList& codes, const QVariantList& path)
+    {
+        auto* paintlight = new Paintlight();
+        for (const QVariant& code : codes)
+            paintlight->addCode(code.toInt());
+        addPath(paintlight, path, false);
+    }
+    Q_INVOKABLE void addTaxiname(double latitude, double longitude, int direction, const QString& name, double heading)
+    {
+        if (m_addGround)
+            m_addGround(new Taxiname(QGeoCoordinate(latitude, longitude), direction, QLatin1Char('C'), name, heading));
+    }
+    Q_INVOKABLE void addStartup(double latitude, double longitude, const QString& name, double heading)
+    {
+        if (m_addGround)
+            m_addGround(new Startup(Startup::Gate, Startup::Jets, QGeoCoordinate(latitude, longitude), name,
+                                    float(heading)));
+    }
+    // Takes the item into the store and gives its UID.
+    std::function<QString(BaseItem*)> m_addGround;
+
     Q_INVOKABLE bool exists(const QString& path) { return QFile::exists(path); }
     Q_INVOKABLE QStringList files(const QString& folder) { return QDir(folder).entryList(QDir::Files); }
 
@@ -189,6 +232,22 @@ public slots:
     void openUrl(const QUrl& url) { m_openedUrls.append(url.toString()); }
 
 private:
+    void addPath(BezierPath* item, const QVariantList& path, bool closed)
+    {
+        for (const QVariant& node : path) {
+            const QVariantList pair = node.toList();
+            if (pair.size() == 2)
+                item->addNode(QGeoCoordinate(pair.at(0).toDouble(), pair.at(1).toDouble()), QGeoCoordinate());
+        }
+        if (closed)
+            item->setClosed();
+        item->updateBounding();
+        if (m_addGround)
+            m_addGround(item);
+        else
+            delete item;
+    }
+
     static void handleMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
     {
         if (s_helper) {
@@ -255,6 +314,24 @@ public slots:
             QMetaObject::invokeMethod(m_wiring->database(), "invalidateModels");
             return m_segments.back()->uid();
         };
+        m_helper->m_addGround = [this](BaseItem* item) {
+            m_ground.emplace_back(item);
+            Database* database = m_wiring->database();
+            if (auto* runway = qobject_cast<Runway*>(item))
+                database->addRunway(runway);
+            else if (auto* boundary = qobject_cast<Boundary*>(item))
+                database->addBoundary(boundary);
+            else if (auto* taxiway = qobject_cast<Taxiway*>(item))
+                database->addTaxiway(taxiway);
+            else if (auto* paintlight = qobject_cast<Paintlight*>(item))
+                database->addPaintlight(paintlight);
+            else if (auto* taxiname = qobject_cast<Taxiname*>(item))
+                database->addTaxiname(taxiname);
+            else if (auto* startup = qobject_cast<Startup*>(item))
+                database->addStartup(startup);
+            QMetaObject::invokeMethod(database, "invalidateModels");
+            return item->uid();
+        };
     }
 
     void qmlEngineAvailable(QQmlEngine* engine)
@@ -273,6 +350,7 @@ public slots:
         m_wiring.reset();
         m_segments.clear();
         m_points.clear();
+        m_ground.clear();
         TestEnvironment::destroySettings();
     }
 
@@ -280,6 +358,7 @@ private:
     std::unique_ptr<Wiring> m_wiring;
     std::vector<std::unique_ptr<Point>> m_points;
     std::vector<std::unique_ptr<Segment>> m_segments;
+    std::vector<std::unique_ptr<BaseItem>> m_ground;
     std::unique_ptr<UsageRecorder> m_usage;
     std::unique_ptr<TestHelper> m_helper;
 };
