@@ -11,6 +11,7 @@ QtObject {
         dialog.Material.theme = dark ? Material.Dark : Material.Light
         dialog.Material.background = dark ? "#444" : "#EEE"
         dialog.Material.primary = dark ? "#333" : "#FFF"
+        dialog.Material.accent = Material.Indigo
     }
 
     function save(dialog, name) {
