@@ -75,6 +75,11 @@ ThemeManager::~ThemeManager()
 void ThemeManager::setContext(QQmlContext* context)
 {
     m_context = context;
+    // The name exists from the start, empty until a theme is chosen: a name
+    // new to the context would have every binding of the interface evaluated
+    // again, putting the defaults back over what the settings groups loaded.
+    if (m_context && !m_context->contextProperty(QStringLiteral("theme")).isValid())
+        m_context->setContextProperty(QStringLiteral("theme"), QVariant::fromValue<QObject*>(nullptr));
 }
 
 QVariant ThemeManager::list() const

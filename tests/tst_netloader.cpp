@@ -108,25 +108,13 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_server.listen());
-        // Long random names keep the file from compressing below the minimum.
         {
             DatabaseBuilder db;
-            QRandomGenerator generator(42);
-            const QString alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-            for (int i = 0; m_valid.size() < 12 * MiB; ++i) {
-                for (int j = 0; j < 5000; ++j, ++m_validPoints) {
-                    QString name(240, Qt::Uninitialized);
-                    for (QChar& c : name)
-                        c = alphabet.at(generator.bounded(int(alphabet.size())));
-                    db.point(Point::FIX, {double(j % 80), double(i)}, QString("F%1").arg(m_validPoints), "ENRT", "LF",
-                             name);
-                }
-                m_path = db->filePath();
-                QDir().mkpath(QFileInfo(m_path).absolutePath());
-                MessageLog quiet;
-                QVERIFY(db->save());
-                m_valid = readAll(m_path);
-            }
+            m_path = db->filePath();
+            MessageLog quiet;
+            m_validPoints = db.growFileTo(12 * MiB);
+            QVERIFY(m_validPoints > 0);
+            m_valid = readAll(m_path);
         }
         {
             DatabaseBuilder db;

@@ -217,6 +217,22 @@ private slots:
         QCOMPARE(log.contains(QStringLiteral("Invalid theme index %1 reseting to 0").arg(index), QString()), warns);
     }
 
+    // Before any theme "theme" is there and empty; the first theme then
+    // leaves every other binding alone (a value a settings group loaded over
+    // its default binding stays).
+    void firstThemeLeavesOtherBindings()
+    {
+        QCOMPARE(eval(QStringLiteral("theme === null")).toBool(), true);
+        QQmlComponent component(m_engine.data());
+        component.setData("import QtQml\nQtObject { property int value: themeManager ? 1 : 0 }", QUrl());
+        QScopedPointer<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        QVERIFY(object->setProperty("value", 7));
+        m_manager->setIndex(Light);
+        QCOMPARE(eval(QStringLiteral("theme.name")).toString(), QStringLiteral("Light"));
+        QCOMPARE(object->property("value").toInt(), 7);
+    }
+
     // The same index publishes the theme again and signals again, so a
     // binding on "theme" is evaluated anew.
     void sameIndexPublishesAgain()

@@ -203,6 +203,33 @@ private slots:
         QCOMPARE(params.value("setting_map_limitairportdetail").toString(), QStringLiteral("true"));
     }
 
+    // A start keeps what the user chose: the controls' default bindings are
+    // not evaluated again once the settings groups have loaded (the map
+    // view's first theme used to bring them back, and they were stored).
+    void storedChoicesSurviveAStart_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("stored");
+        QTest::newRow("preferences, a check box") << "exporter/addDirectToExportedRoute" << QVariant(false);
+        QTest::newRow("preferences, a spin box") << "units/transitionAltitude" << QVariant(18000);
+        QTest::newRow("preferences, a radio button") << "exporter/exportToFmsDirectory" << QVariant(false);
+        QTest::newRow("window, a plain property") << "flightplan/autocompute" << QVariant(false);
+        QTest::newRow("route generator") << "generator/airwayNavigation" << QVariant(false);
+    }
+
+    void storedChoicesSurviveAStart()
+    {
+        QFETCH(QString, key);
+        QFETCH(QVariant, stored);
+        freshProfile(false);
+        QSettings().setValue(key, stored);
+        if (key == QStringLiteral("generator/airwayNavigation"))
+            QSettings().setValue(QStringLiteral("generator/radioNavigation"), true);
+        const Start started = start();
+        QCOMPARE(started.exitCode, 0);
+        QCOMPARE(QSettings().value(key).toString(), stored.toString());
+    }
+
     void analyticsConfiguredFromTheProfile()
     {
         Settings::setString(QStringLiteral("analytics/clientid"), QStringLiteral("{11111111-2222-3333-4444-555555555555}"));

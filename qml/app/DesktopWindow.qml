@@ -31,6 +31,8 @@ ApplicationWindow {
                           || aboutDialog.visible || updater.visible || splash.visible
 
     property var reportedVisibility: null
+    // True once the settings groups hold their stored values.
+    property bool groupsLoaded: false
 
     // How the application ends; a test puts its own in place.
     property var quitApplication: function () { Qt.quit() }
@@ -228,6 +230,7 @@ ApplicationWindow {
     }
 
     Component.onCompleted: {
+        groupsLoaded = true
         window.visibility = settingsWindow.visibility
         ensureValidWindowPosition()
         restoreSplit(mainSplitView, settingsWindow.mainSplitView)
@@ -303,8 +306,12 @@ ApplicationWindow {
         objectName: "settingsFlightplan"
         category: "flightplan"
         property bool autocompute: settings.defaultValue("flightplan/autocompute")
-        // The plan reads it at its next computation: stored at once, not after the group's delay.
-        onAutocomputeChanged: setValue("autocompute", autocompute)
+        // The plan reads it at its next computation: stored at once, not after the group's delay
+        // (but not the default it starts with, before the stored value is read).
+        onAutocomputeChanged: {
+            if (window.groupsLoaded)
+                setValue("autocompute", autocompute)
+        }
     }
 
     Settings {

@@ -13,6 +13,9 @@ Dialog {
     property bool running: false
     property date startedtime
     readonly property string navdataUrl: storedSettings.value("ui/navdataUrl", settings.defaultValue("ui/navdataUrl"))
+    // In the links' own colour, readable on the light and the dark theme.
+    readonly property string navdataLink: "<a href=\"" + Utility.escapeHtml(navdataUrl) + "\" style=\"color:"
+                                          + constants.linkColor + "\">Driftcell</a>"
 
     title: qsTr("Navigation database")
     modal: true
@@ -123,7 +126,7 @@ Dialog {
                       + "<ul><li>" + qsTr("<b>Server:</b> download the default AIRAC included with %1.").arg(Qt.application.name)
                       + "</li><li>" + qsTr("<b>X-Plane:</b> import the navigation data installed in your X-Plane folder.")
                       + "</li></ul><p>" + qsTr("To use the latest AIRAC cycle, get it from ")
-                      + "<a href=\"" + Utility.escapeHtml(dialog.navdataUrl) + "\">Driftcell</a>" + qsTr(" or another provider.") + "</p>"
+                      + dialog.navdataLink + qsTr(" or another provider.") + "</p>"
                 onLinkActivated: function (link) { Qt.openUrlExternally(link) }
             }
         }
@@ -236,7 +239,7 @@ Dialog {
                         visible: cycle > 0 && cycle < Utility.currentCycle()
                         textFormat: Text.RichText
                         text: qsTr("(the AIRAC cycle %1 is available, get it from ").arg(Utility.currentCycle())
-                              + "<a href=\"" + Utility.escapeHtml(dialog.navdataUrl) + "\">Driftcell</a>)"
+                              + dialog.navdataLink + ")"
                         onLinkActivated: function (link) { Qt.openUrlExternally(link) }
                     }
                 }

@@ -2,6 +2,7 @@
 #include "database/database.h"
 #include "items/boundary.h"
 #include "items/paintlight.h"
+#include "database/netloader.h"
 #include "items/point.h"
 #include "items/runway.h"
 #include "items/segment.h"
@@ -9,12 +10,15 @@
 #include "items/taxiname.h"
 #include "items/taxiway.h"
 #include "presentation/thememanager.h"
+#include "support/databasebuilder.h"
 #include "support/loopbackhttpserver.h"
 #include "support/networkguard.h"
 #include "support/testenvironment.h"
+#include "utility/ganalytics.h"
 #include "utility/settings.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QDir>
 #include <QDirIterator>
@@ -24,6 +28,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QSaveFile>
+#include <QSettings>
 #include <QtQuickTest>
 
 #include <functional>
@@ -36,10 +41,13 @@ class UsageRecorder : public QObject
     Q_OBJECT
     Q_PROPERTY(QVariantList events READ events)
     Q_PROPERTY(int flushes READ flushes)
+    Q_PROPERTY(QVariantList enables READ enables)
 
 public:
     QVariantList events() const { return m_events; }
     int flushes() const { return m_flushes; }
+    // Every switch of the sending, in order.
+    QVariantList enables() const { return m_enables; }
 
 public slots:
     void sendEvent(const QString& name, const QString& location, const QString& title, const QVariantMap& params)
@@ -48,15 +56,17 @@ public slots:
                                     {QStringLiteral("title"), title}, {QStringLiteral("params"), params}});
     }
     void flush() { ++m_flushes; }
-    void enable(bool) {}
+    void enable(bool on) { m_enables.append(on); }
     void clear()
     {
         m_events.clear();
+        m_enables.clear();
         m_flushes = 0;
     }
 
 private:
     QVariantList m_events;
+    QVariantList m_enables;
     int m_flushes = 0;
 };
 
@@ -109,11 +119,7 @@ public:
         file.write(text.toUtf8());
         return file.commit();
     }
-    Q_INVOKABLE QString readText(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    }
+    Q_INVOKABLE QString readText(const QString& path) { return QString::fromUtf8(fileBytes(path)); }
     // The first bytes of a file in hexadecimal, empty when it cannot be read.
     Q_INVOKABLE QString head(const QString& path, int bytes)
     {
@@ -228,6 +234,66 @@ public:
     }
     Q_INVOKABLE void clearOpenedUrls() { m_openedUrls.clear(); }
 
+    Q_INVOKABLE void removeSetting(const QString& key) { QSettings().remove(key); }
+    Q_INVOKABLE void applyTestProfile() { TestEnvironment::applyTestProfile(); }
+
+    // Puts a real usage-statistics client in the place of the recorder (or
+    // the recorder back), posting to the loopback server under "/collect".
+    Q_INVOKABLE QObject* useRealAnalytics(bool on)
+    {
+        if (on && !m_analytics) {
+            m_analytics = std::make_unique<GAnalytics>();
+            m_analytics->setClientId(QStringLiteral("{00000000-0000-0000-0000-000000000001}"));
+            m_analytics->setMeasurementId(QStringLiteral("G-TEST"));
+            m_analytics->setApiSecret(QStringLiteral("test-secret"));
+            m_analytics->setEndpoint(m_server.url(QStringLiteral("/collect")));
+            m_analytics->setSendInterval(50);
+            m_analytics->enable(true);
+            m_server.setAnswer("/collect/mp/collect", 204, QByteArray());
+        }
+        QObject* client = on ? static_cast<QObject*>(m_analytics.get()) : m_recorder;
+        QQmlEngine::setObjectOwnership(client, QQmlEngine::CppOwnership);
+        m_context->setContextProperty(QStringLiteral("ga"), client);
+        return client;
+    }
+
+    // A database file above the download minimum, served at path: the
+    // current store plus fixes of long random names, in the current cycle.
+    // The store and its file are left as they were. Its point count and
+    // the SHA-1 of its bytes come back.
+    Q_INVOKABLE QVariantMap serveLargerDatabase(const QString& path)
+    {
+        const QString file = m_database->filePath();
+        const QByteArray before = fileBytes(file);
+        QByteArray grown;
+        int points = 0;
+        int segments = 0;
+        {
+            DatabaseBuilder builder(m_database);
+            if (builder.growFileTo(NetLoader::MinimumSize + 1024 * 1024) < 0)
+                return {};
+            points = Database::pointCount();
+            segments = Database::segmentCount();
+            grown = fileBytes(file);
+            QSaveFile restore(file);
+            if (!restore.open(QIODevice::WriteOnly) || restore.write(before) != before.size() || !restore.commit())
+                return {};
+            // Drops the builder's fixes from the store before they go.
+            m_database->load();
+        }
+        m_server.setAnswer(path.toUtf8(), 200, grown, "application/octet-stream");
+        return {{QStringLiteral("points"), points}, {QStringLiteral("segments"), segments},
+                {QStringLiteral("sha1"), QString::fromLatin1(QCryptographicHash::hash(grown, QCryptographicHash::Sha1).toHex())}};
+    }
+    Q_INVOKABLE QString sha1(const QString& path)
+    {
+        return QString::fromLatin1(QCryptographicHash::hash(fileBytes(path), QCryptographicHash::Sha1).toHex());
+    }
+
+    QQmlContext* m_context = nullptr;
+    QObject* m_recorder = nullptr;
+    Database* m_database = nullptr;
+
 public slots:
     void openUrl(const QUrl& url) { m_openedUrls.append(url.toString()); }
 
@@ -248,6 +314,12 @@ private:
             delete item;
     }
 
+    static QByteArray fileBytes(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
     static void handleMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
     {
         if (s_helper) {
@@ -261,6 +333,7 @@ private:
     static inline TestHelper* s_helper = nullptr;
     static inline QtMessageHandler s_previousHandler = nullptr;
     LoopbackHttpServer m_server;
+    std::unique_ptr<GAnalytics> m_analytics;
     QStringList m_openedUrls;
     QStringList m_messages;
     QMutex m_mutex;
@@ -290,6 +363,8 @@ public slots:
         m_wiring->createSubsystems();
         m_usage = std::make_unique<UsageRecorder>();
         m_helper = std::make_unique<TestHelper>();
+        m_helper->m_recorder = m_usage.get();
+        m_helper->m_database = m_wiring->database();
         m_helper->m_addPoint = [this](int type, const QGeoCoordinate& coordinate, const QString& code) {
             m_points.push_back(std::make_unique<Point>(type, coordinate, code, QStringLiteral("ENRT"),
                                                        QStringLiteral("LF"), QString(), 0, QString(), 0.0f));
@@ -340,6 +415,7 @@ public slots:
         m_wiring->setUpQml(context);
         context->setContextProperty(QStringLiteral("ga"), m_usage.get());
         context->setContextProperty(QStringLiteral("testHelper"), m_helper.get());
+        m_helper->m_context = context;
         m_wiring->themeManager()->setIndex(0);
     }
 

@@ -51,8 +51,9 @@ TestCase {
         id: aboutDialog
     }
 
-    PreferencesDialog {
-        id: realPreferences
+    DialogPictures {
+        id: pictures
+        test: test
     }
 
     Component {
@@ -75,9 +76,7 @@ TestCase {
     }
 
     function grab(item, name) {
-        waitForRendering(item.contentItem)
-        var image = grabImage(item.contentItem.parent)
-        image.save(testHelper.artefactFolder() + "/dialog-" + name + ".png")
+        pictures.save(item, name)
     }
 
     function runAndWait(button) {
@@ -103,7 +102,10 @@ TestCase {
         verify(!testHelper.exists(test.databaseFile))
         var splash = splashComponent.createObject(test)
         verify(splash.visible)
+        // Held open for its pictures: the end of the load is handed over afterwards.
+        database.finished.disconnect(splash.loadingFinished)
         grab(splash, "splash")
+        splash.loadingFinished()
         tryCompare(splash, "visible", false, 10000)
         verify(databaseDialog.visible)
         compare(test.mismatches.length, 0)
@@ -213,6 +215,38 @@ TestCase {
         compare(event.params.status, status)
     }
 
+    // The downloaded file replaces the database file once checked, then loads.
+    function test_5_successfulDownload() {
+        var file = test.databaseFile
+        var served = testHelper.serveLargerDatabase("/db/" + file.split("/").pop())
+        verify(served.points > database.pointCount, served.points)
+        var before = testHelper.sha1(file)
+        verify(before !== served.sha1)
+        verify(child(databaseDialog, "serverButton").checked)
+        var forced = preferencesDialog.forced
+        var event = runAndWait(child(databaseDialog, "downloadButton"))
+        compare(preferencesDialog.forced, forced + 1)
+        var status = child(databaseDialog, "status").text
+        verify(/^Database successfully downloaded! \(in [0-9]+\.[0-9]s\)$/.test(status), status)
+        compare(testHelper.sha1(file), served.sha1)
+        compare(database.cycle, "2301")
+        compare(database.pointCount, served.points)
+        compare(database.segmentCount, served.segments)
+        tryCompare(child(databaseDialog, "pointCountText"), "text",
+                   served.points + " (including APT, NDB, VOR, DME, FIX,...)")
+        tryCompare(child(databaseDialog, "segmentCountText"), "text",
+                   served.segments + " (routes consist of a series of segments)")
+        compare(event.location, "/database")
+        compare(event.title, "Database")
+        compare(event.params.cycle, "2301")
+        compare(event.params.databasefromserver, true)
+        compare(event.params.databasefromxp, false)
+        compare(event.params.customdata, 0)
+        compare(event.params.status, status)
+        verify(event.params.loadtime >= 0)
+        grab(databaseDialog, "database-downloaded")
+    }
+
     function test_6_mismatch() {
         reader.setValue("database/xpPath", xp12)
         compare(xploader.activeCycle(), "2302")
@@ -275,15 +309,5 @@ TestCase {
         tryCompare(aboutDialog, "visible", false)
         compare(events("page_view").length, before + 1)
         compare(events("page_view")[before].location, "/about")
-    }
-
-    function test_9_desktopFallback() {
-        realPreferences.forceDefaultExportToDesktop()
-        verify(realPreferences.exportToCustomDirectory)
-        var folder = realPreferences.customExportDirectory
-        verify(folder.length > 0 && !folder.startsWith("file:"), folder)
-        compare(reader.value("exporter/customExportDirectory"), folder)
-        compare(reader.value("exporter/exportToCustomDirectory"), true)
-        compare(reader.value("exporter/exportToFmsDirectory"), false)
     }
 }

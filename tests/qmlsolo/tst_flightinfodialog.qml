@@ -22,6 +22,11 @@ TestCase {
         id: reader
     }
 
+    DialogPictures {
+        id: pictures
+        test: test
+    }
+
     Component {
         id: infoComponent
         FlightInfoDialog {}
@@ -147,5 +152,22 @@ TestCase {
         reader.setValue("units/transitionAltitude", 50000)
         compare(flightplan.data(row, Waypoint.Altitude), data.shown)
         reader.setValue("units/transitionAltitude", 4000)
+    }
+
+    function test_5_pictures() {
+        plan()
+        flightplan.general.departuretime = new Date(Date.UTC(2026, 2, 5, 14, 30))
+        info.open()
+        tryCompare(info, "opened", true)
+        pictures.save(info, "flight-info")
+        info.close()
+        tryCompare(info, "visible", false)
+        edit.index = 0
+        edit.code = "LFAA"
+        edit.open()
+        tryCompare(edit, "opened", true)
+        pictures.save(edit, "waypoint-edit")
+        edit.close()
+        tryCompare(edit, "visible", false)
     }
 }

@@ -27,6 +27,11 @@ TestCase {
         }
     }
 
+    DialogPictures {
+        id: pictures
+        test: test
+    }
+
     GeneratorDialog {
         id: dialog
         navigationMap: map
@@ -136,8 +141,7 @@ TestCase {
         compare(started.length, 1)
         compare(started[0].params.radionavigation, true)
         compare(started[0].params.airwaynavigation, false)
-        var image = grabImage(dialog.contentItem.parent)
-        image.save(testHelper.artefactFolder() + "/dialog-generator.png")
+        pictures.save(dialog, "generator")
         closeDialog()
     }
 

@@ -97,8 +97,13 @@ TestCase {
         // Shown as by default: no visibility event.
         // The map view makes its theme current, which counts once per start.
         compare(startEvents.filter(function (e) { return e.name === "changemaptheme" }).length, 1, JSON.stringify(startEvents))
-        compare(startEvents.filter(function (e) { return e.name !== "page_view" && e.name !== "changemaptheme" }).length, 0,
-                JSON.stringify(startEvents))
+        // The test profile stores sharing off: the preferences report it as they are made.
+        var analysis = startEvents.filter(function (e) { return e.name === "analysis" })
+        compare(analysis.length, 1, JSON.stringify(startEvents))
+        compare(analysis[0].params.share, false)
+        compare(startEvents.filter(function (e) {
+            return e.name !== "page_view" && e.name !== "changemaptheme" && e.name !== "analysis"
+        }).length, 0, JSON.stringify(startEvents))
         compare(win.title, "Navquill - untitled.fpxml")
         // The splash is open and counts as a dialog.
         verify(win.dialog)

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 DatabaseBuilder::DatabaseBuilder()
     : m_owned(std::make_unique<Database>())
@@ -86,6 +87,27 @@ void DatabaseBuilder::keepStore()
     keepAll(m_database->paintlightModel()->items());
     keepAll(m_database->taxinameModel()->items());
     keepAll(m_database->startupModel()->items());
+}
+
+int DatabaseBuilder::growFileTo(qint64 bytes)
+{
+    const QString path = m_database->filePath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QRandomGenerator generator(42);
+    const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+    int added = 0;
+    for (int i = 0; added == 0 || QFileInfo(path).size() < bytes; ++i) {
+        for (int j = 0; j < 5000; ++j, ++added) {
+            QString name(240, Qt::Uninitialized);
+            for (QChar& c : name)
+                c = alphabet.at(generator.bounded(int(alphabet.size())));
+            point(Point::FIX, {double(j % 80), double(i)}, QStringLiteral("F%1").arg(added), QStringLiteral("ENRT"),
+                  QStringLiteral("LF"), name);
+        }
+        if (!m_database->save())
+            return -1;
+    }
+    return added;
 }
 
 void DatabaseBuilder::releaseStore()

@@ -78,6 +78,10 @@ public:
     void releaseStore();
     // Takes every item now in the store's lists (after a load).
     void keepStore();
+    // Adds fixes with long random names (they hardly compress) and saves,
+    // until the store's file holds at least `bytes`; the number of fixes
+    // added, -1 when a save fails.
+    int growFileTo(qint64 bytes);
 
     // Airport ground items made by the caller, added with the store's adder
     // of their kind.
