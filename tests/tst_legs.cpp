@@ -5,6 +5,8 @@
 #include "utility/settings.h"
 #include "utility/unit.h"
 
+#include <QFile>
+
 #include <cmath>
 
 // The per-leg values of a recompute, without the profile.
@@ -68,6 +70,10 @@ private slots:
         QCOMPARE(middle->data(Waypoint::IsTOD).toBool(), top == Waypoint::TOD || top == Waypoint::APO);
         if (top == Waypoint::APO)
             QCOMPARE(middle->altitudeIcon(), QString("qrc:/icon/fainspired/apo.svg"));
+        // The route table shows it: a missing picture is a warning and an empty cell.
+        const QString icon = middle->altitudeIcon();
+        QVERIFY(icon.startsWith("qrc:/icon/fainspired/"));
+        QVERIFY2(QFile::exists(icon.mid(3)), qPrintable(icon));
     }
 
     void noneAltitudes()
