@@ -315,14 +315,18 @@ Dialog {
         category: "document"
         property string lastFolder: settings.defaults["document/lastFolder"]
 
-        // The document flows keep their own group of this key: the stored
-        // value is the latest, whoever chose it.
+        // One folder with the document flows of the window: theirs is the
+        // value of this session, the stored one the value of the last.
         function folder() {
+            if (typeof fileManager !== "undefined" && fileManager)
+                return fileManager.lastFolder
             return value("lastFolder", lastFolder)
         }
         function store(path) {
             lastFolder = path
             setValue("lastFolder", path)
+            if (typeof fileManager !== "undefined" && fileManager)
+                fileManager.lastFolder = path
         }
     }
 

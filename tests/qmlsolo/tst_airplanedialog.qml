@@ -22,6 +22,12 @@ TestCase {
         anchors.centerIn: parent
     }
 
+    // Stands in for the window's document flows, whose folder is shared.
+    QtObject {
+        id: fileManager
+        property string lastFolder: ""
+    }
+
     // The shared editor opens the dialog by its id.
     Item {
         width: 600
@@ -295,6 +301,38 @@ TestCase {
         airplanes.reset()
     }
 
+    // Mass to volume in every pair of display units; the masses stay exact
+    // when only the unit type changed.
+    function test_07_unitPairs_data() {
+        return [
+            {tag: "kg to L", mass: 0, volume: 0, shown: 2400, volumeShown: 2989, text: "L/h"},
+            {tag: "kg to gal", mass: 0, volume: 1, shown: 2400, volumeShown: 790, text: "gal/h"},
+            {tag: "lbs to L", mass: 1, volume: 0, shown: 5291, volumeShown: 2989, text: "L/h"},
+            {tag: "lbs to gal", mass: 1, volume: 1, shown: 5291, volumeShown: 790, text: "gal/h"},
+        ]
+    }
+
+    function test_07_unitPairs(data) {
+        var row = rowOf("A320")
+        airplanes.set("cruisefuel", row, 2400)
+        reader.setValue("units/mass", data.mass)
+        reader.setValue("units/volume", data.volume)
+        openDialog("A320")
+        showTab(2)
+        var flow = child("cruisefuel")
+        compare(flow.value, data.shown)
+        child("unittype").forceActiveFocus()
+        keyClick(Qt.Key_Down)
+        compare(flow.value, data.volumeShown)
+        compare(flow.unit, data.text)
+        closeDialog()
+        reader.setValue("units/mass", 0)
+        reader.setValue("units/volume", 0)
+        airplanes.set("unittype", row, 0)
+        compare(airplanes.get("cruisefuel", row), 2400)
+        airplanes.reset()
+    }
+
     function test_08_weightBounds_data() {
         return [
             {tag: "takeoff below zero-fuel", key: "mtow", typed: "1000", expected: 62500},
@@ -342,13 +380,16 @@ TestCase {
 
     function test_10_exportImport() {
         var folder = testHelper.tempFolder("airplanes folder")
-        reader.setValue("document/lastFolder", folder)
+        fileManager.lastFolder = "/elsewhere"
         openDialog("A320")
-        compare(airplaneDialog.exportFileName(), folder + "/A320.apxml")
+        compare(airplaneDialog.exportFileName(), "/elsewhere/A320.apxml")
         var file = folder + "/A320.apxml"
         airplaneDialog.exportAccepted("file://" + encodeURI(file), "file://" + encodeURI(folder))
         verify(testHelper.exists(file))
+        // A local path, for the document flows and the next start alike.
+        compare(fileManager.lastFolder, folder)
         compare(reader.value("document/lastFolder"), folder)
+        compare(airplaneDialog.exportFileName(), folder + "/A320.apxml")
         var count = airplanes.rowCount()
         testHelper.writeText(folder + "/copy.apxml", testHelper.readText(file).replace("A320-200", "A320 copy"))
         airplaneDialog.importAccepted("file://" + encodeURI(folder + "/copy.apxml"), "file://" + encodeURI(folder))
