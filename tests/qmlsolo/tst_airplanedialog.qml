@@ -113,13 +113,10 @@ TestCase {
         ga.clear()
     }
 
-    // A failed case leaves no open dialog behind.
+    // Each case starts from the built-in list, with no open dialog.
     function cleanup() {
         if (airplaneDialog.visible)
             closeDialog()
-    }
-
-    function cleanupTestCase() {
         airplanes.reset()
     }
 
@@ -228,7 +225,6 @@ TestCase {
         compare(list.currentIndex, -1)
         closeDialog()
         compare(airplanes.get("name", 0), "New airplane")
-        airplanes.reset()
     }
 
     function test_06_pounds() {
@@ -266,6 +262,9 @@ TestCase {
         compare(child("cruisefuel").unit, "L/h")
         compare(child("extrafuel").unit, "L")
         compare(child("fuelcapacity").unit, "L")
+        // Also where the number stays: an extra reserve of 0.
+        compare(child("extrafuel").value, 0)
+        compare(child("extrafuel").displayText, "0 L")
         compare(child("fuelcapacity").value, Math.round(capacity / 0.802837))
         compare(child("fuelcapacity").to, Math.round(500000 / 0.802837))
         grab("fuel-volume")
@@ -298,7 +297,6 @@ TestCase {
         compare(airplanes.get("unittype", row), 1)
         airplanes.set("unittype", row, 0)
         compare(airplanes.get("cruisefuel", row), Math.trunc(2989 * 0.718958))
-        airplanes.reset()
     }
 
     // Mass to volume in every pair of display units; the masses stay exact
@@ -330,7 +328,6 @@ TestCase {
         reader.setValue("units/volume", 0)
         airplanes.set("unittype", row, 0)
         compare(airplanes.get("cruisefuel", row), 2400)
-        airplanes.reset()
     }
 
     function test_08_weightBounds_data() {
@@ -352,7 +349,6 @@ TestCase {
         closeDialog()
         reader.setValue("units/mass", 0)
         compare(airplanes.get(data.key, rowOf("A320")), data.stored || data.expected)
-        airplanes.reset()
     }
 
     function test_09_descentRates_data() {
@@ -375,7 +371,6 @@ TestCase {
         keyClick(Qt.Key_Escape)
         tryCompare(airplaneDialog, "visible", false)
         compare(airplanes.get(data.key, rowOf("A320")), data.expected)
-        airplanes.reset()
     }
 
     function test_10_exportImport() {
@@ -444,7 +439,6 @@ TestCase {
         wait(200)
         compare(testHelper.requestCount("/x"), 0)
         closeDialog()
-        airplanes.reset()
     }
 
     function test_13_openedByTheHelper() {
