@@ -308,7 +308,13 @@ Dialog {
         airplanes.saveToSettings()
     }
 
-    Component.onCompleted: airplanes.changed.connect(currentairplanechanged)
+    // A change of the current airplane anywhere, and the write-back of a closing.
+    Connections {
+        target: airplanes
+        function onChanged() {
+            dialog.currentairplanechanged()
+        }
+    }
 
     Settings {
         id: settingsDocument

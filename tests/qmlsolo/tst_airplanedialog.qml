@@ -5,6 +5,7 @@ import QtTest
 import Qt.labs.settings
 import "qrc:/qml/dialog"
 import "qrc:/qml/component"
+import "qrc:/qml/js/utility.js" as Utility
 
 TestCase {
     id: test
@@ -385,6 +386,10 @@ TestCase {
         compare(fileManager.lastFolder, folder)
         compare(reader.value("document/lastFolder"), folder)
         compare(airplaneDialog.exportFileName(), folder + "/A320.apxml")
+        mouseClick(child("exportAirplaneButton"))
+        var save = child("airplaneExportDialog")
+        compare(Utility.urlToPath(save.selectedFile), folder + "/A320.apxml")
+        save.close()
         var count = airplanes.rowCount()
         testHelper.writeText(folder + "/copy.apxml", testHelper.readText(file).replace("A320-200", "A320 copy"))
         airplaneDialog.importAccepted("file://" + encodeURI(folder + "/copy.apxml"), "file://" + encodeURI(folder))
