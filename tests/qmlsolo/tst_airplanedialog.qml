@@ -136,13 +136,17 @@ TestCase {
         compare(child("mtow").to, 1000000)
         compare(child("fuelcapacity").to, 500000)
         grab("light")
+        var window = test.Window.window
+        var background = window.color
         airplaneDialog.Material.theme = Material.Dark
+        window.color = airplaneDialog.Material.backgroundColor
         grab("dark")
         for (var tab = 1; tab < 4; tab++) {
             showTab(tab)
             grab("dark-tab" + tab)
         }
         airplaneDialog.Material.theme = Material.Light
+        window.color = background
         showTab(0)
         closeDialog()
         var sent = events("setairplane")
