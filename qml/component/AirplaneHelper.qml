@@ -30,6 +30,7 @@ GridLayout {
             }
         }
         Button {
+            objectName: "moreButton"
             text: qsTr("More...")
             Layout.alignment: Qt.AlignRight
             onClicked: {

@@ -31,6 +31,17 @@ SpinBox {
         return box.prefix + Number(value).toLocaleString(locale, "f", 0) + box.suffix + " " + box.unit
     }
 
+    // The shown text follows a new unit even where the value stays: the
+    // spin box writes it again only for a new value or a new locale.
+    function refreshText() {
+        var kept = box.locale
+        box.locale = Qt.locale(kept.name === "C" ? "en_US" : "C")
+        box.locale = kept
+    }
+    onPrefixChanged: refreshText()
+    onSuffixChanged: refreshText()
+    onUnitChanged: refreshText()
+
     valueFromText: function (text, locale) {
         var rest = text
         for (const part of [box.unit, box.suffix, box.prefix]) {
