@@ -11,6 +11,7 @@
 #include <QMutex>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlFileSelector>
 #include <QSaveFile>
 #include <QtQuickTest>
 
@@ -191,6 +192,8 @@ public slots:
         context->setContextProperty(QStringLiteral("ga"), m_usage.get());
         context->setContextProperty(QStringLiteral("testHelper"), m_helper.get());
         m_wiring->themeManager()->setIndex(0);
+        // As the program's engine does: "+linux" variants replace the plain files.
+        new QQmlFileSelector(engine, engine);
     }
 
     void cleanupTestCase()

@@ -1,0 +1,86 @@
+import QtQuick
+import QtQuick.Controls
+import Corvane.Point
+
+Menu {
+    id: menu
+
+    readonly property bool inPlan: flightplan.general.waypointuids.indexOf(role_uid) >= 0
+
+    function showSection(section) {
+        var uid = role_uid
+        infoManager.showPointInfo(uid, section)
+    }
+
+    ContextMenuTitle {
+        text: qsTr("%1 %2").arg(role_type_string).arg(role_code)
+    }
+    ContextMenuItem {
+        text: qsTr("%1 information").arg(role_type_string)
+        source: "qrc:/fa/solid/circle-info.svg"
+        onTriggered: { var uid = role_uid; infoManager.showPointInfo(uid) }
+    }
+    ContextMenuItem {
+        text: qsTr("Select %1").arg(role_code)
+        source: "qrc:/fa/solid/crosshairs.svg"
+        onTriggered: { var uid = role_uid; ism.selectFromUID(uid) }
+    }
+    ContextMenuItem {
+        text: qsTr("Fit to zoom")
+        source: "qrc:/fa/solid/magnifying-glass.svg"
+        onTriggered: { var bounding = role_bounding; map.fitViewport(bounding) }
+    }
+    Menu {
+        title: "More info..."
+        enabled: role_type === Point.AIRP
+
+        ContextMenuItem {
+            text: qsTr("METAR")
+            source: "qrc:/fa/solid/cloud.svg"
+            onTriggered: menu.showSection("metar")
+        }
+        ContextMenuItem {
+            text: qsTr("Runways")
+            source: "qrc:/fa/solid/road.svg"
+            onTriggered: menu.showSection("runways")
+        }
+        ContextMenuItem {
+            text: qsTr("ATC")
+            source: "qrc:/fa/solid/tower-cell.svg"
+            onTriggered: menu.showSection("atcs")
+        }
+        ContextMenuItem {
+            text: qsTr("SID/STAR")
+            source: "qrc:/fa/solid/arrow-trend-up.svg"
+            onTriggered: menu.showSection("sidstars")
+        }
+    }
+    ContextMenuSeparator {}
+    ContextMenuTitle {
+        text: qsTr("Flight plan")
+    }
+    ContextMenuItem {
+        text: qsTr("Add %1 to route").arg(role_code)
+        source: "qrc:/fa/solid/circle-plus.svg"
+        enabled: !menu.inPlan
+        onTriggered: { var uid = role_uid; flightplan.add(uid) }
+    }
+    ContextMenuItem {
+        text: qsTr("Remove %1").arg(role_code)
+        source: "qrc:/fa/solid/circle-minus.svg"
+        enabled: menu.inPlan
+        onTriggered: { var uid = role_uid; flightplan.remove(uid) }
+    }
+    ContextMenuItem {
+        text: qsTr("Start with %1").arg(role_code)
+        source: "qrc:/fa/solid/backward-step.svg"
+        enabled: !menu.inPlan
+        onTriggered: { var uid = role_uid; flightplan.prepend(uid) }
+    }
+    ContextMenuItem {
+        text: qsTr("End with %1").arg(role_code)
+        source: "qrc:/fa/solid/forward-step.svg"
+        enabled: !menu.inPlan
+        onTriggered: { var uid = role_uid; flightplan.append(uid) }
+    }
+}

@@ -1,0 +1,71 @@
+import QtQuick
+import QtQuick.Controls
+import Corvane.Point
+
+Menu {
+    id: menu
+
+    readonly property int row: role_index
+
+    ContextMenuTitle {
+        text: qsTr("Waypoint %1").arg(role_code)
+    }
+    ContextMenuItem {
+        text: qsTr("%1 information").arg(role_type_string)
+        source: "qrc:/fa/solid/circle-info.svg"
+        onTriggered: { var uid = role_uid; infoManager.showPointInfo(uid) }
+    }
+    ContextMenuItem {
+        text: qsTr("Waypoint info")
+        source: "qrc:/fa/solid/clipboard-list.svg"
+        onTriggered: { var uid = role_uid; infoManager.showWaypointInfo(uid) }
+    }
+    ContextMenuItem {
+        text: qsTr("Edit waypoint...")
+        source: "qrc:/fa/solid/pen-to-square.svg"
+        onTriggered: {
+            var code = role_code
+            var index = role_index
+            waypointEditDialog.code = code
+            waypointEditDialog.index = index
+            waypointEditDialog.open()
+        }
+    }
+    RunwaysContextMenu {
+        id: runways
+    }
+    ProcedureContextMenu {}
+    ContextMenuItem {
+        text: qsTr("Remove waypoint")
+        source: "qrc:/fa/solid/circle-minus.svg"
+        enabled: flightplan.count > 0
+        onTriggered: { var index = role_index; flightplan.remove(index) }
+    }
+    ContextMenuItem {
+        text: qsTr("Move up")
+        source: "qrc:/fa/solid/circle-up.svg"
+        enabled: flightplan.count > 1 && menu.row > 0
+        onTriggered: { var index = role_index; flightplan.moveUp(index) }
+    }
+    ContextMenuItem {
+        text: qsTr("Move down")
+        source: "qrc:/fa/solid/circle-down.svg"
+        enabled: flightplan.count > 1 && menu.row < flightplan.count - 1
+        onTriggered: { var index = role_index; flightplan.moveDown(index) }
+    }
+    ContextMenuItem {
+        text: qsTr("Duplicate waypoint")
+        source: "qrc:/fa/solid/clone.svg"
+        enabled: flightplan.count > 0
+        onTriggered: { var index = role_index; flightplan.duplicate(index) }
+    }
+
+    // Only airports have runway ends; the submenu goes once built.
+    Component.onCompleted: {
+        if (role_type !== Point.AIRP)
+            Qt.callLater(function () {
+                if (runways)
+                    menu.removeMenu(runways)
+            })
+    }
+}
