@@ -2,7 +2,7 @@ import QtQuick
 import Qt.labs.platform as Platform
 
 Platform.Menu {
-    id: menu
+    id: airplanesMenu
     objectName: "airplanesMenu"
     title: qsTr("Airplane")
 
@@ -18,8 +18,8 @@ Platform.Menu {
             value: index === airplanes.currentIndex
             onChosen: airplanes.currentIndex = index
         }
-        onObjectAdded: function (index, object) { menu.insertItem(index + 2, object) }
-        onObjectRemoved: function (index, object) { menu.removeItem(object) }
+        onObjectAdded: function (index, object) { airplanesMenu.insertItem(index + 2, object) }
+        onObjectRemoved: function (index, object) { airplanesMenu.removeItem(object) }
     }
 
     Platform.MenuSeparator {}

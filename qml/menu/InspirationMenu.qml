@@ -2,7 +2,7 @@ import QtQuick
 import Qt.labs.platform as Platform
 
 Platform.Menu {
-    id: menu
+    id: inspiration
     objectName: "inspirationMenu"
     title: qsTr("Inspiration")
 
@@ -74,7 +74,7 @@ Platform.Menu {
     }
 
     Instantiator {
-        model: menu.regions
+        model: inspiration.regions
         delegate: Platform.Menu {
             id: region
             required property var modelData
@@ -85,14 +85,14 @@ Platform.Menu {
                 delegate: Platform.MenuItem {
                     required property var modelData
                     text: qsTr(modelData[0])
-                    onTriggered: menu.fly(modelData[1], modelData[2])
+                    onTriggered: inspiration.fly(modelData[1], modelData[2])
                 }
                 onObjectAdded: function (index, object) { region.insertItem(index, object) }
                 onObjectRemoved: function (index, object) { region.removeItem(object) }
             }
         }
-        onObjectAdded: function (index, object) { menu.insertMenu(index, object) }
-        onObjectRemoved: function (index, object) { menu.removeMenu(object) }
+        onObjectAdded: function (index, object) { inspiration.insertMenu(index, object) }
+        onObjectRemoved: function (index, object) { inspiration.removeMenu(object) }
     }
 
     Platform.MenuSeparator {}

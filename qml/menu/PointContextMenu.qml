@@ -3,7 +3,7 @@ import QtQuick.Controls
 import Corvane.Point
 
 Menu {
-    id: menu
+    id: pointMenu
 
     readonly property bool inPlan: flightplan.general.waypointuids.indexOf(role_uid) >= 0
 
@@ -37,22 +37,22 @@ Menu {
         ContextMenuItem {
             text: qsTr("METAR")
             source: "qrc:/fa/solid/cloud.svg"
-            onTriggered: menu.showSection("metar")
+            onTriggered: pointMenu.showSection("metar")
         }
         ContextMenuItem {
             text: qsTr("Runways")
             source: "qrc:/fa/solid/road.svg"
-            onTriggered: menu.showSection("runways")
+            onTriggered: pointMenu.showSection("runways")
         }
         ContextMenuItem {
             text: qsTr("ATC")
             source: "qrc:/fa/solid/tower-cell.svg"
-            onTriggered: menu.showSection("atcs")
+            onTriggered: pointMenu.showSection("atcs")
         }
         ContextMenuItem {
             text: qsTr("SID/STAR")
             source: "qrc:/fa/solid/arrow-trend-up.svg"
-            onTriggered: menu.showSection("sidstars")
+            onTriggered: pointMenu.showSection("sidstars")
         }
     }
     ContextMenuSeparator {}
@@ -62,25 +62,25 @@ Menu {
     ContextMenuItem {
         text: qsTr("Add %1 to route").arg(role_code)
         source: "qrc:/fa/solid/circle-plus.svg"
-        enabled: !menu.inPlan
+        enabled: !pointMenu.inPlan
         onTriggered: { var uid = role_uid; flightplan.add(uid) }
     }
     ContextMenuItem {
         text: qsTr("Remove %1").arg(role_code)
         source: "qrc:/fa/solid/circle-minus.svg"
-        enabled: menu.inPlan
+        enabled: pointMenu.inPlan
         onTriggered: { var uid = role_uid; flightplan.remove(uid) }
     }
     ContextMenuItem {
         text: qsTr("Start with %1").arg(role_code)
         source: "qrc:/fa/solid/backward-step.svg"
-        enabled: !menu.inPlan
+        enabled: !pointMenu.inPlan
         onTriggered: { var uid = role_uid; flightplan.prepend(uid) }
     }
     ContextMenuItem {
         text: qsTr("End with %1").arg(role_code)
         source: "qrc:/fa/solid/forward-step.svg"
-        enabled: !menu.inPlan
+        enabled: !pointMenu.inPlan
         onTriggered: { var uid = role_uid; flightplan.append(uid) }
     }
 }

@@ -4,7 +4,7 @@ import "menus.js" as Menus
 import "transitions.js" as TransitionInsertion
 
 Menu {
-    id: menu
+    id: procedureMenu
 
     readonly property bool hasProcedure: role_procedure_uid !== ""
 
@@ -17,13 +17,13 @@ Menu {
     ContextMenuItem {
         text: role_procedure_identifier !== "" ? qsTr("Show %1").arg(role_procedure_identifier) : qsTr("Information")
         source: "qrc:/fa/solid/circle-info.svg"
-        enabled: menu.hasProcedure
+        enabled: procedureMenu.hasProcedure
         onTriggered: { var uid = role_procedure_uid; infoManager.showProcedureInfo(uid) }
     }
     Menu {
         id: transitionMenu
         title: qsTr("Insert transition...")
-        enabled: menu.hasProcedure
+        enabled: procedureMenu.hasProcedure
 
         Instantiator {
             model: role_procedure_all_transitions
@@ -40,7 +40,7 @@ Menu {
     ContextMenuItem {
         text: role_procedure_identifier !== "" ? qsTr("Remove %1").arg(role_procedure_identifier) : "Remove"
         source: "qrc:/fa/solid/ban.svg"
-        enabled: menu.hasProcedure
+        enabled: procedureMenu.hasProcedure
         onTriggered: { var uid = role_procedure_uid; flightplan.terminal.removeProcedureWaypoints(uid) }
     }
     ContextMenuTitle {

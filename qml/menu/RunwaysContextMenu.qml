@@ -5,13 +5,13 @@ import "menus.js" as Menus
 
 // The runway ends of an airport waypoint; the entries exist while shown.
 Menu {
-    id: menu
+    id: runwaysMenu
 
     title: "Runway..."
     enabled: flightplan.count > 0 && role_type === Point.AIRP
 
     Instantiator {
-        active: menu.visible
+        active: runwaysMenu.visible
         model: role_available_runways
         delegate: MenuItem {
             required property string modelData
@@ -23,7 +23,7 @@ Menu {
                 model.role_runway = name
             }
         }
-        onObjectAdded: function (index, object) { menu.insertItem(index, object) }
-        onObjectRemoved: function (index, object) { Menus.release(menu, object) }
+        onObjectAdded: function (index, object) { runwaysMenu.insertItem(index, object) }
+        onObjectRemoved: function (index, object) { Menus.release(runwaysMenu, object) }
     }
 }

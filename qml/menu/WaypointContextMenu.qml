@@ -3,7 +3,7 @@ import QtQuick.Controls
 import Corvane.Point
 
 Menu {
-    id: menu
+    id: waypointMenu
 
     readonly property int row: role_index
 
@@ -44,13 +44,13 @@ Menu {
     ContextMenuItem {
         text: qsTr("Move up")
         source: "qrc:/fa/solid/circle-up.svg"
-        enabled: flightplan.count > 1 && menu.row > 0
+        enabled: flightplan.count > 1 && waypointMenu.row > 0
         onTriggered: { var index = role_index; flightplan.moveUp(index) }
     }
     ContextMenuItem {
         text: qsTr("Move down")
         source: "qrc:/fa/solid/circle-down.svg"
-        enabled: flightplan.count > 1 && menu.row < flightplan.count - 1
+        enabled: flightplan.count > 1 && waypointMenu.row < flightplan.count - 1
         onTriggered: { var index = role_index; flightplan.moveDown(index) }
     }
     ContextMenuItem {
@@ -65,7 +65,7 @@ Menu {
         if (role_type !== Point.AIRP)
             Qt.callLater(function () {
                 if (runways)
-                    menu.removeMenu(runways)
+                    waypointMenu.removeMenu(runways)
             })
     }
 }

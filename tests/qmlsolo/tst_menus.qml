@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Navquill.ShareFolder
+import "qrc:/qml/component"
+import "qrc:/qml/menu"
 
 TestCase {
     id: test
@@ -215,5 +217,245 @@ TestCase {
         compare(path.indexOf(".."), -1)
         verify(path.startsWith(shareFolder.path + "/"), path)
         verify(testHelper.exists(shareFolder.path))
+    }
+
+    function test_editWaypointFollowsTheSelectionAlone() {
+        loadPlan(2)
+        var item = entry(child("routeMenu"), "Edit the current waypoint")
+        ism.clear()
+        ism.setHovered(true, flightplan.uidAt(0))
+        verify(!item.enabled, "a hovered point alone")
+        ism.setHovered(false, "")
+        ism.currentTableRow = 1
+        verify(item.enabled)
+        ism.setHovered(true, flightplan.uidAt(0))
+        verify(item.enabled)
+        compare(item.text, "Edit the current waypoint")
+        ism.setHovered(false, "")
+        ism.clear()
+        verify(!item.enabled)
+    }
+
+    function test_routeEnabling_data() {
+        return [{tag: "empty", count: 0}, {tag: "one", count: 1}, {tag: "two", count: 2}]
+    }
+
+    function test_routeEnabling(data) {
+        loadPlan(data.count)
+        ism.clear()
+        var menu = child("routeMenu")
+        compare(enabledOf(menu, ["Reverse", "Clear"]), [data.count > 1, data.count > 0])
+        compare(enabledOf(menu, ["Add point to the route", "Remove point from route", "Add or remove point"]),
+                [false, false, false])
+        compare(entry(child("mapMenu"), "Fit zoom to flight plan").enabled, data.count >= 2)
+        if (data.count === 0)
+            return
+        ism.setHovered(true, flightplan.uidAt(0))
+        compare(enabledOf(menu, ["Add point to the route", "Remove point from route", "Add or remove point"]),
+                [false, true, true])
+        ism.setHovered(true, "LF/ENRT/MTG")
+        compare(enabledOf(menu, ["Add point to the route", "Remove point from route", "Add or remove point"]),
+                [true, false, true])
+        ism.setHovered(false, "")
+    }
+
+    function test_autocomputeEntryFollowsItsSetting() {
+        loadPlan(2)
+        var menu = child("routeMenu")
+        var autocompute = entry(menu, "Autocompute on waypoint change")
+        var compute = entry(menu, "Compute altitudes and speeds")
+        var group = child("settingsFlightplan")
+        var start = group.autocompute
+        compare(autocompute.checked, start)
+        autocompute.triggered()
+        compare(group.autocompute, !start)
+        compare(autocompute.checked, !start)
+        compare(compute.enabled, start)
+        group.autocompute = start
+        compare(autocompute.checked, start)
+        compare(compute.enabled, !start)
+    }
+
+    function test_switchesShowOneState_data() {
+        return [
+            {tag: "airports", menu: "mapMenu", text: "Airports", group: "settingsMap", key: "airportVisibility",
+             button: "airportVisibilityButton"},
+            {tag: "fixes", menu: "mapMenu", text: "FIX", group: "settingsMap", key: "fixVisibility",
+             button: "fixVisibilityButton"},
+            {tag: "flight plan", menu: "viewMenu", text: "Flight plan", group: "settingsWindow",
+             key: "flightplanTableVisibility", button: "flightplanTableVisibilityButton"},
+            {tag: "side panel", menu: "viewMenu", text: "Side panel", group: "settingsWindow",
+             key: "sidePannelVisibility", button: "sidePannelVisibilityButton"}
+        ]
+    }
+
+    // Toolbar, menu, toolbar: control, entry and setting agree after each step.
+    function test_switchesShowOneState(data) {
+        var item = entry(child(data.menu), data.text)
+        var group = child(data.group)
+        var button = child(data.button)
+        var start = group[data.key]
+        compare(item.checked, start)
+        button.toggle()
+        button.toggled()
+        compare(group[data.key], !start)
+        compare(item.checked, !start)
+        item.triggered()
+        compare(group[data.key], start)
+        compare(button.checked, start)
+        compare(item.checked, start)
+        button.toggle()
+        compare(item.checked, !start)
+        group[data.key] = start
+        compare(item.checked, start)
+    }
+
+    function test_viewKeys_data() {
+        return [{tag: "T", key: Qt.Key_T, name: "flightplanTableVisibility"},
+                {tag: "P", key: Qt.Key_P, name: "sidePannelVisibility"}]
+    }
+
+    function test_viewKeys(data) {
+        activate()
+        child("map").forceActiveFocus()
+        var group = child("settingsWindow")
+        var start = group[data.name]
+        keyClick(data.key)
+        compare(group[data.name], !start)
+        keyClick(data.key)
+        compare(group[data.name], start)
+    }
+
+    function test_lettersStayInTheTextField() {
+        loadPlan(2)
+        ism.setHovered(true, flightplan.uidAt(0))
+        activate()
+        var field = fieldComponent.createObject(win.contentItem)
+        field.text = ""
+        field.forceActiveFocus()
+        keyClick(Qt.Key_A)
+        keyClick(Qt.Key_Space)
+        keyClick(Qt.Key_ParenLeft, Qt.ShiftModifier)
+        compare(field.text, "a (")
+        compare(flightplan.count, 2)
+        field.destroy()
+        ism.setHovered(false, "")
+    }
+
+    function test_themeEntries() {
+        var menu = child("themeMenu")
+        compare(entries(menu), themeManager.list)
+        var combo = child("themeComboBox")
+        for (var i = 0; i < menu.items.length; ++i)
+            compare(menu.items[i].checked, i === combo.currentIndex)
+    }
+
+    function test_inspiration() {
+        var menu = child("inspirationMenu")
+        var titles = entries(menu)
+        compare(titles, ["Europe", "North America", "South America", "Asia", "Africa", "Oceanic", "-",
+                         "Add random airport", "Add two random airports"])
+        var counts = [15, 9, 5, 6, 6, 9]
+        for (var i = 0; i < 6; ++i)
+            compare(menu.items[i].subMenu.items.length, counts[i], titles[i])
+        // The test store holds no airport: the plan empties, nothing else.
+        loadPlan(2)
+        menu.items[0].subMenu.items[0].triggered()
+        compare(flightplan.count, 0)
+        entry(menu, "Add two random airports").triggered()
+        compare(flightplan.count, 0)
+    }
+
+    Component {
+        id: pointRows
+        ListView {
+            width: 200
+            height: 200
+            model: ListModel {
+                ListElement { role_uid: "LF/ENRT/MTG"; role_code: "MTG"; role_type: 2; role_type_string: "VOR"; role_bounding: "" }
+            }
+            delegate: Item {
+                width: 200
+                height: 20
+                property alias loader: loader
+                MenuLoader {
+                    id: loader
+                    sourceComponent: Component { PointContextMenu {} }
+                }
+            }
+        }
+    }
+
+    function test_pointContextMenu() {
+        var view = pointRows.createObject(win.contentItem)
+        waitForRendering(view)
+        var row = view.itemAtIndex(0)
+        row.loader.popup(10, 10)
+        var menu = row.loader.item
+        verify(menu !== null)
+        var texts = []
+        var enabled = []
+        for (var i = 0; i < menu.count; ++i) {
+            texts.push(menu.itemAt(i).text !== undefined ? menu.itemAt(i).text : "-")
+            enabled.push(menu.itemAt(i).enabled)
+        }
+        compare(texts, ["VOR MTG", "VOR information", "Select MTG", "Fit to zoom", "More info...", "-",
+                        "Flight plan", "Add MTG to route", "Remove MTG", "Start with MTG", "End with MTG"])
+        compare(enabled, [false, true, true, true, false, true, false, true, false, true, true])
+        grab("point-context-menu")
+        menu.close()
+        view.destroy()
+    }
+
+    function grab(name) {
+        var image = grabImage(win.contentItem.parent)
+        image.save(testHelper.artefactFolder() + "/menu-" + name + "-" + Qt.platform.pluginName + ".png")
+    }
+
+    Component {
+        id: waypointRows
+        ListView {
+            width: 200
+            height: 200
+            model: ListModel {
+                ListElement { role_uid: "LF/ENRT/OKIPA"; role_code: "OKIPA"; role_type: 4; role_type_string: "FIX"
+                    role_index: 0; role_runway: ""; role_available_runways: 0; role_procedure_uid: ""
+                    role_procedure_type: ""; role_procedure_identifier: ""; role_procedure_all_transitions: 0
+                    role_available_procedures: 0 }
+            }
+            delegate: Item {
+                width: 200
+                height: 20
+                property alias loader: loader
+                MenuLoader {
+                    id: loader
+                    sourceComponent: Component { WaypointContextMenu {} }
+                }
+            }
+        }
+    }
+
+    // A fix has no runway ends: the submenu goes and leaves no gap.
+    function test_waypointContextMenuOfAFix() {
+        loadPlan(1)
+        var view = waypointRows.createObject(win.contentItem)
+        waitForRendering(view)
+        var row = view.itemAtIndex(0)
+        row.loader.popup(10, 10)
+        var menu = row.loader.item
+        verify(menu !== null)
+        wait(0)
+        var texts = []
+        var enabled = []
+        for (var i = 0; i < menu.count; ++i) {
+            texts.push(menu.itemAt(i).text)
+            enabled.push(menu.itemAt(i).enabled)
+        }
+        compare(texts, ["Waypoint OKIPA", "FIX information", "Waypoint info", "Edit waypoint...", "SID/STAR...",
+                        "Remove waypoint", "Move up", "Move down", "Duplicate waypoint"])
+        compare(enabled, [false, true, true, true, true, true, false, false, true])
+        grab("waypoint-context-menu")
+        menu.close()
+        view.destroy()
     }
 }
