@@ -458,4 +458,28 @@ TestCase {
         menu.close()
         view.destroy()
     }
+
+    // Between the two separators, in list order, the current one marked.
+    function test_airplaneEntriesFollowTheList() {
+        var menu = child("airplanesMenu")
+        function names() {
+            var texts = entries(menu)
+            return texts.slice(2, texts.length - 2)
+        }
+        compare(entries(menu)[0], "Connect to simulator")
+        var before = names()
+        compare(before.length, airplanes.rowCount())
+        compare(before[0], "Airbus A320-200")
+        var added = airplanes.add()
+        verify(added >= 0)
+        compare(names().length, before.length + 1)
+        var start = airplanes.currentIndex
+        menu.items[2 + added].triggered()
+        compare(airplanes.currentIndex, added)
+        for (var i = 0; i < airplanes.rowCount(); ++i)
+            compare(menu.items[2 + i].checked, i === added)
+        airplanes.remove(added)
+        compare(names(), before)
+        airplanes.currentIndex = Math.min(start, airplanes.rowCount() - 1)
+    }
 }
