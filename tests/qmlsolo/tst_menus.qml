@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
+import Qt.labs.settings
 import Navquill.ShareFolder
 import "qrc:/qml/component"
 import "qrc:/qml/menu"
@@ -14,6 +15,10 @@ TestCase {
 
     ShareFolder {
         id: shareFolder
+    }
+
+    Settings {
+        id: reader
     }
 
     Component {
@@ -481,5 +486,17 @@ TestCase {
         airplanes.remove(added)
         compare(names(), before)
         airplanes.currentIndex = Math.min(start, airplanes.rowCount() - 1)
+    }
+
+    function test_helpOpensItsPages_data() {
+        return [{tag: "manual", text: "Manual...", key: "ui/manualUrl"},
+                {tag: "faq", text: "FAQ...", key: "ui/faqUrl"}]
+    }
+
+    function test_helpOpensItsPages(data) {
+        var before = testHelper.openedUrls.length
+        entry(child("helpMenu"), data.text).triggered()
+        tryCompare(testHelper.openedUrls, "length", before + 1)
+        compare(testHelper.openedUrls[before], reader.value(data.key, settings.defaultValue(data.key)))
     }
 }
