@@ -10,6 +10,7 @@
 #include "flightplan/exporter.h"
 #include "flightplan/flightplan.h"
 #include "flightplan/generator.h"
+#include "flightplan/printmanager.h"
 #include "flightplan/waypoint.h"
 #include "items/baseitem.h"
 #include "items/point.h"
@@ -120,7 +121,7 @@ void Wiring::createSubsystems()
     QObject::connect(m_infoManager, &InfoManager::clear, m_procedureManager, &ProcedureManager::removeAll);
     QObject::connect(m_infoManager, &InfoManager::displayProcedure, m_procedureManager,
                      &ProcedureManager::setProcedure);
-    // PrintManager (given the flight plan) comes here, fourteenth.
+    m_printManager = own<PrintManager>(m_flightplan);
     m_themeManager = own<ThemeManager>();
     m_xpconnect = own<XpConnect>();
 }
@@ -145,7 +146,7 @@ void Wiring::setUpQml(QQmlContext* context)
     context->setContextProperty(QStringLiteral("ism"), m_ism);
     context->setContextProperty(QStringLiteral("infoManager"), m_infoManager);
     context->setContextProperty(QStringLiteral("airplanes"), m_airplanes);
-    // "printManager" comes here.
+    context->setContextProperty(QStringLiteral("printManager"), m_printManager);
     context->setContextProperty(QStringLiteral("procedureManager"), m_procedureManager);
     context->setContextProperty(QStringLiteral("themeManager"), m_themeManager);
     context->setContextProperty(QStringLiteral("flightplan"), m_flightplan);

@@ -16,6 +16,7 @@ class Generator;
 class InfoManager;
 class ItemSelectionModel;
 class NetLoader;
+class PrintManager;
 class ProcedureManager;
 class QObject;
 class QQmlContext;
@@ -62,6 +63,7 @@ public:
     ItemSelectionModel* itemSelection() const { return m_ism; }
     InfoManager* infoManager() const { return m_infoManager; }
     ProcedureManager* procedureManager() const { return m_procedureManager; }
+    PrintManager* printManager() const { return m_printManager; }
     ThemeManager* themeManager() const { return m_themeManager; }
 
 private:
@@ -92,6 +94,7 @@ private:
     ItemSelectionModel* m_ism = nullptr;
     InfoManager* m_infoManager = nullptr;
     ProcedureManager* m_procedureManager = nullptr;
+    PrintManager* m_printManager = nullptr;
     ThemeManager* m_themeManager = nullptr;
     XpConnect* m_xpconnect = nullptr;
 };

@@ -642,15 +642,7 @@ void Database::invalidateModels()
 
 bool Database::isDatabaseFile(const QByteArray& bytes)
 {
-    // The frame starts with the payload's length; zlib expands at most about
-    // 1032 times, so a larger claim is no file and is not allocated.
-    if (bytes.size() < 4)
-        return false;
-    const quint32 claimed = quint32(uchar(bytes[0])) << 24 | quint32(uchar(bytes[1])) << 16
-                            | quint32(uchar(bytes[2])) << 8 | quint32(uchar(bytes[3]));
-    if (qint64(claimed) > qint64(bytes.size()) * 1032)
-        return false;
-    const QByteArray payload = qUncompress(bytes);
+    const QByteArray payload = uncompressed(bytes, QStringLiteral("download"));
     if (payload.isEmpty())
         return false;
     QDataStream in(payload);

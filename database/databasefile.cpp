@@ -73,6 +73,20 @@ bool readSection(QDataStream& in, BaseModel<T>& model)
 
 } // namespace
 
+QByteArray Database::uncompressed(const QByteArray& bytes, const QString& source)
+{
+    if (bytes.size() < 4)
+        return QByteArray();
+    const quint32 claimed = quint32(uchar(bytes[0])) << 24 | quint32(uchar(bytes[1])) << 16
+                            | quint32(uchar(bytes[2])) << 8 | quint32(uchar(bytes[3]));
+    if (qint64(claimed) > qint64(bytes.size()) * 1032) {
+        qWarning() << "Database file" << source << "claims" << claimed << "bytes uncompressed, more than"
+                   << bytes.size() << "compressed bytes hold";
+        return QByteArray();
+    }
+    return qUncompress(bytes);
+}
+
 bool Database::readHeader(QDataStream& in)
 {
     qint32 format = 0;
@@ -96,7 +110,7 @@ bool Database::readFile()
     emit progress(tr("Uncompressing database..."));
     const QByteArray compressed = file.readAll();
     file.close();
-    const QByteArray payload = qUncompress(compressed);
+    const QByteArray payload = uncompressed(compressed, m_filePath);
     if (payload.isEmpty()) {
         qWarning() << "Database file" << m_filePath << "cannot be uncompressed";
         return false;

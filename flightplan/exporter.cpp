@@ -2,6 +2,7 @@
 
 #include "flightplan/flightplan.h"
 #include "flightplan/general.h"
+#include "flightplan/printmanager.h"
 #include "utility/constants.h"
 #include "utility/settings.h"
 #include "utility/templating.h"
@@ -9,9 +10,14 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMetaEnum>
 #include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <filesystem>
+#include <system_error>
 
 #include <QtDebug>
 
@@ -137,7 +143,7 @@ QString Exporter::fileNameFor(int format) const
     if (format == FlightFactorA320)
         return QStringLiteral("corte.in");
     if (format == SharedLink)
-        return QString();
+        return m_slug.isEmpty() ? QString() : m_shareBase + QLatin1Char('/') + m_slug;
     QString name = safeFileName(m_flightplan->general()->fileName());
     if (hasSequenceSuffix(format))
         name += QStringLiteral("%1").arg(qMax(m_flightplan->general()->sequence(), 1), 2, 10, QLatin1Char('0'));
@@ -170,6 +176,12 @@ QString Exporter::shortPath(const QString& path)
     return path.size() >= 38 ? path.left(3) + QStringLiteral("...") + path.right(32) : path;
 }
 
+QByteArray Exporter::encodedExport(int format, const QString& text)
+{
+    // GPX and KML declare UTF-8; the aircraft and GPS formats are read as Latin-1.
+    return format == GPX || format == KML ? text.toUtf8() : text.toLatin1();
+}
+
 bool Exporter::toDefault()
 {
     return toFormat(Settings::getInt(QStringLiteral("exporter/defaultExportFormat"), 0));
@@ -181,11 +193,12 @@ bool Exporter::toFormat(int format, const QString& path)
         return exportToFile(format, path);
     if (format >= CopyFullRoute && format <= CopyFullBriefing)
         return clipboard(format - CopyFullRoute);
-    if (format == PDF || format == IVAO || format == VATSIM) {
-        qWarning() << "Export format not available in this build" << format;
-        m_msgerror = tr("%1 is not available in this build").arg(formatName(format));
-        return false;
-    }
+    if (format == PDF)
+        return pdf(path);
+    if (format == IVAO)
+        return ivao();
+    if (format == VATSIM)
+        return vatsim();
     qWarning() << "Unknown export format" << format;
     return false;
 }
@@ -216,8 +229,7 @@ bool Exporter::exportToFile(int format, const QString& givenPath)
     const QString text = Templating::render(m_flightplan, templateFile(format), {}, &rendered, &why);
     if (!rendered)
         return fail(tr("The export template could not be rendered (%1)").arg(why), path);
-    // GPX and KML declare UTF-8; the aircraft and GPS formats are read as Latin-1.
-    const QByteArray bytes = format == GPX || format == KML ? text.toUtf8() : text.toLatin1();
+    const QByteArray bytes = encodedExport(format, text);
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
@@ -256,5 +268,56 @@ bool Exporter::clipboard(int copy)
     board->setText(text);
     qInfo().noquote() << "Copied to clipboard" << (text.size() > 128 ? text.left(128) + QStringLiteral("...") : text);
     emit done(copy + CopyFullRoute, QStringLiteral("clipboard"));
+    return true;
+}
+
+namespace {
+
+bool isPdfFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(5) == QByteArrayLiteral("%PDF-");
+}
+
+} // namespace
+
+bool Exporter::pdf(const QString& givenPath)
+{
+    if (m_flightplan->empty() || m_flightplan->general()->fileName().isEmpty())
+        return fail(tr("The flight plan is empty"), givenPath);
+    const QString path = givenPath.isEmpty() ? exportDirectory(fileNameFor(PDF)) : givenPath;
+    qInfo() << "Will export PDF to" << path;
+    bool custom = false;
+    const QString folder = givenPath.isEmpty() ? chosenFolder(&custom) : path;
+    if (folder.isEmpty() || QDir::isRelativePath(folder))
+        return fail(tr("The export folder is not set or not an absolute path"), path);
+
+    // Asks whether the target can be written without touching it.
+    {
+        QSaveFile probe(path);
+        if (!probe.open(QIODevice::WriteOnly))
+            return fail(probe.errorString(), path);
+        probe.cancelWriting();
+    }
+
+    // Painted beside the target, then moved over it in one step.
+    const QFileInfo target(path);
+    QTemporaryFile painted(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
+    if (!painted.open())
+        return fail(painted.errorString(), path);
+    painted.close();
+    if (!PrintManager::exportToPdf(painted.fileName()) || !isPdfFile(painted.fileName()))
+        return fail(tr("The PDF briefing could not be written"), path);
+    painted.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                           | QFileDevice::ReadOther);
+    std::error_code error;
+    std::filesystem::rename(std::filesystem::path(painted.fileName().toStdU16String()),
+                            std::filesystem::path(path.toStdU16String()), error);
+    if (error)
+        return fail(QString::fromLocal8Bit(error.message()), path);
+    painted.setAutoRemove(false);
+
+    qInfo() << "Exported PDF to" << path;
+    emit done(PDF, fileNameFor(PDF));
     return true;
 }

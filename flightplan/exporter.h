@@ -7,6 +7,8 @@
 #include "utility/singleton.h"
 
 class Flightplan;
+class QNetworkAccessManager;
+class QNetworkReply;
 
 // Turns the open plan into the files and texts other programs read: every
 // one is a template of ":/tpl/" rendered for the plan, then written whole
@@ -63,6 +65,22 @@ public:
     Q_INVOKABLE bool toDefault();
     Q_INVOKABLE bool toFormat(int format, const QString& path = QString());
     Q_INVOKABLE bool clipboard(int copy);
+    // The briefing as a PDF file; an older file stays whole unless the new
+    // one was written.
+    Q_INVOKABLE bool pdf(const QString& path = QString());
+    // The pre-filled flight-plan pages of the two networks, in the browser.
+    Q_INVOKABLE bool ivao();
+    Q_INVOKABLE bool vatsim();
+    // Uploads the plan, every file export, the share page, the map image and
+    // the briefing; true when the upload was sent.
+    Q_INVOKABLE bool share(const QString& mapImagePath, bool debug = false);
+
+    // The two network page addresses, as opened; ok (when given) is false
+    // when the template could not be rendered.
+    QString ivaoAddress(bool* ok = nullptr) const;
+    QString vatsimAddress(bool* ok = nullptr) const;
+    // The bytes of a file export's text, as the file holds them.
+    static QByteArray encodedExport(int format, const QString& text);
 
     static QString formatName(int format);
     static QString formatKey(int format);
@@ -85,7 +103,13 @@ signals:
 private:
     bool exportToFile(int format, const QString& path);
     bool fail(const QString& reason, const QString& path);
+    void onShareFinished(QNetworkReply* reply);
+    QNetworkAccessManager* network();
 
     Flightplan* m_flightplan;
     QString m_msgerror;
+    // Of the upload sent last; each reply carries its own.
+    QString m_slug;
+    QString m_shareBase;
+    QNetworkAccessManager* m_network = nullptr;
 };

@@ -49,7 +49,11 @@ void MapViewport::setCenter(const QGeoCoordinate& center)
 {
     if (!center.isValid())
         return;
-    setCenterNormalized(WebMercator::toNormalized(center));
+    const QPointF normalized = WebMercator::toNormalized(center);
+    setCenterNormalized(normalized);
+    // Kept only when the map took it as it is (not clamped nor wrapped).
+    m_givenCenter = QGeoCoordinate(center.latitude(), center.longitude());
+    m_givenNormalized = normalized;
 }
 
 void MapViewport::setLimits(const Limits& limits)
@@ -61,6 +65,10 @@ void MapViewport::setLimits(const Limits& limits)
 
 QGeoCoordinate MapViewport::center() const
 {
+    // The coordinate as given while the map has not moved from it: a stored
+    // centre reads back exactly, not through the projection's rounding.
+    if (m_givenCenter.isValid() && m_center == m_givenNormalized)
+        return m_givenCenter;
     return WebMercator::fromNormalized(m_center);
 }
 

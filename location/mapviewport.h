@@ -67,6 +67,8 @@ private:
 
     QSizeF m_size;
     QPointF m_center{0.5, 0.5};
+    QGeoCoordinate m_givenCenter;
+    QPointF m_givenNormalized;
     double m_zoomLevel = 0.0;
     double m_bearing = 0.0;
     Limits m_limits;

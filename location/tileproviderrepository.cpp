@@ -24,12 +24,12 @@ TileProviderRepository::TileProviderRepository(const QUrl& address, const QStrin
 
 void TileProviderRepository::load()
 {
-    if (m_loaded || m_reply)
+    if (m_loaded || m_failed || m_reply)
         return;
     const QString kept = m_cacheFolder + QLatin1Char('/') + fileName;
     QFile file(kept);
     if (!m_cacheFolder.isEmpty() && file.open(QIODevice::ReadOnly)) {
-        const QList<MapType::Definition> definitions = parse(file.readAll());
+        const QList<MapType::Definition> definitions = parse(file.readAll(), baseAddress());
         if (!definitions.isEmpty()) {
             m_loaded = true;
             emit loaded(definitions);
@@ -59,13 +59,13 @@ void TileProviderRepository::onFinished(QNetworkReply* reply)
     reply->deleteLater();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->error() != QNetworkReply::NoError || status != 200) {
-        qWarning() << "Map tile providers not available, status" << status; // no address: it may carry a key
+        failed(QStringLiteral("not available, status %1").arg(status));
         return;
     }
     const QByteArray data = reply->readAll();
-    const QList<MapType::Definition> definitions = parse(data);
+    const QList<MapType::Definition> definitions = parse(data, baseAddress());
     if (definitions.isEmpty()) {
-        qWarning() << "Map tile providers: the definition file is not readable";
+        failed(QStringLiteral("the definition file is not readable"));
         return;
     }
     if (!m_cacheFolder.isEmpty() && QDir().mkpath(m_cacheFolder)) {
@@ -77,13 +77,35 @@ void TileProviderRepository::onFinished(QNetworkReply* reply)
     emit loaded(definitions);
 }
 
-QList<MapType::Definition> TileProviderRepository::parse(const QByteArray& json)
+// Once per repository: a broken one is not asked again, so neither the
+// server nor the log sees it at every frame.
+void TileProviderRepository::failed(const QString& reason)
+{
+    m_failed = true;
+    qWarning().noquote() << "Map tile providers at" << m_address.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery)
+                         << reason;
+}
+
+QString TileProviderRepository::baseAddress() const
+{
+    QString base = m_address.toString(QUrl::RemoveQuery | QUrl::RemoveFragment);
+    if (!base.endsWith(QLatin1Char('/')))
+        base += QLatin1Char('/');
+    return base;
+}
+
+QList<MapType::Definition> TileProviderRepository::parse(const QByteArray& json, const QString& base)
 {
     QList<MapType::Definition> out;
     const QJsonDocument document = QJsonDocument::fromJson(json);
     const QJsonArray types = document.object().value(QLatin1String("types")).toArray();
     const QMetaEnum styles = QMetaEnum::fromType<MapType::MapStyle>();
-    auto httpOnly = [](const QString& text) {
+    // A relative address lies under the repository; joined as text, as a URL
+    // would escape the "%" of %z/%x/%y.
+    auto httpOnly = [&base](const QString& given) {
+        const bool relative = !given.isEmpty() && !given.contains(QLatin1String("://")) && !given.startsWith(QLatin1Char('/'))
+                              && !base.isEmpty();
+        const QString text = relative ? base + given : given;
         const QUrl url(text);
         const QString scheme = url.scheme();
         return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) ? text : QString();

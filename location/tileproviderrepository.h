@@ -14,7 +14,8 @@ class QNetworkReply;
 // repository address, kept under the cache folder's "providers" for the run.
 //
 // {"types": [{"name": "...", "description": "...", "style": "StreetMap",
-//             "night": false, "url": "https://host/%z/%x/%y.png",
+//             "night": false, "url": "https://host/%z/%x/%y.png" (or relative
+//             to the repository: "street/%z/%x/%y.png"),
 //             "urlHighDpi": "...", "copyright": "...", "maximumZoomLevel": 19}]}
 class TileProviderRepository : public QObject
 {
@@ -33,13 +34,16 @@ public:
 
     // Fewer than typeCount when the file names fewer; entries without a
     // usable http(s) address have an empty template.
-    static QList<MapType::Definition> parse(const QByteArray& json);
+    // base: the repository folder, ending with "/", for relative addresses.
+    static QList<MapType::Definition> parse(const QByteArray& json, const QString& base = QString());
 
 signals:
     void loaded(const QList<MapType::Definition>& definitions);
 
 private:
     void onFinished(QNetworkReply* reply);
+    void failed(const QString& reason);
+    QString baseAddress() const;
 
     QUrl m_address;
     QString m_cacheFolder;
@@ -47,4 +51,5 @@ private:
     QNetworkAccessManager* m_network = nullptr;
     QPointer<QNetworkReply> m_reply;
     bool m_loaded = false;
+    bool m_failed = false;
 };

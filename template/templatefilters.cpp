@@ -258,6 +258,22 @@ TemplateValue jsonescapeFilter(const TemplateValue& input, const TemplateValue&)
     return safeText(result);
 }
 
+// A value inside a query the site reads as it is: only what would end the
+// value or start an escape is percent-encoded.
+TemplateValue queryescapeFilter(const TemplateValue& input, const TemplateValue&)
+{
+    QString result;
+    for (const QChar c : textOf(input)) {
+        switch (c.unicode()) {
+        case '%': result += QLatin1String("%25"); break;
+        case '&': result += QLatin1String("%26"); break;
+        case '#': result += QLatin1String("%23"); break;
+        default: result += c;
+        }
+    }
+    return safeText(result);
+}
+
 // A time stored in local time, as written with a "Z" or "UTC" label.
 TemplateValue utcFilter(const TemplateValue& input, const TemplateValue&)
 {
@@ -315,6 +331,7 @@ const QHash<QString, Entry>& table()
         {QStringLiteral("xmlescape"), {A::None, xmlescapeFilter}},
         {QStringLiteral("cdata"), {A::None, cdataFilter}},
         {QStringLiteral("jsonescape"), {A::None, jsonescapeFilter}},
+        {QStringLiteral("queryescape"), {A::None, queryescapeFilter}},
         {QStringLiteral("utc"), {A::None, utcFilter}},
         {QStringLiteral("fuel"), {A::None, fuelFilter}},
         {QStringLiteral("mass"), {A::None, massFilter}},

@@ -10,7 +10,8 @@
 // locale), add, date (Qt date-time pattern, English names), duration
 // (seconds with a Qt time pattern, hours not wrapped at 24), escape, safe,
 // xmlescape, cdata (content of a CDATA section), jsonescape (content of a
-// JSON string), utc (a date and time in UTC), fuel and mass (stored kg as a
+// JSON string), queryescape (a query value: "%", "&" and "#" encoded), utc
+// (a date and time in UTC), fuel and mass (stored kg as a
 // whole number in the display unit of the current airplane's fuel, of the
 // settings' mass) and metres (feet as whole metres).
 class TemplateFilters

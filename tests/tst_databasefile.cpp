@@ -354,6 +354,8 @@ private slots:
         QTest::newRow("file cut in half") << file.left(file.size() / 2) << "uncompressed";
         QTest::newRow("file cut before its end") << file.left(file.size() - 1) << "uncompressed";
         QTest::newRow("empty file") << QByteArray() << "uncompressed";
+        // Found by fuzzing: five bytes made the reader allocate the 4 GB they claim.
+        QTest::newRow("frame claiming 4 GB") << QByteArray::fromHex("f500000000") << "claims";
         QTest::newRow("payload cut in the cycle") << cut(header.size() - 2) << "header";
         QTest::newRow("payload cut before the points") << cut(header.size()) << "points";
         QTest::newRow("payload cut in a point") << cut(header.size() + points.size() / 2) << "points";

@@ -1,11 +1,15 @@
 #include "location/geomap.h"
 #include "location/locationmodule.h"
 #include "location/tilediskcache.h"
+#include "location/tileproviderrepository.h"
 #include "support/loopbackhttpserver.h"
 #include "support/testenvironment.h"
 #include "support/testmain.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -297,6 +301,29 @@ private slots:
         settle();
         QCOMPARE(m_server.requestCount("/osm/maptypes.json"), 1);
         QCOMPARE(again->mapTypes()[0]->name(), QStringLiteral("Street"));
+    }
+
+    void providerAddresses_data()
+    {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("expected");
+        const QString base = QStringLiteral("http://127.0.0.1:8/osm/");
+        QTest::newRow("absolute") << "https://tiles.test/%z/%x/%y.png" << "https://tiles.test/%z/%x/%y.png";
+        QTest::newRow("relative keeps its placeholders") << "street/%z/%x/%y.png" << base + "street/%z/%x/%y.png";
+        QTest::newRow("not http") << "ftp://elsewhere/%z/%x/%y" << "";
+        QTest::newRow("rooted path") << "/street/%z/%x/%y.png" << "";
+        QTest::newRow("none") << "" << "";
+    }
+
+    void providerAddresses()
+    {
+        QFETCH(QString, given);
+        QFETCH(QString, expected);
+        QJsonObject type{{QStringLiteral("name"), QStringLiteral("A")}, {QStringLiteral("url"), given}};
+        const QByteArray json = QJsonDocument(QJsonObject{{QStringLiteral("types"), QJsonArray{type}}}).toJson();
+        const QList<MapType::Definition> definitions = TileProviderRepository::parse(json, QStringLiteral("http://127.0.0.1:8/osm/"));
+        QCOMPARE(definitions.size(), 1);
+        QCOMPARE(definitions[0].urlTemplate, expected);
     }
 
     void overlayFetchesNothing()

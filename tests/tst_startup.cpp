@@ -1,6 +1,7 @@
 #include "airplane/airplanelistmodel.h"
 #include "app/application.h"
 #include "flightplan/generator.h"
+#include "flightplan/printmanager.h"
 #include "presentation/infomanager.h"
 #include "presentation/xpconnect.h"
 #include "support/childprocess.h"
@@ -52,9 +53,14 @@ int startScenario(int argc, char** argv, const char* scenario)
             AirplaneListModel::instance()->setCurrentIndex(AirplaneListModel::instance()->getCurrentIndex() == 0 ? 1 : 0);
             QCoreApplication::exit(published ? 0 : 3);
         });
+    else if (std::strcmp(scenario, "print") == 0)
+        QTimer::singleShot(0, [&application] {
+            const QObject* offered = application.engine()->rootContext()->contextProperty("printManager").value<QObject*>();
+            QCoreApplication::exit(offered != nullptr && offered == PrintManager::instanceOrNull() ? 0 : 3);
+        });
     else if (std::strcmp(scenario, "presentation") == 0)
         QTimer::singleShot(0, [&application] {
-            // The presentation services are offered and wired; "theme" waits for the map view.
+            // The presentation services are offered and wired; "theme" comes from the map view.
             QQmlContext* context = application.engine()->rootContext();
             bool offered = true;
             for (const char* name : {"ism", "infoManager", "procedureManager", "themeManager"})
@@ -65,8 +71,8 @@ int startScenario(int argc, char** argv, const char* scenario)
                 emit info->pointLinkActivated(QStringLiteral("NO/SUCH/POINT"));
                 emit info->displayProcedure(QStringLiteral("NOSUCH/PROC"));
             }
-            const bool noTheme = !context->contextProperty("theme").isValid();
-            QCoreApplication::exit(offered && info != nullptr && noTheme ? 0 : 3);
+            const bool themed = context->contextProperty("theme").value<QObject*>() != nullptr;
+            QCoreApplication::exit(offered && info != nullptr && themed ? 0 : 3);
         });
     else
         QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
@@ -239,6 +245,11 @@ private slots:
         const QString log = logLines().join('\n');
         QVERIFY(log.contains("Cannot find UID \"NO/SUCH/POINT\" for selection"));
         QVERIFY(log.contains("Procedure with UID \"NOSUCH/PROC\" not found in database!"));
+    }
+
+    void printManagerOffered()
+    {
+        QCOMPARE(start("print").exitCode, 0);
     }
 
     void documentOffered()

@@ -89,7 +89,7 @@ QStringList clientIdLines(const QStringList& log)
 const QStringList creationOrder{
     "TranslationManager", "Constants", "Unit",
     "Database", "XpLoader", "NetLoader", "Tracks", "AirplaneListModel", "Flightplan", "Document", "Exporter", "Templating",
-    "Generator", "ItemSelectionModel", "InfoManager", "ProcedureManager", "ThemeManager", "XpConnect",
+    "Generator", "ItemSelectionModel", "InfoManager", "ProcedureManager", "PrintManager", "ThemeManager", "XpConnect",
 };
 
 } // namespace
@@ -151,11 +151,19 @@ private slots:
         freshProfile(share);
         const Start started = start();
         QCOMPARE(started.exitCode, 0);
-        QCOMPARE(started.events.size(), queued);
+        // The window sends events of its own (the map theme): count the start events.
+        QJsonArray startEvents;
+        for (const QJsonValue& value : started.events) {
+            if (value.toObject().value("events").toArray().at(0).toObject().value("name").toString() == "start")
+                startEvents.append(value);
+        }
+        QCOMPARE(startEvents.size(), queued);
+        if (!share)
+            QCOMPARE(started.events.size(), 0);
         if (queued == 0)
             return;
 
-        const QJsonObject document = started.events.at(0).toObject();
+        const QJsonObject document = startEvents.at(0).toObject();
         QCOMPARE(document.value("client_id").toString(), Settings::getString(QStringLiteral("analytics/clientid"), QString()));
         const QJsonObject event = document.value("events").toArray().at(0).toObject();
         QCOMPARE(event.value("name").toString(), QStringLiteral("start"));

@@ -56,6 +56,8 @@ QVariantHash Settings::getAll()
     return all;
 }
 
+QVariant Settings::value(const QString& key) { return read(key, defaultValue(key)); }
+
 QVariant Settings::defaultValue(const QString& key)
 {
     const QVariantMap& table = SettingsDefaults::table();

@@ -50,6 +50,8 @@ public:
     // The default of a key; an invalid variant (and a warning) for a key
     // that has none.
     Q_INVOKABLE static QVariant defaultValue(const QString& key);
+    // The stored value of a key, or else its default.
+    Q_INVOKABLE static QVariant value(const QString& key);
     static QVariantMap defaults();
 
     Q_INVOKABLE void clear();

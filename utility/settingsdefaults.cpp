@@ -111,6 +111,11 @@ const QVariantMap& SettingsDefaults::table()
         {QStringLiteral("ui/language"), QStringLiteral("system")},
         {QStringLiteral("ui/manualUrl"), makerAddress("/manual")},
         {QStringLiteral("ui/metarUrl"), QStringLiteral("https://metar.vatsim.net")},
+        // pages opened in the browser: the navigation-data service and the brand pages
+        {QStringLiteral("ui/navdataUrl"), makerAddress("/navdata")},
+        {QStringLiteral("ui/youtubeUrl"), makerAddress("/youtube")},
+        {QStringLiteral("ui/facebookUrl"), makerAddress("/facebook")},
+        {QStringLiteral("ui/instagramUrl"), makerAddress("/instagram")},
 
         // units: mass and volume 0 are kg and litres; transition altitude in feet
         {QStringLiteral("units/mass"), 0},

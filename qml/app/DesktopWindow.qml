@@ -1,3 +1,4 @@
+import QtCore as Core
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -155,6 +156,16 @@ ApplicationWindow {
             showExportError(qsTr("Cannot export image to %1").arg(path))
     }
 
+    // The shared plan carries a picture of the map; without one nothing is sent.
+    function shareLink() {
+        var path = Utility.urlToPath(Core.StandardPaths.writableLocation(Core.StandardPaths.TempLocation)) + "/"
+                + flightplan.general.suggestedFileName + ".jpg"
+        map.grabToImage(function (result) {
+            if (result.saveToFile(path))
+                exporter.share(path)
+        })
+    }
+
     function exportFormat(format, path) {
         if (!exporter.toFormat(format, path))
             showExportError(exporter.msgerror)
@@ -226,6 +237,8 @@ ApplicationWindow {
         xpconnect.message.connect(showStatus)
         splash.open()
     }
+
+    Component.onDestruction: database.finished.disconnect(databaseLoaded)
 
     // Stored while every object still exists.
     Connections {
@@ -644,6 +657,10 @@ ApplicationWindow {
         parent: Overlay.overlay
         anchors.centerIn: parent
         z: splash.z + 1
+        onOpenDatabaseRequested: {
+            splash.close()
+            databaseDialog.open()
+        }
     }
     AirplaneDialog {
         id: airplaneDialog
@@ -703,10 +720,6 @@ ApplicationWindow {
             airacMismatchDialog.databaseCycle = databaseCycle
             airacMismatchDialog.xpCycle = xpCycle
             airacMismatchDialog.open()
-        }
-        onOpenDatabaseRequested: {
-            splash.close()
-            databaseDialog.open()
         }
     }
     TracksUpdateDialog {

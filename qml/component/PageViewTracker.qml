@@ -1,15 +1,14 @@
 import QtQuick
 
-// Reports how long a page was shown ("page_view").
-Item {
+// Reports how long a page was shown ("page_view"). Not an item, so the
+// dialogs that hold it still take their size from their one content item.
+QtObject {
     id: tracker
 
     required property string location
     required property string title
     required property bool opened
     property date startedtime
-
-    visible: false
 
     function start() {
         startedtime = new Date()

@@ -27,6 +27,7 @@ RowLayout {
     }
     Label {
         text: field.content
+        textFormat: Text.PlainText
         color: Material.primaryTextColor
     }
     Item {

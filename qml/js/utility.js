@@ -58,3 +58,8 @@ function currentCycle(date) {
     }
     return (year % 100) * 100 + cycle
 }
+
+// Text safe inside rich text, also inside a double-quoted attribute.
+function escapeHtml(text) {
+    return String(text).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;")
+}

@@ -5,34 +5,37 @@ import Corvane.Point
 Menu {
     id: pointMenu
 
-    readonly property bool inPlan: flightplan.general.waypointuids.indexOf(role_uid) >= 0
+    // The row's model object, whose roles the entries read and write.
+    required property var roles
+
+    readonly property bool inPlan: flightplan.general.waypointuids.indexOf(roles.role_uid) >= 0
 
     function showSection(section) {
-        var uid = role_uid
+        var uid = roles.role_uid
         infoManager.showPointInfo(uid, section)
     }
 
     ContextMenuTitle {
-        text: qsTr("%1 %2").arg(role_type_string).arg(role_code)
+        text: qsTr("%1 %2").arg(roles.role_type_string).arg(roles.role_code)
     }
     ContextMenuItem {
-        text: qsTr("%1 information").arg(role_type_string)
+        text: qsTr("%1 information").arg(roles.role_type_string)
         source: "qrc:/fa/solid/circle-info.svg"
-        onTriggered: { var uid = role_uid; infoManager.showPointInfo(uid) }
+        onTriggered: { var uid = roles.role_uid; infoManager.showPointInfo(uid) }
     }
     ContextMenuItem {
-        text: qsTr("Select %1").arg(role_code)
+        text: qsTr("Select %1").arg(roles.role_code)
         source: "qrc:/fa/solid/crosshairs.svg"
-        onTriggered: { var uid = role_uid; ism.selectFromUID(uid) }
+        onTriggered: { var uid = roles.role_uid; ism.selectFromUID(uid) }
     }
     ContextMenuItem {
         text: qsTr("Fit to zoom")
         source: "qrc:/fa/solid/magnifying-glass.svg"
-        onTriggered: { var bounding = role_bounding; map.fitViewport(bounding) }
+        onTriggered: { var bounding = roles.role_bounding; map.fitViewport(bounding) }
     }
     Menu {
         title: "More info..."
-        enabled: role_type === Point.AIRP
+        enabled: roles.role_type === Point.AIRP
 
         ContextMenuItem {
             text: qsTr("METAR")
@@ -60,27 +63,27 @@ Menu {
         text: qsTr("Flight plan")
     }
     ContextMenuItem {
-        text: qsTr("Add %1 to route").arg(role_code)
+        text: qsTr("Add %1 to route").arg(roles.role_code)
         source: "qrc:/fa/solid/circle-plus.svg"
         enabled: !pointMenu.inPlan
-        onTriggered: { var uid = role_uid; flightplan.add(uid) }
+        onTriggered: { var uid = roles.role_uid; flightplan.add(uid) }
     }
     ContextMenuItem {
-        text: qsTr("Remove %1").arg(role_code)
+        text: qsTr("Remove %1").arg(roles.role_code)
         source: "qrc:/fa/solid/circle-minus.svg"
         enabled: pointMenu.inPlan
-        onTriggered: { var uid = role_uid; flightplan.remove(uid) }
+        onTriggered: { var uid = roles.role_uid; flightplan.remove(uid) }
     }
     ContextMenuItem {
-        text: qsTr("Start with %1").arg(role_code)
+        text: qsTr("Start with %1").arg(roles.role_code)
         source: "qrc:/fa/solid/backward-step.svg"
         enabled: !pointMenu.inPlan
-        onTriggered: { var uid = role_uid; flightplan.prepend(uid) }
+        onTriggered: { var uid = roles.role_uid; flightplan.prepend(uid) }
     }
     ContextMenuItem {
-        text: qsTr("End with %1").arg(role_code)
+        text: qsTr("End with %1").arg(roles.role_code)
         source: "qrc:/fa/solid/forward-step.svg"
         enabled: !pointMenu.inPlan
-        onTriggered: { var uid = role_uid; flightplan.append(uid) }
+        onTriggered: { var uid = roles.role_uid; flightplan.append(uid) }
     }
 }

@@ -6,19 +6,22 @@ import "transitions.js" as TransitionInsertion
 Menu {
     id: procedureMenu
 
-    readonly property bool hasProcedure: role_procedure_uid !== ""
+    // The row's model object, whose roles the entries read and write.
+    required property var roles
+
+    readonly property bool hasProcedure: roles.role_procedure_uid !== ""
 
     title: "SID/STAR..."
 
     ContextMenuTitle {
-        text: role_procedure_type !== "" ? qsTr("%1 %2").arg(role_procedure_type).arg(role_procedure_uid)
+        text: roles.role_procedure_type !== "" ? qsTr("%1 %2").arg(roles.role_procedure_type).arg(roles.role_procedure_uid)
                                          : qsTr("No procedure")
     }
     ContextMenuItem {
-        text: role_procedure_identifier !== "" ? qsTr("Show %1").arg(role_procedure_identifier) : qsTr("Information")
+        text: roles.role_procedure_identifier !== "" ? qsTr("Show %1").arg(roles.role_procedure_identifier) : qsTr("Information")
         source: "qrc:/fa/solid/circle-info.svg"
         enabled: procedureMenu.hasProcedure
-        onTriggered: { var uid = role_procedure_uid; infoManager.showProcedureInfo(uid) }
+        onTriggered: { var uid = roles.role_procedure_uid; infoManager.showProcedureInfo(uid) }
     }
     Menu {
         id: transitionMenu
@@ -26,22 +29,22 @@ Menu {
         enabled: procedureMenu.hasProcedure
 
         Instantiator {
-            model: role_procedure_all_transitions
+            model: roles.role_procedure_all_transitions
             delegate: MenuItem {
                 required property string modelData
                 text: modelData
-                enabled: flightplan.binding && flightplan.terminal.canAddTransition(role_procedure_uid, modelData)
-                onTriggered: TransitionInsertion.insert(role_procedure_uid, modelData)
+                enabled: flightplan.binding && flightplan.terminal.canAddTransition(roles.role_procedure_uid, modelData)
+                onTriggered: TransitionInsertion.insert(roles.role_procedure_uid, modelData)
             }
             onObjectAdded: function (index, object) { transitionMenu.insertItem(index, object) }
             onObjectRemoved: function (index, object) { Menus.release(transitionMenu, object) }
         }
     }
     ContextMenuItem {
-        text: role_procedure_identifier !== "" ? qsTr("Remove %1").arg(role_procedure_identifier) : "Remove"
+        text: roles.role_procedure_identifier !== "" ? qsTr("Remove %1").arg(roles.role_procedure_identifier) : "Remove"
         source: "qrc:/fa/solid/ban.svg"
         enabled: procedureMenu.hasProcedure
-        onTriggered: { var uid = role_procedure_uid; flightplan.terminal.removeProcedureWaypoints(uid) }
+        onTriggered: { var uid = roles.role_procedure_uid; flightplan.terminal.removeProcedureWaypoints(uid) }
     }
     ContextMenuTitle {
         text: qsTr("Change procedure")
@@ -50,7 +53,7 @@ Menu {
         id: chooser
         objectName: "procedureChooser"
         title: "Choose..."
-        enabled: role_available_procedures.length > 0
+        enabled: roles.role_available_procedures.length > 0
 
         // Set by a choice: hovering then previews no more.
         property bool selected: false
@@ -59,21 +62,24 @@ Menu {
 
         Instantiator {
             active: chooser.visible
-            model: role_available_procedures
+            model: roles.role_available_procedures
             delegate: MenuItem {
                 required property string modelData
                 text: modelData
                 checkable: true
-                checked: modelData === role_procedure_uid
+                checked: modelData === roles.role_procedure_uid
                 onHoveredChanged: {
                     if (hovered && !chooser.selected)
                         procedureManager.setProcedure(modelData)
                 }
+                // Attaching the procedure may rebuild the row and this menu.
                 onTriggered: {
                     var uid = modelData
+                    var row = procedureMenu.roles
+                    var info = infoManager
                     chooser.selected = true
-                    model.role_procedure_uid = uid
-                    infoManager.showProcedureInfo(uid)
+                    row.role_procedure_uid = uid
+                    info.showProcedureInfo(uid)
                 }
             }
             onObjectAdded: function (index, object) { chooser.insertItem(index, object) }

@@ -7,20 +7,24 @@ import "menus.js" as Menus
 Menu {
     id: runwaysMenu
 
+    // The row's model object, whose roles the entries read and write.
+    required property var roles
+
     title: "Runway..."
-    enabled: flightplan.count > 0 && role_type === Point.AIRP
+    enabled: flightplan.count > 0 && roles.role_type === Point.AIRP
 
     Instantiator {
         active: runwaysMenu.visible
-        model: role_available_runways
+        model: roles.role_available_runways
         delegate: MenuItem {
             required property string modelData
             text: modelData
             checkable: true
-            checked: modelData === role_runway
+            checked: modelData === roles.role_runway
             onTriggered: {
                 var name = modelData
-                model.role_runway = name
+                var row = runwaysMenu.roles
+                row.role_runway = name
             }
         }
         onObjectAdded: function (index, object) { runwaysMenu.insertItem(index, object) }

@@ -5,27 +5,30 @@ import Corvane.Point
 Menu {
     id: waypointMenu
 
-    readonly property int row: role_index
+    // The row's model object, whose roles the entries read and write.
+    required property var roles
+
+    readonly property int row: roles.role_index
 
     ContextMenuTitle {
-        text: qsTr("Waypoint %1").arg(role_code)
+        text: qsTr("Waypoint %1").arg(roles.role_code)
     }
     ContextMenuItem {
-        text: qsTr("%1 information").arg(role_type_string)
+        text: qsTr("%1 information").arg(roles.role_type_string)
         source: "qrc:/fa/solid/circle-info.svg"
-        onTriggered: { var uid = role_uid; infoManager.showPointInfo(uid) }
+        onTriggered: { var uid = roles.role_uid; infoManager.showPointInfo(uid) }
     }
     ContextMenuItem {
         text: qsTr("Waypoint info")
         source: "qrc:/fa/solid/clipboard-list.svg"
-        onTriggered: { var uid = role_uid; infoManager.showWaypointInfo(uid) }
+        onTriggered: { var uid = roles.role_uid; infoManager.showWaypointInfo(uid) }
     }
     ContextMenuItem {
         text: qsTr("Edit waypoint...")
         source: "qrc:/fa/solid/pen-to-square.svg"
         onTriggered: {
-            var code = role_code
-            var index = role_index
+            var code = roles.role_code
+            var index = roles.role_index
             waypointEditDialog.code = code
             waypointEditDialog.index = index
             waypointEditDialog.open()
@@ -33,36 +36,39 @@ Menu {
     }
     RunwaysContextMenu {
         id: runways
+        roles: waypointMenu.roles
     }
-    ProcedureContextMenu {}
+    ProcedureContextMenu {
+        roles: waypointMenu.roles
+    }
     ContextMenuItem {
         text: qsTr("Remove waypoint")
         source: "qrc:/fa/solid/circle-minus.svg"
         enabled: flightplan.count > 0
-        onTriggered: { var index = role_index; flightplan.remove(index) }
+        onTriggered: { var index = roles.role_index; flightplan.remove(index) }
     }
     ContextMenuItem {
         text: qsTr("Move up")
         source: "qrc:/fa/solid/circle-up.svg"
         enabled: flightplan.count > 1 && waypointMenu.row > 0
-        onTriggered: { var index = role_index; flightplan.moveUp(index) }
+        onTriggered: { var index = roles.role_index; flightplan.moveUp(index) }
     }
     ContextMenuItem {
         text: qsTr("Move down")
         source: "qrc:/fa/solid/circle-down.svg"
         enabled: flightplan.count > 1 && waypointMenu.row < flightplan.count - 1
-        onTriggered: { var index = role_index; flightplan.moveDown(index) }
+        onTriggered: { var index = roles.role_index; flightplan.moveDown(index) }
     }
     ContextMenuItem {
         text: qsTr("Duplicate waypoint")
         source: "qrc:/fa/solid/clone.svg"
         enabled: flightplan.count > 0
-        onTriggered: { var index = role_index; flightplan.duplicate(index) }
+        onTriggered: { var index = roles.role_index; flightplan.duplicate(index) }
     }
 
     // Only airports have runway ends; the submenu goes once built.
     Component.onCompleted: {
-        if (role_type !== Point.AIRP)
+        if (roles.role_type !== Point.AIRP)
             Qt.callLater(function () {
                 if (runways)
                     waypointMenu.removeMenu(runways)

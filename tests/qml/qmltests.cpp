@@ -1,13 +1,19 @@
 #include "app/wiring.h"
+#include "database/database.h"
+#include "items/point.h"
+#include "items/segment.h"
 #include "presentation/thememanager.h"
 #include "support/loopbackhttpserver.h"
 #include "support/networkguard.h"
 #include "support/testenvironment.h"
+#include "utility/settings.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QMutex>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -15,7 +21,9 @@
 #include <QSaveFile>
 #include <QtQuickTest>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 // Stands in for the usage-statistics client: records every event.
 class UsageRecorder : public QObject
@@ -89,6 +97,7 @@ public:
     }
     Q_INVOKABLE bool writeText(const QString& path, const QString& text)
     {
+        QDir().mkpath(QFileInfo(path).absolutePath());
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly))
             return false;
@@ -106,6 +115,21 @@ public:
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.read(bytes).toHex()) : QString();
     }
+    // A point of the test store, for the map layers; its UID comes back.
+    Q_INVOKABLE QString addPoint(int type, double latitude, double longitude, const QString& code)
+    {
+        return m_addPoint ? m_addPoint(type, QGeoCoordinate(latitude, longitude), code) : QString();
+    }
+    std::function<QString(int, const QGeoCoordinate&, const QString&)> m_addPoint;
+
+    // A segment between two points made by addPoint; its UID comes back.
+    Q_INVOKABLE QString addSegment(int direction, int type, const QString& from, const QString& to,
+                                   const QString& route, int minLevel, int maxLevel)
+    {
+        return m_addSegment ? m_addSegment(direction, type, from, to, route, minLevel, maxLevel) : QString();
+    }
+    std::function<QString(int, int, const QString&, const QString&, const QString&, int, int)> m_addSegment;
+
     Q_INVOKABLE bool exists(const QString& path) { return QFile::exists(path); }
     Q_INVOKABLE QStringList files(const QString& folder) { return QDir(folder).entryList(QDir::Files); }
 
@@ -115,6 +139,31 @@ public:
         m_server.setAnswer(path.toUtf8(), status, body.toUtf8(), "text/html; charset=utf-8");
     }
     Q_INVOKABLE int requestCount(const QString& path) { return m_server.requestCount(path.toUtf8()); }
+    Q_INVOKABLE void serveTiles(const QString& prefix, int tileSize = 256)
+    {
+        m_server.serveTiles(prefix.toUtf8(), LoopbackHttpServer::Answer::Normal, tileSize);
+    }
+    Q_INVOKABLE void clearRequests() { m_server.clearRequests(); }
+    // Path and query, and one header in lower case, of every request so far.
+    Q_INVOKABLE QStringList requestPaths(const QString& header = QString())
+    {
+        QStringList out;
+        for (const LoopbackHttpServer::Request& r : m_server.requests())
+            out.append(QString::fromUtf8(header.isEmpty() ? r.path : r.headers.value(header.toUtf8())));
+        return out;
+    }
+    Q_INVOKABLE void setSetting(const QString& key, const QString& value) { Settings::setString(key, value); }
+    // Every file under a folder, relative to it.
+    Q_INVOKABLE QStringList tree(const QString& folder)
+    {
+        QStringList out;
+        QDirIterator it(folder, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            out.append(QDir(folder).relativeFilePath(it.next()));
+        return out;
+    }
+    Q_INVOKABLE bool removeFolder(const QString& path) { return QDir(path).removeRecursively(); }
+    Q_INVOKABLE QString cacheFolder() { return TestEnvironment::cacheFolder(); }
     Q_INVOKABLE int requestTotal() { return int(m_server.requests().size()); }
     // An address on loopback where nothing listens.
     Q_INVOKABLE QString refusedUrl() { return QStringLiteral("http://127.0.0.1:9/changelog"); }
@@ -183,6 +232,30 @@ public slots:
         m_wiring->createSubsystems();
         m_usage = std::make_unique<UsageRecorder>();
         m_helper = std::make_unique<TestHelper>();
+        m_helper->m_addPoint = [this](int type, const QGeoCoordinate& coordinate, const QString& code) {
+            m_points.push_back(std::make_unique<Point>(type, coordinate, code, QStringLiteral("ENRT"),
+                                                       QStringLiteral("LF"), QString(), 0, QString(), 0.0f));
+            m_wiring->database()->addPoint(m_points.back().get());
+            QMetaObject::invokeMethod(m_wiring->database(), "invalidateModels");
+            return m_points.back()->uid();
+        };
+        m_helper->m_addSegment = [this](int direction, int type, const QString& from, const QString& to,
+                                        const QString& route, int minLevel, int maxLevel) {
+            Point* p0 = nullptr;
+            Point* p1 = nullptr;
+            for (const auto& point : m_points) {
+                if (point->uid() == from)
+                    p0 = point.get();
+                if (point->uid() == to)
+                    p1 = point.get();
+            }
+            if (!p0 || !p1)
+                return QString();
+            m_segments.push_back(std::make_unique<Segment>(direction, type, p0, p1, route, minLevel, maxLevel));
+            m_wiring->database()->addSegment(m_segments.back().get());
+            QMetaObject::invokeMethod(m_wiring->database(), "invalidateModels");
+            return m_segments.back()->uid();
+        };
     }
 
     void qmlEngineAvailable(QQmlEngine* engine)
@@ -201,11 +274,15 @@ public slots:
         m_helper.reset();
         m_usage.reset();
         m_wiring.reset();
+        m_segments.clear();
+        m_points.clear();
         TestEnvironment::destroySettings();
     }
 
 private:
     std::unique_ptr<Wiring> m_wiring;
+    std::vector<std::unique_ptr<Point>> m_points;
+    std::vector<std::unique_ptr<Segment>> m_segments;
     std::unique_ptr<UsageRecorder> m_usage;
     std::unique_ptr<TestHelper> m_helper;
 };

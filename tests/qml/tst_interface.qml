@@ -7,7 +7,7 @@ TestCase {
 
     // Objects whose classes are not built yet: their rows are expected to fail
     // until the wiring creates them.
-    readonly property var notYetBuilt: ({ "printManager": "PrintManager" })
+    readonly property var notYetBuilt: ({})
 
     function lookUp(read) {
         try {

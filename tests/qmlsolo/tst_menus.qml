@@ -77,6 +77,8 @@ TestCase {
     function activate() {
         win.requestActivate()
         tryVerify(function () { return win.active })
+        // A box closed just before gives up the keys on the next turn.
+        wait(0)
     }
 
     function initTestCase() {
@@ -88,12 +90,11 @@ TestCase {
         win.shown.connect(function (name) { test.shown.push(name) })
         tryVerify(function () { return win.active || win.visible })
         waitForRendering(win.contentItem)
-        // The first start asks for a database: out of the way.
-        for (var name of ["splash", "databaseDialog", "airacMismatchDialog"]) {
-            var box = findChild(win, name)
-            if (box && box.visible)
-                box.close()
-        }
+        // The first start ends its load, then asks for a database: out of the
+        // way, or its modal boxes hold every key.
+        tryCompare(findChild(win, "splash"), "visible", false, 10000)
+        child("databaseDialog").close()
+        tryCompare(win, "dialog", false)
     }
 
     function cleanupTestCase() {
@@ -385,7 +386,7 @@ TestCase {
                 property alias loader: loader
                 MenuLoader {
                     id: loader
-                    sourceComponent: Component { PointContextMenu {} }
+                    sourceComponent: Component { PointContextMenu { roles: model } }
                 }
             }
         }
@@ -434,7 +435,7 @@ TestCase {
                 property alias loader: loader
                 MenuLoader {
                     id: loader
-                    sourceComponent: Component { WaypointContextMenu {} }
+                    sourceComponent: Component { WaypointContextMenu { roles: model } }
                 }
             }
         }

@@ -22,6 +22,10 @@ TestCase {
     }
 
     function cleanupTestCase() {
+        // No modal dialog may be open when the window goes: the start-up load ends first.
+        tryCompare(findChild(win, "splash"), "visible", false, 10000)
+        findChild(win, "databaseDialog").close()
+        tryCompare(findChild(win, "databaseDialog"), "visible", false)
         win.destroy()
     }
 

@@ -46,13 +46,20 @@ TestCase {
         compare(component.status, Component.Ready, component.errorString())
         win = component.createObject(null)
         verify(win !== null)
-        startEvents = ga.events
+        startEvents = ga.events.slice() // a copy: init() clears the recorder
         win.quitApplication = function () { test.quits++ }
         win.shown.connect(function (name) { test.shown.push(name) })
         win.statusShown.connect(function (text, error) { test.statuses.push({text: text, error: error}) })
         child("fileManager").shown.connect(function (name) { test.shown.push(name) })
         tryVerify(function () { return win.active || win.visible })
         waitForRendering(win.contentItem)
+    }
+
+    // A window's start-up load ends, and the dialog it opens closes, before the window goes.
+    function dismissStart(window) {
+        tryCompare(findChild(window, "splash"), "visible", false, 10000)
+        findChild(window, "databaseDialog").close()
+        tryCompare(findChild(window, "databaseDialog"), "visible", false)
     }
 
     function cleanupTestCase() {
@@ -88,11 +95,16 @@ TestCase {
         verify(child("flightplanPanel").visible)
         verify(child("panelSplitView").visible)
         // Shown as by default: no visibility event.
-        compare(startEvents.filter(function (e) { return e.name !== "page_view" }).length, 0, JSON.stringify(startEvents))
+        // The map view makes its theme current, which counts once per start.
+        compare(startEvents.filter(function (e) { return e.name === "changemaptheme" }).length, 1, JSON.stringify(startEvents))
+        compare(startEvents.filter(function (e) { return e.name !== "page_view" && e.name !== "changemaptheme" }).length, 0,
+                JSON.stringify(startEvents))
         compare(win.title, "Navquill - untitled.fpxml")
         // The splash is open and counts as a dialog.
         verify(win.dialog)
-        child("splash").close()
+        // With no database file the splash gives way to the database dialog.
+        tryCompare(child("splash"), "visible", false)
+        child("databaseDialog").close()
         tryCompare(win, "dialog", false)
     }
 
@@ -127,6 +139,7 @@ TestCase {
         var again = Qt.createComponent("qrc:/qml/app/DesktopWindow.qml").createObject(null)
         verify(!findChild(again, "lowSegmentVisibilityButton").checked)
         verify(findChild(again, "highSegmentVisibilityButton").checked)
+        dismissStart(again)
         again.destroy()
         child("settingsMap").lowSegmentVisibility = true
     }
@@ -142,6 +155,7 @@ TestCase {
         compare(events("sidepanel")[0].params.visible, false)
         compare(events("flightplanpanel").length, 1)
         compare(events("flightplanpanel")[0].params.visible, false)
+        dismissStart(again)
         again.destroy()
         child("settingsWindow").sidePannelVisibility = true
         child("settingsWindow").flightplanTableVisibility = true
@@ -369,16 +383,17 @@ TestCase {
         var png = "89504e47"
         var jpg = "ffd8"
         var fms = "490a"
+        var pdf = "25504446"
         return [
             {tag: "image, no ending, JPEG filter", kind: "image", name: "map", filter: 0, file: "map.jpg", head: jpg},
             {tag: "image, no ending, PNG filter", kind: "image", name: "map", filter: 1, file: "map.png", head: png},
             {tag: "image, upper-case PNG", kind: "image", name: "MAP.PNG", filter: 0, file: "MAP.PNG", head: png},
             {tag: "image, JPEG ending", kind: "image", name: "m.Jpeg", filter: 1, file: "m.Jpeg", head: jpg},
-            {tag: "pdf, no ending", kind: "pdf", name: "brief", filter: 1, pdf: "brief.pdf"},
-            {tag: "pdf, upper-case ending", kind: "pdf", name: "b.PDF", filter: 0, pdf: "b.PDF"},
+            {tag: "pdf, no ending", kind: "pdf", name: "brief", filter: 1, file: "brief.pdf", head: pdf},
+            {tag: "pdf, upper-case ending", kind: "pdf", name: "b.PDF", filter: 0, file: "b.PDF", head: pdf},
             {tag: "formats, FMS", kind: "formats", name: "plan.fms", filter: 0, file: "plan.fms", head: fms},
             {tag: "formats, upper-case PNG", kind: "formats", name: "x.PNG", filter: 0, file: "x.PNG", head: png},
-            {tag: "formats, upper-case PDF", kind: "formats", name: "b.Pdf", filter: 0, pdf: "b.Pdf"},
+            {tag: "formats, upper-case PDF", kind: "formats", name: "b.Pdf", filter: 0, file: "b.Pdf", head: pdf},
         ]
     }
 
@@ -389,18 +404,31 @@ TestCase {
         document.niew()
         verify(document["import"](fmsFile))
         win.exportAs(folder + "/" + data.name, data.kind, data.filter)
-        if (data.pdf !== undefined) {
-            // The PDF writer comes with the printing service: until then the
-            // exporter refuses, and nothing else is written in its place.
-            verify(test.shown.includes("exporterErrorDialog"))
-            verify(child("exporterErrorDialog").informativeText.indexOf("PDF") >= 0)
-            compare(testHelper.files(folder), ["source.fms"])
-            return
-        }
         tryVerify(function () { return testHelper.exists(folder + "/" + data.file) }, 3000)
         var names = testHelper.files(folder).sort()
         compare(names, [data.file, "source.fms"].sort())
         compare(testHelper.head(folder + "/" + data.file, data.head.length / 2), data.head)
+    }
+
+    // The picture is written, the upload reaches the loopback service and
+    // the page of the shared plan is reported.
+    function test_shareLink() {
+        reader.setValue("exporter/shareUrl", testHelper.serverUrl("/share"))
+        testHelper.serve("/share/post.php", 200, "")
+        testHelper.clearOpenedUrls()
+        var fmsFile = folder + "/source.fms"
+        testHelper.writeText(fmsFile, "I\n1100 Version\nCYCLE 2403\nNUMENR 2\n28 A DRCT 0.000000 48.000000 2.000000\n"
+                             + "28 B DRCT 0.000000 49.000000 3.000000\n")
+        document.niew()
+        verify(document["import"](fmsFile))
+        win.shareLink()
+        tryVerify(function () { return test.statuses.length > 0 }, 10000)
+        compare(testHelper.requestCount("/share/post.php"), 1)
+        var shared = testHelper.serverUrl("/share/")
+        verify(test.statuses[0].text.startsWith("Exported " + shared), test.statuses[0].text)
+        verify(test.statuses[0].text.endsWith("/480000N0020000E490000N0030000E"), test.statuses[0].text)
+        compare(test.statuses[0].error, false)
+        compare(testHelper.openedUrls, [test.statuses[0].text.substring("Exported ".length)])
     }
 
     function test_exportDone_data() {

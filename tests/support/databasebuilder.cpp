@@ -88,6 +88,15 @@ void DatabaseBuilder::keepStore()
     keepAll(m_database->startupModel()->items());
 }
 
+void DatabaseBuilder::releaseStore()
+{
+    keepStore();
+    m_database->clear();
+    for (const QPointer<QObject>& item : std::as_const(m_items))
+        delete item.data();
+    m_items.clear();
+}
+
 Boundary* DatabaseBuilder::add(Boundary* boundary)
 {
     m_database->addBoundary(keep(boundary));

@@ -73,6 +73,9 @@ public:
     // Saves the store to its file (the folder made when missing) and loads
     // it back; the items read are deleted with the others.
     bool saveAndReload();
+    // Empties the store and deletes every item it held, the builder's own
+    // among them (a fuzz run loads a million files into one store).
+    void releaseStore();
     // Takes every item now in the store's lists (after a load).
     void keepStore();
 

@@ -1,0 +1,85 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import "../component"
+import "../menu"
+
+// One row of the point search list.
+ItemDelegate {
+    id: row
+
+    required property string role_uid
+    required property string role_icon
+    required property string role_list_text
+    required property int index
+    // The row's roles, for its context menu.
+    required property var model
+
+    readonly property bool inFlightplan: flightplan.general.waypointuids.indexOf(role_uid) >= 0
+    property alias rowButton: rowButton
+
+    width: ListView.view ? ListView.view.width : implicitWidth
+    height: 40
+    highlighted: ism.currentListRow === index
+    focusPolicy: Qt.NoFocus
+
+    contentItem: RowLayout {
+        spacing: 5
+        TintedImage {
+            source: row.role_icon
+            color: row.Material.primaryTextColor
+        }
+        Label {
+            objectName: "listText"
+            text: row.role_list_text
+            textFormat: Text.PlainText
+            color: row.Material.primaryTextColor
+            horizontalAlignment: Text.AlignLeft
+            elide: Text.ElideRight
+            Layout.fillWidth: true
+        }
+        Item {
+            implicitWidth: 36
+        }
+    }
+
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        hoverEnabled: true
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
+        onClicked: function (mouse) {
+            if (mouse.button === Qt.RightButton)
+                menuLoader.popup(mouse.x, mouse.y)
+            else
+                ism.selectFromList(row.index)
+        }
+        onDoubleClicked: function (mouse) {
+            if (mouse.button === Qt.LeftButton)
+                flightplan.add(row.role_uid)
+        }
+    }
+
+    NestedButton {
+        id: rowButton
+        objectName: "rowButton"
+        anchors.right: parent.right
+        anchors.rightMargin: 10
+        anchors.verticalCenter: parent.verticalCenter
+        visible: area.containsMouse || hovered
+        source: row.inFlightplan ? "qrc:/fa/solid/circle-minus.svg" : "qrc:/fa/solid/circle-plus.svg"
+        onClicked: {
+            if (row.inFlightplan)
+                flightplan.remove(row.role_uid)
+            else
+                flightplan.add(row.role_uid)
+        }
+    }
+
+    MenuLoader {
+        id: menuLoader
+        objectName: "menuLoader"
+        sourceComponent: Component { PointContextMenu { roles: row.model } }
+    }
+}
