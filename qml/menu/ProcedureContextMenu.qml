@@ -57,8 +57,13 @@ Menu {
 
         // Set by a choice: hovering then previews no more.
         property bool selected: false
+        // The procedure on the map, previewed once however often its entry lights up.
+        property string previewed: ""
 
-        onAboutToShow: selected = false
+        onAboutToShow: {
+            selected = false
+            previewed = ""
+        }
 
         Instantiator {
             active: chooser.visible
@@ -68,9 +73,12 @@ Menu {
                 text: modelData
                 checkable: true
                 checked: modelData === roles.role_procedure_uid
-                onHoveredChanged: {
-                    if (hovered && !chooser.selected)
-                        procedureManager.setProcedure(modelData)
+                // Highlighted by the pointer over it, or by the arrow keys.
+                onHighlightedChanged: {
+                    if (!highlighted || chooser.selected || chooser.previewed === modelData)
+                        return
+                    chooser.previewed = modelData
+                    procedureManager.setProcedure(modelData)
                 }
                 // Attaching the procedure may rebuild the row and this menu.
                 onTriggered: {

@@ -17,9 +17,11 @@ Menu {
         text: qsTr("Compute IAS/alt")
         source: "qrc:/fa/solid/mound.svg"
         enabled: !settingsFlightplan.autocompute && hasRoute
+        // The first call may rebuild the layer that holds this menu.
         onTriggered: {
+            var plan = flightplan
             procedureManager.removeAll()
-            flightplan.computeProfile()
+            plan.computeProfile()
         }
     }
     ContextMenuItem {

@@ -8,7 +8,8 @@ Menu {
     // The row's model object, whose roles the entries read and write.
     required property var roles
 
-    readonly property int row: roles.role_index
+    // A removed row reads undefined while its menu goes.
+    readonly property int rowIndex: roles.role_index !== undefined ? roles.role_index : -1
 
     ContextMenuTitle {
         text: qsTr("Waypoint %1").arg(roles.role_code)
@@ -50,13 +51,13 @@ Menu {
     ContextMenuItem {
         text: qsTr("Move up")
         source: "qrc:/fa/solid/circle-up.svg"
-        enabled: flightplan.count > 1 && waypointMenu.row > 0
+        enabled: flightplan.count > 1 && waypointMenu.rowIndex > 0
         onTriggered: { var index = roles.role_index; flightplan.moveUp(index) }
     }
     ContextMenuItem {
         text: qsTr("Move down")
         source: "qrc:/fa/solid/circle-down.svg"
-        enabled: flightplan.count > 1 && waypointMenu.row < flightplan.count - 1
+        enabled: flightplan.count > 1 && waypointMenu.rowIndex < flightplan.count - 1
         onTriggered: { var index = roles.role_index; flightplan.moveDown(index) }
     }
     ContextMenuItem {
