@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 
-Menu {
+ContextMenu {
     readonly property bool hasRoute: flightplan.count > 1
 
     ContextMenuTitle {

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Corvane.Point
 
-Menu {
+ContextMenu {
     id: waypointMenu
 
     // The row's model object, whose roles the entries read and write.
@@ -38,9 +38,11 @@ Menu {
     RunwaysContextMenu {
         id: runways
         roles: waypointMenu.roles
+        source: "qrc:/fa/solid/road.svg"
     }
     ProcedureContextMenu {
         roles: waypointMenu.roles
+        source: "qrc:/fa/solid/arrows-turn-to-dots.svg"
     }
     ContextMenuItem {
         text: qsTr("Remove waypoint")

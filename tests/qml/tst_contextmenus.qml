@@ -365,6 +365,10 @@ Item {
             var menu = row.loader.item
             compare(texts(menu), data.texts)
             compare(enabledOf(menu), data.enabled)
+            // The window's content item: the menu lies on its overlay.
+            tryCompare(menu, "opened", true)
+            grabImage(root.parent).save(testHelper.artefactFolder() + "/contextmenu-" + data.tag.replace(/[^a-z]+/g, "-") + "-"
+                                 + Qt.platform.pluginName + ".png")
             close(row)
             for (var i = 0; i < data.actions.length; ++i) {
                 var what = data.actions[i][0]
@@ -417,9 +421,9 @@ Item {
             row.loader.popup(10, 10)
             menu = row.loader.item
             compare([menu.itemAt(0).checked, menu.itemAt(1).checked], [true, false])
-            // Hidden, the entries go.
+            // Hidden, the entries go (with the menu, once it has closed).
             menu.close()
-            tryCompare(menu, "count", 0)
+            tryVerify(function () { return row.loader.item === null || menu.count === 0 })
             close(row)
             // Not an airport, or an empty plan: closed.
             roles.role_type = Point.FIX
