@@ -361,6 +361,102 @@ TestCase {
             compare(menu.items[i].checked, i === combo.currentIndex)
     }
 
+    function test_layerEntriesFollowTheZoom_data() {
+        return [
+            {tag: "airports", text: "Airports", min: constants.minzoomAirport},
+            {tag: "airport ground", text: "Airport ground", min: constants.minzoomAirportGround},
+            {tag: "NDB", text: "NDB", min: constants.minzoomNdb},
+            {tag: "VOR", text: "VOR", min: constants.minzoomVorDme},
+            {tag: "FIX", text: "FIX", min: constants.minzoomFix},
+            {tag: "segment high", text: "Segment high", min: constants.minzoomHighSegment},
+            {tag: "segment low", text: "Segment low", min: constants.minzoomLowSegment},
+            {tag: "tracks", text: "Tracks", min: constants.minzoomTrackSegment}
+        ]
+    }
+
+    // Enabled from the layer's own minimum zoom on, whatever else is shown.
+    function test_layerEntriesFollowTheZoom(data) {
+        var map = child("map")
+        var item = entry(child("mapMenu"), data.text)
+        var start = map.zoomLevel
+        var zooms = [data.min - 0.25, data.min, 3, 18]
+        for (var i = 0; i < zooms.length; ++i) {
+            if (zooms[i] < map.minimumZoomLevel)
+                continue
+            map.zoomLevel = zooms[i]
+            compare(item.enabled, map.zoomLevel >= data.min, "zoom " + zooms[i])
+        }
+        map.zoomLevel = start
+    }
+
+    function startingWith(menu, text) {
+        for (var i = 0; i < menu.items.length; ++i) {
+            if (menu.items[i].text.startsWith(text))
+                return menu.items[i]
+        }
+        fail("no entry " + text)
+    }
+
+    // Exactly one zoom step each, none beyond the map's limits.
+    function test_zoomEntries() {
+        var map = child("map")
+        var menu = child("mapMenu")
+        var zoomIn = startingWith(menu, "Zoom in\t")
+        var zoomOut = startingWith(menu, "Zoom out\t")
+        var start = map.zoomLevel
+        map.zoomLevel = 7.5
+        zoomIn.triggered()
+        compare(map.zoomLevel, 8.5)
+        zoomOut.triggered()
+        compare(map.zoomLevel, 7.5)
+        compare([zoomIn.enabled, zoomOut.enabled], [true, true])
+        map.zoomLevel = map.maximumZoomLevel
+        compare([zoomIn.enabled, zoomOut.enabled], [false, true])
+        map.zoomLevel = map.minimumZoomLevel
+        compare([zoomIn.enabled, zoomOut.enabled], [true, false])
+        map.zoomLevel = start
+    }
+
+    // Toolbar, menu, toolbar: one marked entry, the chooser and the stored
+    // index agree; the marked theme chosen again changes nothing.
+    function test_themeSwitch() {
+        var menu = child("themeMenu")
+        var combo = child("themeComboBox")
+        var group = child("settingsMap")
+        var start = combo.currentIndex
+        function marks() {
+            var out = []
+            for (var i = 0; i < menu.items.length; ++i)
+                out.push(menu.items[i].checked)
+            return out
+        }
+        function only(index) {
+            var out = []
+            for (var i = 0; i < menu.items.length; ++i)
+                out.push(i === index)
+            return out
+        }
+        combo.currentIndex = 1
+        combo.activated(1)
+        compare(marks(), only(1))
+        compare(themeManager.index, 1)
+        menu.items[2].triggered()
+        compare(combo.currentIndex, 2)
+        compare(group.themeIndex, 2)
+        compare(themeManager.index, 2)
+        compare(marks(), only(2))
+        ga.clear()
+        menu.items[2].triggered()
+        compare(marks(), only(2))
+        compare(ga.events.length, 0)
+        combo.currentIndex = 3
+        combo.activated(3)
+        compare(marks(), only(3))
+        combo.currentIndex = start
+        combo.activated(start)
+        compare(marks(), only(start))
+    }
+
     function test_inspiration() {
         var menu = child("inspirationMenu")
         var titles = entries(menu)
