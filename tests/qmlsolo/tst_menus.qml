@@ -337,19 +337,98 @@ TestCase {
         compare(group[data.name], start)
     }
 
-    function test_lettersStayInTheTextField() {
+    function closeBox(name) {
+        var box = child(name)
+        tryVerify(function () { return box.visible }, 2000, name)
+        box.close()
+        tryVerify(function () { return !box.visible })
+        wait(0)
+    }
+
+    // Each key on the map does its entry's work on the plan or the window.
+    function test_keysDoTheirAction_data() {
+        return [
+            {tag: "A adds the hovered point", key: Qt.Key_A, hover: "store",
+             check: function () { compare(flightplan.count, 3) }},
+            {tag: "R removes the hovered waypoint", key: Qt.Key_R, hover: 0,
+             check: function () { compare(flightplan.count, 1) }},
+            {tag: "space removes a hovered waypoint", key: Qt.Key_Space, hover: 0,
+             check: function () { compare(flightplan.count, 1) }},
+            {tag: "space adds a hovered point", key: Qt.Key_Space, hover: "store",
+             check: function () { compare(flightplan.count, 3) }},
+            {tag: "Ctrl+K clears", key: Qt.Key_K, modifiers: Qt.ControlModifier,
+             check: function () { compare(flightplan.count, 0) }},
+            {tag: "E edits the selected row", key: Qt.Key_E, select: 1, hover: 0,
+             check: function () {
+                 var box = child("waypointEditDialog")
+                 tryVerify(function () { return box.visible })
+                 compare(box.index, 1)
+                 compare(box.code, flightplan.uidAt(1))
+                 closeBox("waypointEditDialog")
+             }},
+            {tag: "Ctrl+G opens the generator", key: Qt.Key_G, modifiers: Qt.ControlModifier,
+             check: function () { closeBox("generatorDialog") }},
+            {tag: "Ctrl+M opens the airplanes", key: Qt.Key_M, modifiers: Qt.ControlModifier,
+             check: function () { closeBox("airplaneDialog") }},
+            {tag: "F fits the plan", key: Qt.Key_F, zoom: 3,
+             check: function () { verify(child("map").zoomLevel > 5, child("map").zoomLevel) }}
+        ]
+    }
+
+    function test_keysDoTheirAction(data) {
+        loadPlan(2)
+        ism.clear()
+        var map = child("map")
+        var zoom = map.zoomLevel
+        if (data.zoom !== undefined)
+            map.zoomLevel = data.zoom
+        if (data.select !== undefined)
+            ism.selectFromRoute(data.select)
+        if (data.hover === "store")
+            ism.setHovered(true, testHelper.addPoint(4, 47.5, 2.5, "KEYFX"))
+        else if (data.hover !== undefined)
+            ism.setHovered(true, flightplan.uidAt(data.hover))
+        activate()
+        map.forceActiveFocus()
+        keyClick(data.key, data.modifiers !== undefined ? data.modifiers : Qt.NoModifier)
+        data.check()
+        ism.setHovered(false, "")
+        ism.clear()
+        map.zoomLevel = zoom
+    }
+
+    function test_lettersStayInTheTextField_data() {
+        return [{tag: "a text field", name: ""}, {tag: "the point search", name: "searchField"}]
+    }
+
+    // Typed into a text field, the letters of single-key entries stay text.
+    function test_lettersStayInTheTextField(data) {
         loadPlan(2)
         ism.setHovered(true, flightplan.uidAt(0))
         activate()
-        var field = fieldComponent.createObject(win.contentItem)
+        var fired = []
+        var watched = [[child("routeMenu"), "Add point to the route"], [child("routeMenu"), "Add or remove point"],
+                       [child("viewMenu"), "Previous info item"]]
+        var handlers = watched.map(function (pair) {
+            var handler = function () { fired.push(pair[1]) }
+            entry(pair[0], pair[1]).triggered.connect(handler)
+            return handler
+        })
+        var field = data.name ? child(data.name) : fieldComponent.createObject(win.contentItem)
         field.text = ""
         field.forceActiveFocus()
+        verify(field.activeFocus)
         keyClick(Qt.Key_A)
         keyClick(Qt.Key_Space)
         keyClick(Qt.Key_ParenLeft, Qt.ShiftModifier)
         compare(field.text, "a (")
         compare(flightplan.count, 2)
-        field.destroy()
+        compare(fired, [])
+        for (var i = 0; i < watched.length; ++i)
+            entry(watched[i][0], watched[i][1]).triggered.disconnect(handlers[i])
+        field.text = ""
+        if (!data.name)
+            field.destroy()
         ism.setHovered(false, "")
     }
 
