@@ -552,6 +552,39 @@ TestCase {
         compare(flightplan.count, 0)
     }
 
+    function planUids() {
+        var out = []
+        for (var i = 0; i < flightplan.count; ++i)
+            out.push(flightplan.uidAt(i))
+        return out
+    }
+
+    // Over a store holding three airports; Vienna is not one of them.
+    function test_inspirationOnAStore() {
+        testHelper.addAirport(49.0, 2.55, "LFPG")
+        testHelper.addAirport(43.66, 7.21, "LFMN")
+        testHelper.addAirport(45.72, 5.08, "LFLL")
+        var europe = child("inspirationMenu").items[0].subMenu
+        var nice = entry(europe, "Paris Charles De Gaulle - Nice Côte d'Azur")
+        loadPlan(10)
+        nice.triggered()
+        compare(planUids(), ["LFPG", "LFMN"])
+        tryCompare(ism, "currentTableRow", 0)
+        nice.triggered()
+        compare(planUids(), ["LFPG", "LFMN"])
+        // An arrival the store lacks: the departure alone.
+        entry(europe, "Paris Charles De Gaulle - Wien Schwechat").triggered()
+        compare(planUids(), ["LFPG"])
+        document.niew()
+        entry(child("inspirationMenu"), "Add random airport").triggered()
+        compare(flightplan.count, 1)
+        verify(["LFPG", "LFMN", "LFLL"].indexOf(flightplan.uidAt(0)) >= 0, flightplan.uidAt(0))
+        document.niew()
+        entry(child("inspirationMenu"), "Add two random airports").triggered()
+        verify(flightplan.count === 1 || flightplan.count === 2, flightplan.count)
+        document.niew()
+    }
+
     Component {
         id: pointRows
         ListView {
