@@ -113,6 +113,8 @@ TestCase {
         for (var i = 0; i < bar.items.length; ++i)
             titles.push(bar.items[i].text)
         compare(titles, ["File", "Edit", "Route", "Airplane", "Inspiration", "Map", "View", "Help", "Debug"])
+        // The debug menu shows in a debug build alone.
+        compare(child("debugMenu").visible, constants.debug)
     }
 
     function test_fileEntries() {
@@ -206,19 +208,28 @@ TestCase {
                  "Select navigation database...", "Preferences..."])
     }
 
+    // The entries that open a dialog of their own wait while one is open.
     function test_dialogEntriesFollowDialogFlag() {
-        var menu = child("editMenu")
-        var texts = ["Select navigation database...", "Preferences..."]
+        var watched = [[child("editMenu"), "Select navigation database..."], [child("editMenu"), "Preferences..."],
+                       [child("airplanesMenu"), "Manage airplanes..."], [child("helpMenu"), "Check for updates..."],
+                       [child("helpMenu"), "About..."]]
+        function states() {
+            return watched.map(function (pair) { return entry(pair[0], pair[1]).enabled })
+        }
+        var all = watched.map(function () { return true })
+        var none = watched.map(function () { return false })
         compare(win.dialog, false)
-        compare(enabledOf(menu, texts), [true, true])
+        compare(states(), all)
         var about = child("aboutDialog")
         about.open()
         tryCompare(about, "opened", true)
         verify(win.dialog)
-        compare(enabledOf(menu, texts), [false, false])
+        compare(states(), none)
         about.close()
         tryCompare(about, "visible", false)
-        compare(enabledOf(menu, texts), [true, true])
+        compare(states(), all)
+        // The pages are always there.
+        compare(enabledOf(child("helpMenu"), ["Manual...", "FAQ..."]), [true, true])
     }
 
     function test_sharePictureGoesToAPrivateFolder() {
