@@ -81,7 +81,7 @@ TestCase {
         wait(0)
     }
 
-    function initTestCase() {
+    function openWindow() {
         var component = Qt.createComponent("qrc:/qml/app/DesktopWindow.qml")
         compare(component.status, Component.Ready, component.errorString())
         win = component.createObject(null)
@@ -95,6 +95,10 @@ TestCase {
         tryCompare(findChild(win, "splash"), "visible", false, 10000)
         child("databaseDialog").close()
         tryCompare(win, "dialog", false)
+    }
+
+    function initTestCase() {
+        openWindow()
     }
 
     function cleanupTestCase() {
