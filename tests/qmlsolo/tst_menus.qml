@@ -712,7 +712,19 @@ TestCase {
         compare(airplanes.currentIndex, added)
         for (var i = 0; i < airplanes.rowCount(); ++i)
             compare(menu.items[2 + i].checked, i === added)
-        airplanes.remove(added)
+        // Renamed to sort first: the entries follow the list's new order and
+        // the mark stays on the current airplane.
+        airplanes.set("manufacturer", added, "Aaaa", true)
+        airplanes.set("name", added, "First", true)
+        airplanes.sortAlphabetically()
+        var order = []
+        for (var j = 0; j < airplanes.rowCount(); ++j)
+            order.push(airplanes.get("manufacturer", j) + " " + airplanes.get("name", j))
+        compare(names(), order)
+        var now = airplanes.currentIndex
+        for (var k = 0; k < airplanes.rowCount(); ++k)
+            compare(menu.items[2 + k].checked, k === now, names()[k])
+        airplanes.remove(now)
         compare(names(), before)
         airplanes.currentIndex = Math.min(start, airplanes.rowCount() - 1)
     }
