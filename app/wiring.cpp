@@ -1,6 +1,7 @@
 #include "app/wiring.h"
 
 #include "airplane/airplanelistmodel.h"
+#include "app/sharefolder.h"
 #include "database/database.h"
 #include "database/netloader.h"
 #include "database/tracks.h"
@@ -174,6 +175,7 @@ void Wiring::registerQmlTypes()
     qmlRegisterUncreatableType<Segment>("Corvane.Segment", 1, 0, "Segment", QString());
     qmlRegisterUncreatableType<Taxiname>("Corvane.Taxiname", 1, 0, "Taxiname", QString());
     qmlRegisterUncreatableType<Waypoint>("Corvane.Waypoint", 1, 0, "Waypoint", QString());
+    qmlRegisterType<ShareFolder>("Navquill.ShareFolder", 1, 0, "ShareFolder");
     LocationModule::registerTypes();
 }
 

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import "../component"
+import "../menu"
 
 // One row of the point search list.
 ItemDelegate {
@@ -12,6 +13,8 @@ ItemDelegate {
     required property string role_icon
     required property string role_list_text
     required property int index
+    // The row's roles, for its context menu.
+    required property var model
 
     readonly property bool inFlightplan: flightplan.general.waypointuids.indexOf(role_uid) >= 0
     property alias rowButton: rowButton
@@ -74,10 +77,9 @@ ItemDelegate {
         }
     }
 
-    // The menu file may be missing or a bare placeholder: popping up then does nothing.
     MenuLoader {
         id: menuLoader
         objectName: "menuLoader"
-        source: "../menu/PointContextMenu.qml"
+        sourceComponent: Component { PointContextMenu { roles: row.model } }
     }
 }

@@ -4,6 +4,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import "../component"
+import "../menu"
 
 // The rows of the route table, reorderable by dragging.
 DelegateModel {
@@ -27,6 +28,8 @@ DelegateModel {
         id: row
 
         required property int index
+        // The row's roles, for its context menus.
+        required property var model
         required property string role_icon
         required property string role_code
         required property string role_uid
@@ -270,19 +273,20 @@ DelegateModel {
             visible: area.containsMouse && !waypointMenu.opened && !procedureMenu.opened
         }
 
-        // Missing or placeholder menu files make these pop up nothing.
         MenuLoader {
             id: waypointMenu
             objectName: "waypointMenu"
-            source: "../menu/WaypointContextMenu.qml"
+            sourceComponent: Component { WaypointContextMenu { roles: row.model } }
         }
         MenuLoader {
             id: runwaysMenu
-            source: "../menu/RunwaysContextMenu.qml"
+            objectName: "runwaysMenu"
+            sourceComponent: Component { RunwaysContextMenu { roles: row.model } }
         }
         MenuLoader {
             id: procedureMenu
-            source: "../menu/ProcedureContextMenu.qml"
+            objectName: "procedureMenu"
+            sourceComponent: Component { ProcedureContextMenu { roles: row.model } }
         }
 
         DropArea {

@@ -2,6 +2,7 @@ import QtQuick
 import QtPositioning
 import Navquill.Location
 import "../component"
+import "../menu"
 
 // The simulator's airplane, pointing along its true heading.
 MapQuickItem {
@@ -72,7 +73,7 @@ MapQuickItem {
 
         MenuLoader {
             id: menu
-            source: "../menu/AirplaneContextMenu.qml"
+            sourceComponent: Component { AirplaneContextMenu {} }
         }
     }
 }

@@ -2,6 +2,7 @@ import QtQuick
 import QtPositioning
 import Navquill.Location
 import "../component"
+import "../menu"
 
 // The navigation points the point map model lets through. A point of the
 // plan is left to the waypoint layer, so each point is drawn once.
@@ -122,7 +123,7 @@ MapItemView {
 
             MenuLoader {
                 id: menuLoader
-                source: "../menu/PointContextMenu.qml"
+                sourceComponent: Component { PointContextMenu { roles: model } }
             }
 
             Loader {

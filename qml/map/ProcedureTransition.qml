@@ -1,6 +1,7 @@
 import QtQuick
 import Navquill.Location
 import "../component"
+import "../menu"
 
 // The transitions of the displayed procedure, straight steps on the map:
 // every casing, then every line, the line lit while its casing is hovered.
@@ -48,7 +49,7 @@ MapItemView {
             }
             MenuLoader {
                 id: menu
-                source: "../menu/TransitionContextMenu.qml"
+                sourceComponent: Component { TransitionContextMenu { roles: model } }
             }
         }
     }

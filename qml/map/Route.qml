@@ -1,6 +1,7 @@
 import QtQuick
 import Navquill.Location
 import "../component"
+import "../menu"
 
 // The plan's legs: every casing, then every line above them.
 MapItemView {
@@ -66,7 +67,7 @@ MapItemView {
             }
             MenuLoader {
                 id: routeMenu
-                source: "../menu/RouteContextMenu.qml"
+                sourceComponent: Component { RouteContextMenu {} }
             }
         }
     }

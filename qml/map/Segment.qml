@@ -3,6 +3,7 @@ import QtQuick.Shapes
 import QtPositioning
 import Navquill.Location
 import "../component"
+import "../menu"
 
 // Airways and tracks of the segment map model: lines, then their labels.
 MapItemView {
@@ -86,7 +87,7 @@ MapItemView {
             }
             MenuLoader {
                 id: lineMenuLoader
-                source: "../menu/SegmentContextMenu.qml"
+                sourceComponent: Component { SegmentContextMenu { roles: model } }
             }
         }
     }
@@ -198,7 +199,7 @@ MapItemView {
                 }
                 MenuLoader {
                     id: shapeMenuLoader
-                    source: "../menu/SegmentContextMenu.qml"
+                    sourceComponent: Component { SegmentContextMenu { roles: model } }
                 }
                 Loader {
                     id: toolTipLoader

@@ -2,6 +2,7 @@ import QtQuick
 import QtPositioning
 import Navquill.Location
 import "../component"
+import "../menu"
 
 // One marker per waypoint of the plan, at every zoom.
 MapItemView {
@@ -51,7 +52,7 @@ MapItemView {
             }
             MenuLoader {
                 id: menuLoader
-                source: "../menu/WaypointContextMenu.qml"
+                sourceComponent: Component { WaypointContextMenu { roles: model } }
             }
             Loader {
                 objectName: "toolTipLoader"

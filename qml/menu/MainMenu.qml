@@ -1,6 +1,9 @@
 import QtQuick
+import Qt.labs.platform as Platform
 
-// The menu bar; on Linux a pop-up menu opened from the toolbar.
-Item {
+// The native menu bar; the window fills it with its nine menus.
+Platform.MenuBar {
+    objectName: "mainMenu"
+    // Only the pop-up variant opens; the bar is always there.
     function open() {}
 }

@@ -3,6 +3,7 @@
 #include "items/boundary.h"
 #include "items/paintlight.h"
 #include "database/netloader.h"
+#include "items/airport.h"
 #include "items/point.h"
 #include "items/runway.h"
 #include "items/segment.h"
@@ -27,6 +28,7 @@
 #include <QMutex>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlFileSelector>
 #include <QSaveFile>
 #include <QSettings>
 #include <QtQuickTest>
@@ -132,6 +134,13 @@ public:
         return m_addPoint ? m_addPoint(type, QGeoCoordinate(latitude, longitude), code) : QString();
     }
     std::function<QString(int, const QGeoCoordinate&, const QString&)> m_addPoint;
+
+    // An airport of the test store; its UID is its code.
+    Q_INVOKABLE QString addAirport(double latitude, double longitude, const QString& code)
+    {
+        return m_addAirport ? m_addAirport(QGeoCoordinate(latitude, longitude), code) : QString();
+    }
+    std::function<QString(const QGeoCoordinate&, const QString&)> m_addAirport;
 
     // A segment between two points made by addPoint; its UID comes back.
     Q_INVOKABLE QString addSegment(int direction, int type, const QString& from, const QString& to,
@@ -372,6 +381,14 @@ public slots:
             QMetaObject::invokeMethod(m_wiring->database(), "invalidateModels");
             return m_points.back()->uid();
         };
+        m_helper->m_addAirport = [this](const QGeoCoordinate& coordinate, const QString& code) {
+            auto airport = std::make_unique<Airport>(code, code, 0);
+            airport->setPosition(coordinate, QGeoRectangle(coordinate, 0.01, 0.01));
+            m_points.push_back(std::move(airport));
+            m_wiring->database()->addPoint(m_points.back().get());
+            QMetaObject::invokeMethod(m_wiring->database(), "invalidateModels");
+            return m_points.back()->uid();
+        };
         m_helper->m_addSegment = [this](int direction, int type, const QString& from, const QString& to,
                                         const QString& route, int minLevel, int maxLevel) {
             Point* p0 = nullptr;
@@ -417,6 +434,8 @@ public slots:
         context->setContextProperty(QStringLiteral("testHelper"), m_helper.get());
         m_helper->m_context = context;
         m_wiring->themeManager()->setIndex(0);
+        // As the program's engine does: "+linux" variants replace the plain files.
+        new QQmlFileSelector(engine, engine);
     }
 
     void cleanupTestCase()

@@ -34,7 +34,8 @@ Item {
             for (let i = 0; i < root.points.length; ++i) {
                 const p = root.points[i]
                 if ((mask & (1 << p.type)) && p.text.toLowerCase().indexOf(filter) >= 0)
-                    append({ role_uid: p.uid, role_icon: "", role_list_text: p.text })
+                    append({ role_uid: p.uid, role_icon: "", role_list_text: p.text, role_code: p.text.split("\t")[0],
+                             role_type: p.type, role_type_string: p.uid.split("-")[0], role_bounding: "" })
             }
         }
         function setTextFilter(text) {
@@ -214,6 +215,12 @@ Item {
             verify(row.highlighted)
             mouseClick(row, 50, 20, Qt.RightButton)
             compare(ism.selections, [1])
+            // The row's own menu, on its roles; it holds the pointer until it closes.
+            const loader = findChild(row, "menuLoader")
+            verify(loader.opened)
+            compare(loader.item.itemAt(0).text, "AP LFPO")
+            loader.item.close()
+            tryCompare(loader, "active", false)
             mouseDoubleClickSequence(row, 50, 20)
             compare(flightplan.calls, ["add AP-LFPO"])
         }

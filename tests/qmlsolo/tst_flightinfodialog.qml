@@ -27,6 +27,12 @@ TestCase {
         test: test
     }
 
+    // The window's group the waypoint dialog reads.
+    QtObject {
+        id: settingsFlightplan
+        property bool autocompute: false
+    }
+
     Component {
         id: infoComponent
         FlightInfoDialog {}

@@ -1,0 +1,743 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Qt.labs.settings
+import Navquill.ShareFolder
+import "qrc:/qml/component"
+import "qrc:/qml/menu"
+
+TestCase {
+    id: test
+    name: "Menus"
+
+    property var win: null
+    property var shown: []
+
+    ShareFolder {
+        id: shareFolder
+    }
+
+    Settings {
+        id: reader
+    }
+
+    Component {
+        id: fieldComponent
+        TextField {
+            text: "EDDF"
+        }
+    }
+    Component {
+        id: areaComponent
+        TextArea {
+            text: "read only"
+            readOnly: true
+        }
+    }
+
+    function child(name) {
+        var found = findChild(win, name)
+        verify(found !== null, name)
+        return found
+    }
+
+    // Texts of a menu's entries, "-" for a separator.
+    function entries(menu) {
+        var texts = []
+        for (var i = 0; i < menu.items.length; ++i)
+            texts.push(menu.items[i].separator ? "-" : menu.items[i].text)
+        return texts
+    }
+
+    function entry(menu, text) {
+        for (var i = 0; i < menu.items.length; ++i) {
+            if (menu.items[i].text === text)
+                return menu.items[i]
+        }
+        fail("no entry " + text + " in " + entries(menu).join("|"))
+    }
+
+    function enabledOf(menu, texts) {
+        return texts.map(function (text) { return entry(menu, text).enabled })
+    }
+
+    function loadPlan(count) {
+        document.niew()
+        if (count === 0)
+            return
+        var fms = testHelper.tempFolder("menus") + "/plan.fms"
+        var lines = "I\n1100 Version\nCYCLE 2403\nNUMENR " + count + "\n"
+        for (var i = 0; i < count; ++i)
+            lines += "28 W" + i + " DRCT 0.000000 " + (48 + i) + ".000000 2.000000\n"
+        testHelper.writeText(fms, lines)
+        verify(document["import"](fms))
+        compare(flightplan.count, count)
+    }
+
+    function activate() {
+        win.requestActivate()
+        tryVerify(function () { return win.active })
+        // A box closed just before gives up the keys on the next turn.
+        wait(0)
+    }
+
+    function openWindow() {
+        var component = Qt.createComponent("qrc:/qml/app/DesktopWindow.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        win = component.createObject(null)
+        verify(win !== null)
+        win.quitApplication = function () {}
+        win.shown.connect(function (name) { test.shown.push(name) })
+        tryVerify(function () { return win.active || win.visible })
+        waitForRendering(win.contentItem)
+        // The first start ends its load, then asks for a database: out of the
+        // way, or its modal boxes hold every key.
+        tryCompare(findChild(win, "splash"), "visible", false, 10000)
+        child("databaseDialog").close()
+        tryCompare(win, "dialog", false)
+    }
+
+    function initTestCase() {
+        openWindow()
+    }
+
+    function cleanupTestCase() {
+        if (win)
+            win.destroy()
+    }
+
+    function init() {
+        shown = []
+    }
+
+    function test_linuxMenuIsAPopUpOfNineMenus() {
+        var bar = child("mainMenu")
+        verify(bar.items !== undefined, "a pop-up menu, not a bar")
+        var titles = []
+        for (var i = 0; i < bar.items.length; ++i)
+            titles.push(bar.items[i].text)
+        compare(titles, ["File", "Edit", "Route", "Airplane", "Inspiration", "Map", "View", "Help", "Debug"])
+        // The debug menu shows in a debug build alone.
+        compare(child("debugMenu").visible, constants.debug)
+    }
+
+    function test_fileEntries() {
+        compare(entries(child("fileMenu")),
+                ["New", "Open", "Save", "Save as...", "-", "Import FMS file...", "-",
+                 "Edit flight informations...", "-", "Page setup...", "Preview...", "Print...",
+                 "Export flight plan to PDF...", "-", "Export flight plan to file",
+                 "Export flight plan to network", "Copy flight plan to clipboard", "Share link", "-",
+                 "Export navigation map to image...", "-", "Quit"])
+    }
+
+    function test_fileEnabling_data() {
+        return [{tag: "empty", count: 0}, {tag: "one", count: 1}, {tag: "two", count: 2}]
+    }
+
+    function test_fileEnabling(data) {
+        loadPlan(data.count)
+        var menu = child("fileMenu")
+        var always = ["New", "Open", "Save", "Save as...", "Import FMS file...", "Edit flight informations...",
+                      "Page setup...", "Export navigation map to image...", "Quit"]
+        compare(enabledOf(menu, always), always.map(function () { return true }))
+        var route = ["Preview...", "Print...", "Export flight plan to PDF...", "Export flight plan to file",
+                     "Export flight plan to network", "Copy flight plan to clipboard", "Share link"]
+        compare(enabledOf(menu, route), route.map(function () { return data.count > 1 }))
+    }
+
+    function test_directExportsFollowFormats() {
+        var texts = entries(child("exporterMenu"))
+        compare(texts.length, 23)
+        compare(texts.slice(0, 2), ["Export to...", "-"])
+        for (var i = 0; i < 21; ++i)
+            compare(texts[i + 2], "Direct export to " + exporter.formats[i])
+        compare(texts[22], "Direct export to Adobe PDF (*.pdf)")
+    }
+
+    function test_exportToStartsOnFirstFilter() {
+        loadPlan(2)
+        var dialog = child("exportAsDialog")
+        entry(child("fileMenu"), "Export navigation map to image...").triggered()
+        dialog.selectedNameFilter.index = 1
+        dialog.close()
+        activate()
+        keyClick(Qt.Key_E, Qt.ControlModifier | Qt.ShiftModifier)
+        verify(shown.includes("exportAsDialog"), shown.join())
+        compare(dialog.kind, "formats")
+        compare(dialog.nameFilters.length, 21)
+        compare(dialog.selectedNameFilter.index, 0)
+        dialog.close()
+    }
+
+    function test_shortcutOpensFlightInformation() {
+        activate()
+        var dialog = child("flightInfoDialog")
+        var fired = 0
+        entry(child("fileMenu"), "Edit flight informations...").triggered.connect(function () { fired++ })
+        keyClick(Qt.Key_I, Qt.ControlModifier)
+        compare(fired, 1)
+        keyClick(Qt.Key_I, Qt.ControlModifier)
+        tryVerify(function () { return dialog.visible })
+        dialog.close()
+        tryVerify(function () { return !dialog.visible })
+    }
+
+    function test_editFollowsFocus_data() {
+        return [
+            {tag: "text field", component: fieldComponent, cut: true, copy: true, paste: true, all: true},
+            {tag: "read-only area", component: areaComponent, cut: false, copy: true, paste: false, all: true},
+            {tag: "map", component: null, cut: false, copy: false, paste: false, all: false}
+        ]
+    }
+
+    function test_editFollowsFocus(data) {
+        var item = data.component ? data.component.createObject(win.contentItem) : child("map")
+        item.forceActiveFocus()
+        var menu = child("editMenu")
+        compare(enabledOf(menu, ["Cut", "Copy", "Paste", "Select all"]), [data.cut, data.copy, data.paste, data.all])
+        compare(entry(menu, "Find...").enabled, true)
+        if (data.component) {
+            activate()
+            item.forceActiveFocus()
+            item.deselect()
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            compare(item.selectedText, item.text)
+            item.destroy()
+        }
+    }
+
+    function test_editEntries() {
+        compare(entries(child("editMenu")),
+                ["Cut", "Copy", "Paste", "Select all", "-", "Find...", "-",
+                 "Select navigation database...", "Preferences..."])
+    }
+
+    // The entries that open a dialog of their own wait while one is open.
+    function test_dialogEntriesFollowDialogFlag() {
+        var watched = [[child("editMenu"), "Select navigation database..."], [child("editMenu"), "Preferences..."],
+                       [child("airplanesMenu"), "Manage airplanes..."], [child("helpMenu"), "Check for updates..."],
+                       [child("helpMenu"), "About..."]]
+        function states() {
+            return watched.map(function (pair) { return entry(pair[0], pair[1]).enabled })
+        }
+        var all = watched.map(function () { return true })
+        var none = watched.map(function () { return false })
+        compare(win.dialog, false)
+        compare(states(), all)
+        var about = child("aboutDialog")
+        about.open()
+        tryCompare(about, "opened", true)
+        verify(win.dialog)
+        compare(states(), none)
+        about.close()
+        tryCompare(about, "visible", false)
+        compare(states(), all)
+        // The pages are always there.
+        compare(enabledOf(child("helpMenu"), ["Manual...", "FAQ..."]), [true, true])
+    }
+
+    function test_sharePictureGoesToAPrivateFolder() {
+        var path = shareFolder.fileFor("EDDF/../LFPG", ".jpg")
+        verify(path !== "")
+        verify(!path.startsWith("/tmp/EDDF"), path)
+        compare(path.indexOf(".."), -1)
+        verify(path.startsWith(shareFolder.path + "/"), path)
+        verify(testHelper.exists(shareFolder.path))
+    }
+
+    function test_editWaypointFollowsTheSelectionAlone() {
+        loadPlan(2)
+        var item = entry(child("routeMenu"), "Edit the current waypoint")
+        ism.clear()
+        ism.setHovered(true, flightplan.uidAt(0))
+        verify(!item.enabled, "a hovered point alone")
+        ism.setHovered(false, "")
+        ism.currentTableRow = 1
+        verify(item.enabled)
+        ism.setHovered(true, flightplan.uidAt(0))
+        verify(item.enabled)
+        compare(item.text, "Edit the current waypoint")
+        ism.setHovered(false, "")
+        ism.clear()
+        verify(!item.enabled)
+    }
+
+    function test_routeEnabling_data() {
+        return [{tag: "empty", count: 0}, {tag: "one", count: 1}, {tag: "two", count: 2}]
+    }
+
+    function test_routeEnabling(data) {
+        loadPlan(data.count)
+        ism.clear()
+        var menu = child("routeMenu")
+        compare(enabledOf(menu, ["Reverse", "Clear"]), [data.count > 1, data.count > 0])
+        compare(enabledOf(menu, ["Add point to the route", "Remove point from route", "Add or remove point"]),
+                [false, false, false])
+        compare(entry(child("mapMenu"), "Fit zoom to flight plan").enabled, data.count >= 2)
+        if (data.count === 0)
+            return
+        ism.setHovered(true, flightplan.uidAt(0))
+        compare(enabledOf(menu, ["Add point to the route", "Remove point from route", "Add or remove point"]),
+                [false, true, true])
+        ism.setHovered(true, "LF/ENRT/MTG")
+        compare(enabledOf(menu, ["Add point to the route", "Remove point from route", "Add or remove point"]),
+                [true, false, true])
+        ism.setHovered(false, "")
+    }
+
+    function test_autocomputeEntryFollowsItsSetting() {
+        loadPlan(2)
+        var menu = child("routeMenu")
+        var autocompute = entry(menu, "Autocompute on waypoint change")
+        var compute = entry(menu, "Compute altitudes and speeds")
+        var group = child("settingsFlightplan")
+        var start = group.autocompute
+        compare(autocompute.checked, start)
+        autocompute.triggered()
+        compare(group.autocompute, !start)
+        compare(autocompute.checked, !start)
+        compare(compute.enabled, start)
+        group.autocompute = start
+        compare(autocompute.checked, start)
+        compare(compute.enabled, !start)
+    }
+
+    function test_switchesShowOneState_data() {
+        return [
+            {tag: "airports", menu: "mapMenu", text: "Airports", group: "settingsMap", key: "airportVisibility",
+             button: "airportVisibilityButton"},
+            {tag: "fixes", menu: "mapMenu", text: "FIX", group: "settingsMap", key: "fixVisibility",
+             button: "fixVisibilityButton"},
+            {tag: "flight plan", menu: "viewMenu", text: "Flight plan", group: "settingsWindow",
+             key: "flightplanTableVisibility", button: "flightplanTableVisibilityButton"},
+            {tag: "side panel", menu: "viewMenu", text: "Side panel", group: "settingsWindow",
+             key: "sidePannelVisibility", button: "sidePannelVisibilityButton"}
+        ]
+    }
+
+    // Toolbar, menu, toolbar: control, entry and setting agree after each step.
+    function test_switchesShowOneState(data) {
+        var item = entry(child(data.menu), data.text)
+        var group = child(data.group)
+        var button = child(data.button)
+        var start = group[data.key]
+        compare(item.checked, start)
+        button.toggle()
+        button.toggled()
+        compare(group[data.key], !start)
+        compare(item.checked, !start)
+        item.triggered()
+        compare(group[data.key], start)
+        compare(button.checked, start)
+        compare(item.checked, start)
+        button.toggle()
+        compare(item.checked, !start)
+        group[data.key] = start
+        compare(item.checked, start)
+    }
+
+    function test_viewKeys_data() {
+        return [{tag: "T", key: Qt.Key_T, name: "flightplanTableVisibility"},
+                {tag: "P", key: Qt.Key_P, name: "sidePannelVisibility"}]
+    }
+
+    function test_viewKeys(data) {
+        activate()
+        child("map").forceActiveFocus()
+        var group = child("settingsWindow")
+        var start = group[data.name]
+        keyClick(data.key)
+        compare(group[data.name], !start)
+        keyClick(data.key)
+        compare(group[data.name], start)
+    }
+
+    function closeBox(name) {
+        var box = child(name)
+        tryVerify(function () { return box.visible }, 2000, name)
+        box.close()
+        tryVerify(function () { return !box.visible })
+        wait(0)
+    }
+
+    // Each key on the map does its entry's work on the plan or the window.
+    function test_keysDoTheirAction_data() {
+        return [
+            {tag: "A adds the hovered point", key: Qt.Key_A, hover: "store",
+             check: function () { compare(flightplan.count, 3) }},
+            {tag: "R removes the hovered waypoint", key: Qt.Key_R, hover: 0,
+             check: function () { compare(flightplan.count, 1) }},
+            {tag: "space removes a hovered waypoint", key: Qt.Key_Space, hover: 0,
+             check: function () { compare(flightplan.count, 1) }},
+            {tag: "space adds a hovered point", key: Qt.Key_Space, hover: "store",
+             check: function () { compare(flightplan.count, 3) }},
+            {tag: "Ctrl+K clears", key: Qt.Key_K, modifiers: Qt.ControlModifier,
+             check: function () { compare(flightplan.count, 0) }},
+            {tag: "E edits the selected row", key: Qt.Key_E, select: 1, hover: 0,
+             check: function () {
+                 var box = child("waypointEditDialog")
+                 tryVerify(function () { return box.visible })
+                 compare(box.index, 1)
+                 compare(box.code, flightplan.uidAt(1))
+                 closeBox("waypointEditDialog")
+             }},
+            {tag: "Ctrl+G opens the generator", key: Qt.Key_G, modifiers: Qt.ControlModifier,
+             check: function () { closeBox("generatorDialog") }},
+            {tag: "Ctrl+M opens the airplanes", key: Qt.Key_M, modifiers: Qt.ControlModifier,
+             check: function () { closeBox("airplaneDialog") }},
+            {tag: "F fits the plan", key: Qt.Key_F, zoom: 3,
+             check: function () { verify(child("map").zoomLevel > 5, child("map").zoomLevel) }}
+        ]
+    }
+
+    function test_keysDoTheirAction(data) {
+        loadPlan(2)
+        ism.clear()
+        var map = child("map")
+        var zoom = map.zoomLevel
+        if (data.zoom !== undefined)
+            map.zoomLevel = data.zoom
+        if (data.select !== undefined)
+            ism.selectFromRoute(data.select)
+        if (data.hover === "store")
+            ism.setHovered(true, testHelper.addPoint(4, 47.5, 2.5, "KEYFX"))
+        else if (data.hover !== undefined)
+            ism.setHovered(true, flightplan.uidAt(data.hover))
+        activate()
+        map.forceActiveFocus()
+        keyClick(data.key, data.modifiers !== undefined ? data.modifiers : Qt.NoModifier)
+        data.check()
+        ism.setHovered(false, "")
+        ism.clear()
+        map.zoomLevel = zoom
+    }
+
+    function test_lettersStayInTheTextField_data() {
+        return [{tag: "a text field", name: ""}, {tag: "the point search", name: "searchField"}]
+    }
+
+    // Typed into a text field, the letters of single-key entries stay text.
+    function test_lettersStayInTheTextField(data) {
+        loadPlan(2)
+        ism.setHovered(true, flightplan.uidAt(0))
+        activate()
+        var fired = []
+        var watched = [[child("routeMenu"), "Add point to the route"], [child("routeMenu"), "Add or remove point"],
+                       [child("viewMenu"), "Previous info item"]]
+        var handlers = watched.map(function (pair) {
+            var handler = function () { fired.push(pair[1]) }
+            entry(pair[0], pair[1]).triggered.connect(handler)
+            return handler
+        })
+        var field = data.name ? child(data.name) : fieldComponent.createObject(win.contentItem)
+        field.text = ""
+        field.forceActiveFocus()
+        verify(field.activeFocus)
+        keyClick(Qt.Key_A)
+        keyClick(Qt.Key_Space)
+        keyClick(Qt.Key_ParenLeft, Qt.ShiftModifier)
+        compare(field.text, "a (")
+        compare(flightplan.count, 2)
+        compare(fired, [])
+        for (var i = 0; i < watched.length; ++i)
+            entry(watched[i][0], watched[i][1]).triggered.disconnect(handlers[i])
+        field.text = ""
+        if (!data.name)
+            field.destroy()
+        ism.setHovered(false, "")
+    }
+
+    function test_themeEntries() {
+        var menu = child("themeMenu")
+        compare(entries(menu), themeManager.list)
+        var combo = child("themeComboBox")
+        for (var i = 0; i < menu.items.length; ++i)
+            compare(menu.items[i].checked, i === combo.currentIndex)
+    }
+
+    function test_layerEntriesFollowTheZoom_data() {
+        return [
+            {tag: "airports", text: "Airports", min: constants.minzoomAirport},
+            {tag: "airport ground", text: "Airport ground", min: constants.minzoomAirportGround},
+            {tag: "NDB", text: "NDB", min: constants.minzoomNdb},
+            {tag: "VOR", text: "VOR", min: constants.minzoomVorDme},
+            {tag: "FIX", text: "FIX", min: constants.minzoomFix},
+            {tag: "segment high", text: "Segment high", min: constants.minzoomHighSegment},
+            {tag: "segment low", text: "Segment low", min: constants.minzoomLowSegment},
+            {tag: "tracks", text: "Tracks", min: constants.minzoomTrackSegment}
+        ]
+    }
+
+    // Enabled from the layer's own minimum zoom on, whatever else is shown.
+    function test_layerEntriesFollowTheZoom(data) {
+        var map = child("map")
+        var item = entry(child("mapMenu"), data.text)
+        var start = map.zoomLevel
+        var zooms = [data.min - 0.25, data.min, 3, 18]
+        for (var i = 0; i < zooms.length; ++i) {
+            if (zooms[i] < map.minimumZoomLevel)
+                continue
+            map.zoomLevel = zooms[i]
+            compare(item.enabled, map.zoomLevel >= data.min, "zoom " + zooms[i])
+        }
+        map.zoomLevel = start
+    }
+
+    function startingWith(menu, text) {
+        for (var i = 0; i < menu.items.length; ++i) {
+            if (menu.items[i].text.startsWith(text))
+                return menu.items[i]
+        }
+        fail("no entry " + text)
+    }
+
+    // Exactly one zoom step each, none beyond the map's limits.
+    function test_zoomEntries() {
+        var map = child("map")
+        var menu = child("mapMenu")
+        var zoomIn = startingWith(menu, "Zoom in\t")
+        var zoomOut = startingWith(menu, "Zoom out\t")
+        var start = map.zoomLevel
+        map.zoomLevel = 7.5
+        zoomIn.triggered()
+        compare(map.zoomLevel, 8.5)
+        zoomOut.triggered()
+        compare(map.zoomLevel, 7.5)
+        compare([zoomIn.enabled, zoomOut.enabled], [true, true])
+        map.zoomLevel = map.maximumZoomLevel
+        compare([zoomIn.enabled, zoomOut.enabled], [false, true])
+        map.zoomLevel = map.minimumZoomLevel
+        compare([zoomIn.enabled, zoomOut.enabled], [true, false])
+        map.zoomLevel = start
+    }
+
+    // Toolbar, menu, toolbar: one marked entry, the chooser and the stored
+    // index agree; the marked theme chosen again changes nothing.
+    function test_themeSwitch() {
+        var menu = child("themeMenu")
+        var combo = child("themeComboBox")
+        var group = child("settingsMap")
+        var start = combo.currentIndex
+        function marks() {
+            var out = []
+            for (var i = 0; i < menu.items.length; ++i)
+                out.push(menu.items[i].checked)
+            return out
+        }
+        function only(index) {
+            var out = []
+            for (var i = 0; i < menu.items.length; ++i)
+                out.push(i === index)
+            return out
+        }
+        combo.currentIndex = 1
+        combo.activated(1)
+        compare(marks(), only(1))
+        compare(themeManager.index, 1)
+        menu.items[2].triggered()
+        compare(combo.currentIndex, 2)
+        compare(group.themeIndex, 2)
+        compare(themeManager.index, 2)
+        compare(marks(), only(2))
+        ga.clear()
+        menu.items[2].triggered()
+        compare(marks(), only(2))
+        compare(ga.events.length, 0)
+        combo.currentIndex = 3
+        combo.activated(3)
+        compare(marks(), only(3))
+        combo.currentIndex = start
+        combo.activated(start)
+        compare(marks(), only(start))
+    }
+
+    function test_inspiration() {
+        var menu = child("inspirationMenu")
+        var titles = entries(menu)
+        compare(titles, ["Europe", "North America", "South America", "Asia", "Africa", "Oceanic", "-",
+                         "Add random airport", "Add two random airports"])
+        var counts = [15, 9, 5, 6, 6, 9]
+        for (var i = 0; i < 6; ++i)
+            compare(menu.items[i].subMenu.items.length, counts[i], titles[i])
+        // The test store holds no airport: the plan empties, nothing else.
+        loadPlan(2)
+        menu.items[0].subMenu.items[0].triggered()
+        compare(flightplan.count, 0)
+        entry(menu, "Add two random airports").triggered()
+        compare(flightplan.count, 0)
+    }
+
+    function planUids() {
+        var out = []
+        for (var i = 0; i < flightplan.count; ++i)
+            out.push(flightplan.uidAt(i))
+        return out
+    }
+
+    // Over a store holding three airports; Vienna is not one of them.
+    function test_inspirationOnAStore() {
+        testHelper.addAirport(49.0, 2.55, "LFPG")
+        testHelper.addAirport(43.66, 7.21, "LFMN")
+        testHelper.addAirport(45.72, 5.08, "LFLL")
+        var europe = child("inspirationMenu").items[0].subMenu
+        var nice = entry(europe, "Paris Charles De Gaulle - Nice Côte d'Azur")
+        loadPlan(10)
+        nice.triggered()
+        compare(planUids(), ["LFPG", "LFMN"])
+        tryCompare(ism, "currentTableRow", 0)
+        nice.triggered()
+        compare(planUids(), ["LFPG", "LFMN"])
+        // An arrival the store lacks: the departure alone.
+        entry(europe, "Paris Charles De Gaulle - Wien Schwechat").triggered()
+        compare(planUids(), ["LFPG"])
+        document.niew()
+        entry(child("inspirationMenu"), "Add random airport").triggered()
+        compare(flightplan.count, 1)
+        verify(["LFPG", "LFMN", "LFLL"].indexOf(flightplan.uidAt(0)) >= 0, flightplan.uidAt(0))
+        document.niew()
+        entry(child("inspirationMenu"), "Add two random airports").triggered()
+        verify(flightplan.count === 1 || flightplan.count === 2, flightplan.count)
+        document.niew()
+    }
+
+    Component {
+        id: pointRows
+        ListView {
+            width: 200
+            height: 200
+            model: ListModel {
+                ListElement { role_uid: "LF/ENRT/MTG"; role_code: "MTG"; role_type: 2; role_type_string: "VOR"; role_bounding: "" }
+            }
+            delegate: Item {
+                width: 200
+                height: 20
+                property alias loader: loader
+                MenuLoader {
+                    id: loader
+                    sourceComponent: Component { PointContextMenu { roles: model } }
+                }
+            }
+        }
+    }
+
+    function test_pointContextMenu() {
+        var view = pointRows.createObject(win.contentItem)
+        waitForRendering(view)
+        var row = view.itemAtIndex(0)
+        row.loader.popup(10, 10)
+        var menu = row.loader.item
+        verify(menu !== null)
+        var texts = []
+        var enabled = []
+        for (var i = 0; i < menu.count; ++i) {
+            texts.push(menu.itemAt(i).text !== undefined ? menu.itemAt(i).text : "-")
+            enabled.push(menu.itemAt(i).enabled)
+        }
+        compare(texts, ["VOR MTG", "VOR information", "Select MTG", "Fit to zoom", "More info...", "-",
+                        "Flight plan", "Add MTG to route", "Remove MTG", "Start with MTG", "End with MTG"])
+        compare(enabled, [false, true, true, true, false, true, false, true, false, true, true])
+        grab("point-context-menu")
+        menu.close()
+        view.destroy()
+    }
+
+    function grab(name) {
+        var image = grabImage(win.contentItem.parent)
+        image.save(testHelper.artefactFolder() + "/menu-" + name + "-" + Qt.platform.pluginName + ".png")
+    }
+
+    Component {
+        id: waypointRows
+        ListView {
+            width: 200
+            height: 200
+            model: ListModel {
+                ListElement { role_uid: "LF/ENRT/OKIPA"; role_code: "OKIPA"; role_type: 4; role_type_string: "FIX"
+                    role_index: 0; role_runway: ""; role_available_runways: 0; role_procedure_uid: ""
+                    role_procedure_type: ""; role_procedure_identifier: ""; role_procedure_all_transitions: 0
+                    role_available_procedures: 0 }
+            }
+            delegate: Item {
+                width: 200
+                height: 20
+                property alias loader: loader
+                MenuLoader {
+                    id: loader
+                    sourceComponent: Component { WaypointContextMenu { roles: model } }
+                }
+            }
+        }
+    }
+
+    // A fix has no runway ends: the submenu goes and leaves no gap.
+    function test_waypointContextMenuOfAFix() {
+        loadPlan(1)
+        var view = waypointRows.createObject(win.contentItem)
+        waitForRendering(view)
+        var row = view.itemAtIndex(0)
+        row.loader.popup(10, 10)
+        var menu = row.loader.item
+        verify(menu !== null)
+        wait(0)
+        var texts = []
+        var enabled = []
+        for (var i = 0; i < menu.count; ++i) {
+            texts.push(menu.itemAt(i).text)
+            enabled.push(menu.itemAt(i).enabled)
+        }
+        compare(texts, ["Waypoint OKIPA", "FIX information", "Waypoint info", "Edit waypoint...", "SID/STAR...",
+                        "Remove waypoint", "Move up", "Move down", "Duplicate waypoint"])
+        compare(enabled, [false, true, true, true, true, true, false, false, true])
+        grab("waypoint-context-menu")
+        menu.close()
+        view.destroy()
+    }
+
+    // Between the two separators, in list order, the current one marked.
+    function test_airplaneEntriesFollowTheList() {
+        var menu = child("airplanesMenu")
+        function names() {
+            var texts = entries(menu)
+            return texts.slice(2, texts.length - 2)
+        }
+        compare(entries(menu)[0], "Connect to simulator")
+        var before = names()
+        compare(before.length, airplanes.rowCount())
+        compare(before[0], "Airbus A320-200")
+        var added = airplanes.add()
+        verify(added >= 0)
+        compare(names().length, before.length + 1)
+        var start = airplanes.currentIndex
+        menu.items[2 + added].triggered()
+        compare(airplanes.currentIndex, added)
+        for (var i = 0; i < airplanes.rowCount(); ++i)
+            compare(menu.items[2 + i].checked, i === added)
+        // Renamed to sort first: the entries follow the list's new order and
+        // the mark stays on the current airplane.
+        airplanes.set("manufacturer", added, "Aaaa", true)
+        airplanes.set("name", added, "First", true)
+        airplanes.sortAlphabetically()
+        var order = []
+        for (var j = 0; j < airplanes.rowCount(); ++j)
+            order.push(airplanes.get("manufacturer", j) + " " + airplanes.get("name", j))
+        compare(names(), order)
+        var now = airplanes.currentIndex
+        for (var k = 0; k < airplanes.rowCount(); ++k)
+            compare(menu.items[2 + k].checked, k === now, names()[k])
+        airplanes.remove(now)
+        compare(names(), before)
+        airplanes.currentIndex = Math.min(start, airplanes.rowCount() - 1)
+    }
+
+    function test_helpOpensItsPages_data() {
+        return [{tag: "manual", text: "Manual...", key: "ui/manualUrl"},
+                {tag: "faq", text: "FAQ...", key: "ui/faqUrl"}]
+    }
+
+    function test_helpOpensItsPages(data) {
+        var before = testHelper.openedUrls.length
+        entry(child("helpMenu"), data.text).triggered()
+        tryCompare(testHelper.openedUrls, "length", before + 1)
+        compare(testHelper.openedUrls[before], reader.value(data.key, settings.defaultValue(data.key)))
+    }
+}
