@@ -151,6 +151,20 @@ Item {
         }
     }
 
+    Component {
+        id: leavingComponent
+        MenuLoader {
+            sourceComponent: Component {
+                ContextMenu {
+                    ContextMenuItem { text: "First" }
+                    ContextMenuItem { text: "Left out"; populate: false }
+                    ContextMenuSeparator { populate: false }
+                    ContextMenuItem { text: "Last" }
+                }
+            }
+        }
+    }
+
     // Rows of a model that the plan double can reset: the row and its menu go.
     Component {
         id: viewComponent
@@ -524,6 +538,18 @@ Item {
             row.loader.item.itemAt(0).triggered()
             compare(root.calls, ["setData row 3 column 0 09L 77"])
             close(row)
+        }
+
+        // Entries left out go once the menu is complete; a separator left out takes no room.
+        function test_entriesLeftOut() {
+            var loader = createTemporaryObject(leavingComponent, root)
+            loader.popup(10, 10)
+            var menu = loader.item
+            tryCompare(menu, "count", 3)
+            compare([menu.itemAt(0).text, menu.itemAt(2).text], ["First", "Last"])
+            compare([menu.itemAt(1).visible, menu.itemAt(1).height], [false, 0])
+            menu.close()
+            tryCompare(loader, "active", false)
         }
 
         // One state with the map menu's entry, whichever side changes it.
