@@ -1,4 +1,3 @@
-import QtCore as Core
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -9,6 +8,7 @@ import Qt.labs.settings
 import Corvane.Point
 import Corvane.Segment
 import Corvane.Exporter
+import Navquill.ShareFolder
 import ".."
 import "../component"
 import "../dialog"
@@ -147,23 +147,30 @@ ApplicationWindow {
         present(exporterErrorDialog)
     }
 
-    function exportImage(path) {
-        var started = map.grabToImage(function (result) {
-            if (!result.saveToFile(path))
+    // Writes the map's picture, then calls written; a picture not written
+    // opens the error box instead.
+    function saveMapImage(path, written) {
+        var started = path !== "" && map.grabToImage(function (result) {
+            if (!result.saveToFile(path)) {
                 showExportError(qsTr("Cannot export image to %1").arg(path))
+                return
+            }
+            if (written)
+                written()
         })
         if (!started)
             showExportError(qsTr("Cannot export image to %1").arg(path))
     }
 
-    // The shared plan carries a picture of the map; without one nothing is sent.
+    function exportImage(path) {
+        saveMapImage(path, null)
+    }
+
+    // The shared plan carries a picture of the map; without one nothing is
+    // sent. The picture goes to a folder of this process alone.
     function shareLink() {
-        var path = Utility.urlToPath(Core.StandardPaths.writableLocation(Core.StandardPaths.TempLocation)) + "/"
-                + flightplan.general.suggestedFileName + ".jpg"
-        map.grabToImage(function (result) {
-            if (result.saveToFile(path))
-                exporter.share(path)
-        })
+        var path = shareFolder.fileFor(flightplan.general.suggestedFileName, ".jpg")
+        saveMapImage(path, function () { exporter.share(path) })
     }
 
     function exportFormat(format, path) {
@@ -320,6 +327,10 @@ ApplicationWindow {
     Settings {
         id: storedSettings
         objectName: "storedSettings"
+    }
+
+    ShareFolder {
+        id: shareFolder
     }
 
     MainMenu {

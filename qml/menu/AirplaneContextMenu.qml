@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import ".."
 
-Menu {
+ContextMenu {
     ContextMenuItem {
         text: qsTr("Disconnect")
         source: "qrc:/fa/solid/plane-slash.svg"

@@ -9,6 +9,11 @@ MenuItem {
     property string source: ""
     property bool populate: true
 
+    // The menus start closing before the action runs: an action that
+    // rebuilds the row takes the menu's scope with it, and a menu that only
+    // then starts its closing animation reads a scope that is gone.
+    onTriggered: item.menu.dismiss()
+
     icon.source: source
     icon.width: FontAwesome.iconSize
     icon.height: FontAwesome.iconSize

@@ -1,26 +1,11 @@
 import QtQuick
 import Qt.labs.platform as Platform
-import Navquill.ShareFolder
 
 Platform.Menu {
     objectName: "fileMenu"
     title: qsTr("File")
 
     readonly property bool hasRoute: flightplan.count > 1
-
-    // The share picture goes to a folder of this process alone.
-    function shareLink() {
-        var path = shareFolder.fileFor(flightplan.general.suggestedFileName, ".jpg")
-        var started = path !== "" && map.grabToImage(function (result) {
-            if (!result.saveToFile(path)) {
-                window.showExportError(qsTr("Cannot export image to %1").arg(path))
-                return
-            }
-            exporter.share(path)
-        })
-        if (!started)
-            window.showExportError(qsTr("Cannot export image to %1").arg(path))
-    }
 
     function directExport(format) {
         if (!exporter.toFormat(format))
@@ -31,10 +16,6 @@ Platform.Menu {
         tracker.stop()
         ga.flush()
         fileManager.saveBeforeQuit()
-    }
-
-    ShareFolder {
-        id: shareFolder
     }
 
     Platform.MenuItem {
@@ -161,7 +142,7 @@ Platform.Menu {
     Platform.MenuItem {
         text: qsTr("Share link")
         enabled: hasRoute
-        onTriggered: shareLink()
+        onTriggered: window.shareLink()
     }
     Platform.MenuSeparator {}
     Platform.MenuItem {

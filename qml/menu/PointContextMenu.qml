@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Corvane.Point
 
-Menu {
+ContextMenu {
     id: pointMenu
 
     // The row's model object, whose roles the entries read and write.
@@ -33,8 +33,9 @@ Menu {
         source: "qrc:/fa/solid/magnifying-glass.svg"
         onTriggered: { var bounding = roles.role_bounding; map.fitViewport(bounding) }
     }
-    Menu {
+    ContextMenu {
         title: "More info..."
+        source: "qrc:/fa/solid/circle-right.svg"
         enabled: roles.role_type === Point.AIRP
 
         ContextMenuItem {

@@ -3,7 +3,7 @@ import QtQuick.Controls
 import "menus.js" as Menus
 import "transitions.js" as TransitionInsertion
 
-Menu {
+ContextMenu {
     id: procedureMenu
 
     // The row's model object, whose roles the entries read and write.
@@ -23,9 +23,10 @@ Menu {
         enabled: procedureMenu.hasProcedure
         onTriggered: { var uid = roles.role_procedure_uid; infoManager.showProcedureInfo(uid) }
     }
-    Menu {
+    ContextMenu {
         id: transitionMenu
         title: qsTr("Insert transition...")
+        source: "qrc:/fa/solid/circle-plus.svg"
         enabled: procedureMenu.hasProcedure
 
         Instantiator {
@@ -34,7 +35,12 @@ Menu {
                 required property string modelData
                 text: modelData
                 enabled: flightplan.binding && flightplan.terminal.canAddTransition(roles.role_procedure_uid, modelData)
-                onTriggered: TransitionInsertion.insert(roles.role_procedure_uid, modelData)
+                onTriggered: {
+                    var uid = roles.role_procedure_uid
+                    var name = modelData
+                    procedureMenu.dismiss()
+                    TransitionInsertion.insert(uid, name)
+                }
             }
             onObjectAdded: function (index, object) { transitionMenu.insertItem(index, object) }
             onObjectRemoved: function (index, object) { Menus.release(transitionMenu, object) }
@@ -49,16 +55,22 @@ Menu {
     ContextMenuTitle {
         text: qsTr("Change procedure")
     }
-    Menu {
+    ContextMenu {
         id: chooser
+        source: "qrc:/fa/solid/square-check.svg"
         objectName: "procedureChooser"
         title: "Choose..."
         enabled: roles.role_available_procedures.length > 0
 
         // Set by a choice: hovering then previews no more.
         property bool selected: false
+        // The procedure on the map, previewed once however often its entry lights up.
+        property string previewed: ""
 
-        onAboutToShow: selected = false
+        onAboutToShow: {
+            selected = false
+            previewed = ""
+        }
 
         Instantiator {
             active: chooser.visible
@@ -68,9 +80,12 @@ Menu {
                 text: modelData
                 checkable: true
                 checked: modelData === roles.role_procedure_uid
-                onHoveredChanged: {
-                    if (hovered && !chooser.selected)
-                        procedureManager.setProcedure(modelData)
+                // Highlighted by the pointer over it, or by the arrow keys.
+                onHighlightedChanged: {
+                    if (!highlighted || chooser.selected || chooser.previewed === modelData)
+                        return
+                    chooser.previewed = modelData
+                    procedureManager.setProcedure(modelData)
                 }
                 // Attaching the procedure may rebuild the row and this menu.
                 onTriggered: {
@@ -78,6 +93,7 @@ Menu {
                     var row = procedureMenu.roles
                     var info = infoManager
                     chooser.selected = true
+                    chooser.dismiss()
                     row.role_procedure_uid = uid
                     info.showProcedureInfo(uid)
                 }

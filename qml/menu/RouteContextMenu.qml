@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 
-Menu {
+ContextMenu {
     readonly property bool hasRoute: flightplan.count > 1
 
     ContextMenuTitle {
@@ -17,9 +17,11 @@ Menu {
         text: qsTr("Compute IAS/alt")
         source: "qrc:/fa/solid/mound.svg"
         enabled: !settingsFlightplan.autocompute && hasRoute
+        // The first call may rebuild the layer that holds this menu.
         onTriggered: {
+            var plan = flightplan
             procedureManager.removeAll()
-            flightplan.computeProfile()
+            plan.computeProfile()
         }
     }
     ContextMenuItem {

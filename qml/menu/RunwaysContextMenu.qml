@@ -4,7 +4,7 @@ import Corvane.Point
 import "menus.js" as Menus
 
 // The runway ends of an airport waypoint; the entries exist while shown.
-Menu {
+ContextMenu {
     id: runwaysMenu
 
     // The row's model object, whose roles the entries read and write.
@@ -24,6 +24,7 @@ Menu {
             onTriggered: {
                 var name = modelData
                 var row = runwaysMenu.roles
+                runwaysMenu.dismiss()
                 row.role_runway = name
             }
         }

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 
-Menu {
+ContextMenu {
     // The row's model object, whose roles the entries read and write.
     required property var roles
 

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import "transitions.js" as TransitionInsertion
 
-Menu {
+ContextMenu {
     // The row's model object, whose roles the entries read and write.
     required property var roles
 

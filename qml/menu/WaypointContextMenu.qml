@@ -2,13 +2,14 @@ import QtQuick
 import QtQuick.Controls
 import Corvane.Point
 
-Menu {
+ContextMenu {
     id: waypointMenu
 
     // The row's model object, whose roles the entries read and write.
     required property var roles
 
-    readonly property int row: roles.role_index
+    // A removed row reads undefined while its menu goes.
+    readonly property int rowIndex: roles.role_index !== undefined ? roles.role_index : -1
 
     ContextMenuTitle {
         text: qsTr("Waypoint %1").arg(roles.role_code)
@@ -37,9 +38,11 @@ Menu {
     RunwaysContextMenu {
         id: runways
         roles: waypointMenu.roles
+        source: "qrc:/fa/solid/road.svg"
     }
     ProcedureContextMenu {
         roles: waypointMenu.roles
+        source: "qrc:/fa/solid/arrows-turn-to-dots.svg"
     }
     ContextMenuItem {
         text: qsTr("Remove waypoint")
@@ -50,13 +53,13 @@ Menu {
     ContextMenuItem {
         text: qsTr("Move up")
         source: "qrc:/fa/solid/circle-up.svg"
-        enabled: flightplan.count > 1 && waypointMenu.row > 0
+        enabled: flightplan.count > 1 && waypointMenu.rowIndex > 0
         onTriggered: { var index = roles.role_index; flightplan.moveUp(index) }
     }
     ContextMenuItem {
         text: qsTr("Move down")
         source: "qrc:/fa/solid/circle-down.svg"
-        enabled: flightplan.count > 1 && waypointMenu.row < flightplan.count - 1
+        enabled: flightplan.count > 1 && waypointMenu.rowIndex < flightplan.count - 1
         onTriggered: { var index = roles.role_index; flightplan.moveDown(index) }
     }
     ContextMenuItem {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import "qrc:/qml"
+import Corvane.Point
 import "qrc:/qml/delegate"
 
 // The table over a five-waypoint plan double that, like the plan, rebuilds
@@ -18,7 +19,10 @@ Item {
             role_is_last: last, role_heading_to_next: last ? "" : "45°", role_distance_to_next: last ? "" : "12nm",
             role_altitude: "FL120", role_altitude_icon: "", role_ias: "250kts", role_time_to_next: last ? "" : "3m",
             role_remaining_fuel: "800kg", role_airway: last ? "" : "UN860", role_procedure_identifier: "",
-            role_comment: "<b>x", role_tooltip: "tip " + code
+            role_comment: "<b>x", role_tooltip: "tip " + code,
+            role_type: code.length === 4 ? Point.AIRP : Point.FIX, role_type_string: code.length === 4 ? "Airport" : "FIX",
+            role_procedure_uid: "", role_procedure_type: "", role_available_procedures: [],
+            role_procedure_all_transitions: [], role_available_runways: []
         }
     }
 
@@ -34,7 +38,7 @@ Item {
         function rebuild() {
             rows.clear()
             for (let i = 0; i < codes.length; ++i)
-                rows.append(root.waypoint(codes[i], i === codes.length - 1))
+                rows.append(Object.assign(root.waypoint(codes[i], i === codes.length - 1), {role_index: i}))
         }
         function reset(list) {
             codes = list
@@ -54,7 +58,14 @@ Item {
         }
         function moveUp(row) { calls.push("moveUp " + row); return true }
         function moveDown(row) { calls.push("moveDown " + row); return true }
-        function remove(row) { calls.push("remove " + row); return true }
+        function remove(row) {
+            calls.push("remove " + row)
+            const list = codes.slice()
+            list.splice(row, 1)
+            codes = list
+            rebuild()
+            return true
+        }
     }
 
     QtObject {
@@ -166,6 +177,29 @@ Item {
             mouseMove(r, 300, 20)
             const p = button.mapToItem(r, button.width / 2, button.height / 2)
             mouseClick(r, p.x, p.y)
+        }
+
+        // The row's own menu; its removal rebuilds every row, the menu's among them.
+        function test_contextMenu() {
+            mouseClick(row(2), 300, 20, Qt.RightButton)
+            const loader = row(2).waypointMenu
+            verify(loader.opened)
+            const menu = loader.item
+            wait(0)
+            const texts = []
+            for (let i = 0; i < menu.count; ++i)
+                texts.push(menu.itemAt(i).text)
+            compare(texts, ["Waypoint DEF", "FIX information", "Waypoint info", "Edit waypoint...", "SID/STAR...",
+                            "Remove waypoint", "Move up", "Move down", "Duplicate waypoint"])
+            menu.itemAt(5).triggered()
+            compare(flightplan.calls, ["remove 2"])
+            compare(viewOrder(), ["LFPG", "ABC", "GHI", "EGLL"])
+            waitForRendering(tableView)
+            mouseClick(row(0), 300, 20, Qt.RightButton)
+            verify(row(0).waypointMenu.opened)
+            wait(0)
+            compare(row(0).waypointMenu.item.itemAt(4).text, "Runway...")
+            row(0).waypointMenu.item.close()
         }
 
         function test_remove() {

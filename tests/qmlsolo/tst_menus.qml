@@ -209,11 +209,16 @@ TestCase {
     function test_dialogEntriesFollowDialogFlag() {
         var menu = child("editMenu")
         var texts = ["Select navigation database...", "Preferences..."]
-        compare(enabledOf(menu, texts), [!win.dialog, !win.dialog])
-        var info = child("flightInfoDialog")
-        info.open()
-        compare(enabledOf(menu, texts), [!win.dialog, !win.dialog])
-        info.close()
+        compare(win.dialog, false)
+        compare(enabledOf(menu, texts), [true, true])
+        var about = child("aboutDialog")
+        about.open()
+        tryCompare(about, "opened", true)
+        verify(win.dialog)
+        compare(enabledOf(menu, texts), [false, false])
+        about.close()
+        tryCompare(about, "visible", false)
+        compare(enabledOf(menu, texts), [true, true])
     }
 
     function test_sharePictureGoesToAPrivateFolder() {

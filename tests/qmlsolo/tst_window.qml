@@ -4,6 +4,8 @@ import QtQuick.Dialogs
 import QtQuick.Window
 import QtTest
 import Qt.labs.settings
+import QtCore as Core
+import Navquill.ShareFolder
 import "qrc:/qml/js/utility.js" as Utility
 
 TestCase {
@@ -19,6 +21,10 @@ TestCase {
 
     Settings {
         id: reader
+    }
+
+    ShareFolder {
+        id: shareFolder
     }
 
     function child(name) {
@@ -429,6 +435,36 @@ TestCase {
         verify(test.statuses[0].text.endsWith("/480000N0020000E490000N0030000E"), test.statuses[0].text)
         compare(test.statuses[0].error, false)
         compare(testHelper.openedUrls, [test.statuses[0].text.substring("Exported ".length)])
+        // The picture lies in the process's own folder, never in the shared temporary one.
+        var name = "480000N0020000E490000N0030000E.jpg"
+        verify(testHelper.exists(shareFolder.path + "/" + name), testHelper.files(shareFolder.path).join())
+        var temp = Utility.urlToPath(Core.StandardPaths.writableLocation(Core.StandardPaths.TempLocation))
+        verify(shareFolder.path !== "" && shareFolder.path !== temp, shareFolder.path)
+    }
+
+    // A picture that cannot be written opens the error box and sends nothing.
+    function test_shareLinkWithoutPicture() {
+        reader.setValue("exporter/shareUrl", testHelper.serverUrl("/share"))
+        testHelper.serve("/share/post.php", 200, "")
+        testHelper.clearRequests()
+        var fmsFile = folder + "/source.fms"
+        testHelper.writeText(fmsFile, "I\n1100 Version\nCYCLE 2403\nNUMENR 2\n28 C DRCT 0.000000 50.000000 2.000000\n"
+                             + "28 D DRCT 0.000000 51.000000 3.000000\n")
+        document.niew()
+        verify(document["import"](fmsFile))
+        // A folder in the picture's place.
+        var picture = shareFolder.path + "/500000N0020000E510000N0030000E.jpg"
+        verify(testHelper.writeText(picture + "/blocker", ""))
+        win.shareLink()
+        var box = child("exporterErrorDialog")
+        tryVerify(function () { return box.visible }, 5000)
+        compare(box.informativeText, "Cannot export image to " + picture)
+        compare(test.shown, ["exporterErrorDialog"])
+        wait(100)
+        compare(testHelper.requestCount("/share/post.php"), 0)
+        compare(test.statuses.length, 0)
+        box.close()
+        testHelper.removeFolder(picture)
     }
 
     function test_exportDone_data() {
