@@ -344,6 +344,7 @@ QImage TourDriver::screen() const
 void TourDriver::picture(const QString& name)
 {
     // The pointer rests on the status line: no hover tip covers the picture.
+    QTest::mouseMove(window(), QPoint(window()->width() - 8, window()->height() - 8));
     QTest::mouseMove(window(), QPoint(window()->width() - 4, window()->height() - 4));
     waitQuiet();
     QScreen* screen = QGuiApplication::primaryScreen();
@@ -766,11 +767,22 @@ void TourDriver::step08_print()
 
 void TourDriver::step09_quit()
 {
-    // The plan is saved from the File menu: the answer "Save" to the question
-    // before quitting opens no save dialog with Qt's own message box (left).
+    QObject* ask = window()->findChild<QObject*>(QStringLiteral("saveBeforeQuitDialog"));
     QObject* saveAs = window()->findChild<QObject*>(QStringLiteral("fileSaveAsDialog"));
-    QVERIFY(saveAs != nullptr);
-    QVERIFY2(menuPath({QStringLiteral("File"), QStringLiteral("Save")}), "no Save entry");
+    QVERIFY(ask != nullptr && saveAs != nullptr);
+    QVERIFY2(menuPath({QStringLiteral("File"), QStringLiteral("Quit")}), "no Quit entry");
+    QTRY_VERIFY_WITH_TIMEOUT(ask->property("visible").toBool(), Patience);
+    QQuickItem* save = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT((save = button(QStringLiteral("Save"))) != nullptr, qPrintable(shownButtons().join(", ")), Patience);
+    picture(QStringLiteral("09-quit-question"));
+    QSignalSpy answered(ask, SIGNAL(buttonClicked(QPlatformDialogHelper::StandardButton,QPlatformDialogHelper::ButtonRole)));
+    // The box may still be moving in: click until it answers.
+    for (int attempt = 0; attempt < 10 && answered.isEmpty(); ++attempt) {
+        if ((save = button(QStringLiteral("Save"))) != nullptr)
+            click(save);
+        (void)QTest::qWaitFor([&answered] { return !answered.isEmpty(); }, 500);
+    }
+    QVERIFY2(!answered.isEmpty(), "the question took no answer");
     QTRY_VERIFY_WITH_TIMEOUT(saveAs->property("visible").toBool(), Patience);
 
     auto* plan = qobject_cast<Flightplan*>(service("flightplan"));
