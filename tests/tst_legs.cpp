@@ -5,6 +5,8 @@
 #include "utility/settings.h"
 #include "utility/unit.h"
 
+#include <QFile>
+
 #include <cmath>
 
 // The per-leg values of a recompute, without the profile.
@@ -68,6 +70,11 @@ private slots:
         QCOMPARE(middle->data(Waypoint::IsTOD).toBool(), top == Waypoint::TOD || top == Waypoint::APO);
         if (top == Waypoint::APO)
             QCOMPARE(middle->altitudeIcon(), QString("qrc:/icon/fainspired/apo.svg"));
+        // The route table shows the icon each waypoint names.
+        for (const Waypoint* waypoint : {static_cast<const Waypoint*>(plan.at(0)), middle, static_cast<const Waypoint*>(plan.at(plan.count() - 1))}) {
+            const QString icon = waypoint->altitudeIcon();
+            QVERIFY2(icon.isEmpty() || QFile::exists(icon.mid(3)), qPrintable(icon));
+        }
     }
 
     void noneAltitudes()

@@ -741,6 +741,13 @@ void TourDriver::step08_print()
     watch.start();
     QVERIFY2(menuPath({QStringLiteral("File"), QStringLiteral("Preview...")}), "no Preview entry");
     QTRY_VERIFY_WITH_TIMEOUT(previewed, Patience);
+    // Escape closed it.
+    const auto previewShown = [] {
+        const QList<QWidget*> widgets = QApplication::topLevelWidgets();
+        return std::any_of(widgets.cbegin(), widgets.cend(),
+                           [](QWidget* w) { return qobject_cast<QPrintPreviewDialog*>(w) != nullptr && w->isVisible(); });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!previewShown(), Patience);
 
     // The file dialogs open in the profile's home, the last folder used.
     const QString pdf = QDir::homePath() + QStringLiteral("/tour-briefing.pdf");
