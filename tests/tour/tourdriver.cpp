@@ -530,18 +530,18 @@ void TourDriver::step04_plan()
     // The departure's runway, then its SID, then the arrival's STAR.
     QQuickItem* departure = routeRow(0);
     QVERIFY(departure != nullptr);
-    QQuickItem* runway = named(QStringLiteral("runwayButton"), departure);
-    QVERIFY(runway != nullptr);
+    QQuickItem* runway = buttonMatching(QRegularExpression(QStringLiteral("^RW-$")), departure);
+    QVERIFY2(runway != nullptr, "the departure row offers no runway");
     click(runway);
     QVERIFY2(choose(TourWorld::SidRunway.mid(2)), "no runway entry");
     QTRY_COMPARE_WITH_TIMEOUT(plan->terminal()->departureRunway(), TourWorld::SidRunway.mid(2), Patience);
-    for (const auto& [row, procedure] : {std::pair{0, TourWorld::Sid}, std::pair{-1, TourWorld::Star}}) {
-        QQuickItem* area = routeRow(row < 0 ? plan->count() - 1 : row);
-        QVERIFY(area != nullptr);
-        QQuickItem* choice = named(QStringLiteral("procedureButton"), area);
-        QVERIFY(choice != nullptr);
+    for (const auto& [offer, procedure] : {std::pair{QStringLiteral("No SID"), TourWorld::Sid},
+                                           std::pair{QStringLiteral("No STAR"), TourWorld::Star}}) {
         // The last menu closes before the next opens.
         QTRY_VERIFY_WITH_TIMEOUT(!shownButtons().contains(QStringLiteral("Choose...")), Patience);
+        QQuickItem* choice = buttonMatching(QRegularExpression(QLatin1Char('^') + offer + QLatin1Char('$')),
+                                            named(QStringLiteral("tableView")));
+        QVERIFY2(choice != nullptr, qPrintable(shownButtons().join(", ")));
         click(choice);
         // The chooser opens on hover; a click may close it again: try once more.
         const QRegularExpression name(QStringLiteral("(^|/)") + procedure + QStringLiteral("\\b"));
@@ -555,7 +555,7 @@ void TourDriver::step04_plan()
         }
         QVERIFY2(item != nullptr, qPrintable(shownButtons().join(", ")));
         click(item);
-        QTRY_VERIFY_WITH_TIMEOUT(!text(named(QStringLiteral("procedureButton"), routeRow(row < 0 ? plan->count() - 1 : row))).startsWith(QLatin1String("No ")), Patience);
+        QTRY_VERIFY_WITH_TIMEOUT(shownButtons().contains(procedure), Patience);
     }
     QCOMPARE(plan->terminal()->sidIdentifier(), TourWorld::Sid);
     QCOMPARE(plan->terminal()->starIdentifier(), TourWorld::Star);
