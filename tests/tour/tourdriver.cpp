@@ -344,7 +344,10 @@ QImage TourDriver::screen() const
 void TourDriver::picture(const QString& name)
 {
     // The pointer rests on the status line: no hover tip covers the picture.
-    QTest::mouseMove(window(), QPoint(window()->width() - 8, window()->height() - 8));
+    // A row hovered while a dialog closed over it keeps its tip until the
+    // pointer crosses it again: sweep down the window's left side first.
+    for (int y = 0; y < window()->height(); y += 10)
+        QTest::mouseMove(window(), QPoint(20, y));
     QTest::mouseMove(window(), QPoint(window()->width() - 4, window()->height() - 4));
     waitQuiet();
     QScreen* screen = QGuiApplication::primaryScreen();
