@@ -31,6 +31,8 @@ ApplicationWindow {
                           || aboutDialog.visible || updater.visible || splash.visible
 
     property var reportedVisibility: null
+    // Set once the flight plan group has read its stored values.
+    property bool autocomputeRead: false
 
     // How the application ends; a test puts its own in place.
     property var quitApplication: function () { Qt.quit() }
@@ -310,8 +312,14 @@ ApplicationWindow {
         objectName: "settingsFlightplan"
         category: "flightplan"
         property bool autocompute: settings.defaultValue("flightplan/autocompute")
-        // The plan reads it at its next computation: stored at once, not after the group's delay.
-        onAutocomputeChanged: setValue("autocompute", autocompute)
+        // The plan reads it at its next computation: stored at once, not after
+        // the group's delay; but not the default's own assignment at creation,
+        // which would overwrite the stored value before it is read.
+        onAutocomputeChanged: {
+            if (window.autocomputeRead)
+                setValue("autocompute", autocompute)
+        }
+        Component.onCompleted: window.autocomputeRead = true
     }
 
     Settings {

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Qt.labs.settings
 import Corvane.Waypoint
 import ".."
 import "../component"
@@ -12,6 +11,7 @@ Dialog {
 
     property int index: 0
     property string code
+    // The window's group: one value with the Route menu and the plan page.
     readonly property bool autocompute: settingsFlightplan.autocompute
     // The texts as loaded: only those the user changed are written back, so
     // an untouched altitude or speed keeps its exact stored value.
@@ -56,12 +56,6 @@ Dialog {
     }
     onOpened: altitudeField.enabled ? altitudeField.forceActiveFocus() : commentField.forceActiveFocus()
     onAccepted: saveValues()
-
-    Settings {
-        id: settingsFlightplan
-        category: "flightplan"
-        property bool autocompute: settings.defaultValue("flightplan/autocompute")
-    }
 
     PageViewTracker {
         location: "/waypointedit"

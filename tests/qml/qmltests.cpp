@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 #include "database/database.h"
+#include "items/airport.h"
 #include "items/point.h"
 #include "items/segment.h"
 #include "presentation/thememanager.h"
@@ -122,6 +123,13 @@ public:
     }
     std::function<QString(int, const QGeoCoordinate&, const QString&)> m_addPoint;
 
+    // An airport of the test store; its UID is its code.
+    Q_INVOKABLE QString addAirport(double latitude, double longitude, const QString& code)
+    {
+        return m_addAirport ? m_addAirport(QGeoCoordinate(latitude, longitude), code) : QString();
+    }
+    std::function<QString(const QGeoCoordinate&, const QString&)> m_addAirport;
+
     // A segment between two points made by addPoint; its UID comes back.
     Q_INVOKABLE QString addSegment(int direction, int type, const QString& from, const QString& to,
                                    const QString& route, int minLevel, int maxLevel)
@@ -235,6 +243,14 @@ public slots:
         m_helper->m_addPoint = [this](int type, const QGeoCoordinate& coordinate, const QString& code) {
             m_points.push_back(std::make_unique<Point>(type, coordinate, code, QStringLiteral("ENRT"),
                                                        QStringLiteral("LF"), QString(), 0, QString(), 0.0f));
+            m_wiring->database()->addPoint(m_points.back().get());
+            QMetaObject::invokeMethod(m_wiring->database(), "invalidateModels");
+            return m_points.back()->uid();
+        };
+        m_helper->m_addAirport = [this](const QGeoCoordinate& coordinate, const QString& code) {
+            auto airport = std::make_unique<Airport>(code, code, 0);
+            airport->setPosition(coordinate, QGeoRectangle(coordinate, 0.01, 0.01));
+            m_points.push_back(std::move(airport));
             m_wiring->database()->addPoint(m_points.back().get());
             QMetaObject::invokeMethod(m_wiring->database(), "invalidateModels");
             return m_points.back()->uid();

@@ -22,6 +22,12 @@ TestCase {
         id: reader
     }
 
+    // The window's group the waypoint dialog reads.
+    QtObject {
+        id: settingsFlightplan
+        property bool autocompute: false
+    }
+
     Component {
         id: infoComponent
         FlightInfoDialog {}

@@ -81,7 +81,7 @@ TestCase {
         wait(0)
     }
 
-    function initTestCase() {
+    function openWindow() {
         var component = Qt.createComponent("qrc:/qml/app/DesktopWindow.qml")
         compare(component.status, Component.Ready, component.errorString())
         win = component.createObject(null)
@@ -95,6 +95,10 @@ TestCase {
         tryCompare(findChild(win, "splash"), "visible", false, 10000)
         child("databaseDialog").close()
         tryCompare(win, "dialog", false)
+    }
+
+    function initTestCase() {
+        openWindow()
     }
 
     function cleanupTestCase() {
@@ -113,6 +117,8 @@ TestCase {
         for (var i = 0; i < bar.items.length; ++i)
             titles.push(bar.items[i].text)
         compare(titles, ["File", "Edit", "Route", "Airplane", "Inspiration", "Map", "View", "Help", "Debug"])
+        // The debug menu shows in a debug build alone.
+        compare(child("debugMenu").visible, constants.debug)
     }
 
     function test_fileEntries() {
@@ -206,19 +212,28 @@ TestCase {
                  "Select navigation database...", "Preferences..."])
     }
 
+    // The entries that open a dialog of their own wait while one is open.
     function test_dialogEntriesFollowDialogFlag() {
-        var menu = child("editMenu")
-        var texts = ["Select navigation database...", "Preferences..."]
+        var watched = [[child("editMenu"), "Select navigation database..."], [child("editMenu"), "Preferences..."],
+                       [child("airplanesMenu"), "Manage airplanes..."], [child("helpMenu"), "Check for updates..."],
+                       [child("helpMenu"), "About..."]]
+        function states() {
+            return watched.map(function (pair) { return entry(pair[0], pair[1]).enabled })
+        }
+        var all = watched.map(function () { return true })
+        var none = watched.map(function () { return false })
         compare(win.dialog, false)
-        compare(enabledOf(menu, texts), [true, true])
+        compare(states(), all)
         var about = child("aboutDialog")
         about.open()
         tryCompare(about, "opened", true)
         verify(win.dialog)
-        compare(enabledOf(menu, texts), [false, false])
+        compare(states(), none)
         about.close()
         tryCompare(about, "visible", false)
-        compare(enabledOf(menu, texts), [true, true])
+        compare(states(), all)
+        // The pages are always there.
+        compare(enabledOf(child("helpMenu"), ["Manual...", "FAQ..."]), [true, true])
     }
 
     function test_sharePictureGoesToAPrivateFolder() {
@@ -337,19 +352,98 @@ TestCase {
         compare(group[data.name], start)
     }
 
-    function test_lettersStayInTheTextField() {
+    function closeBox(name) {
+        var box = child(name)
+        tryVerify(function () { return box.visible }, 2000, name)
+        box.close()
+        tryVerify(function () { return !box.visible })
+        wait(0)
+    }
+
+    // Each key on the map does its entry's work on the plan or the window.
+    function test_keysDoTheirAction_data() {
+        return [
+            {tag: "A adds the hovered point", key: Qt.Key_A, hover: "store",
+             check: function () { compare(flightplan.count, 3) }},
+            {tag: "R removes the hovered waypoint", key: Qt.Key_R, hover: 0,
+             check: function () { compare(flightplan.count, 1) }},
+            {tag: "space removes a hovered waypoint", key: Qt.Key_Space, hover: 0,
+             check: function () { compare(flightplan.count, 1) }},
+            {tag: "space adds a hovered point", key: Qt.Key_Space, hover: "store",
+             check: function () { compare(flightplan.count, 3) }},
+            {tag: "Ctrl+K clears", key: Qt.Key_K, modifiers: Qt.ControlModifier,
+             check: function () { compare(flightplan.count, 0) }},
+            {tag: "E edits the selected row", key: Qt.Key_E, select: 1, hover: 0,
+             check: function () {
+                 var box = child("waypointEditDialog")
+                 tryVerify(function () { return box.visible })
+                 compare(box.index, 1)
+                 compare(box.code, flightplan.uidAt(1))
+                 closeBox("waypointEditDialog")
+             }},
+            {tag: "Ctrl+G opens the generator", key: Qt.Key_G, modifiers: Qt.ControlModifier,
+             check: function () { closeBox("generatorDialog") }},
+            {tag: "Ctrl+M opens the airplanes", key: Qt.Key_M, modifiers: Qt.ControlModifier,
+             check: function () { closeBox("airplaneDialog") }},
+            {tag: "F fits the plan", key: Qt.Key_F, zoom: 3,
+             check: function () { verify(child("map").zoomLevel > 5, child("map").zoomLevel) }}
+        ]
+    }
+
+    function test_keysDoTheirAction(data) {
+        loadPlan(2)
+        ism.clear()
+        var map = child("map")
+        var zoom = map.zoomLevel
+        if (data.zoom !== undefined)
+            map.zoomLevel = data.zoom
+        if (data.select !== undefined)
+            ism.selectFromRoute(data.select)
+        if (data.hover === "store")
+            ism.setHovered(true, testHelper.addPoint(4, 47.5, 2.5, "KEYFX"))
+        else if (data.hover !== undefined)
+            ism.setHovered(true, flightplan.uidAt(data.hover))
+        activate()
+        map.forceActiveFocus()
+        keyClick(data.key, data.modifiers !== undefined ? data.modifiers : Qt.NoModifier)
+        data.check()
+        ism.setHovered(false, "")
+        ism.clear()
+        map.zoomLevel = zoom
+    }
+
+    function test_lettersStayInTheTextField_data() {
+        return [{tag: "a text field", name: ""}, {tag: "the point search", name: "searchField"}]
+    }
+
+    // Typed into a text field, the letters of single-key entries stay text.
+    function test_lettersStayInTheTextField(data) {
         loadPlan(2)
         ism.setHovered(true, flightplan.uidAt(0))
         activate()
-        var field = fieldComponent.createObject(win.contentItem)
+        var fired = []
+        var watched = [[child("routeMenu"), "Add point to the route"], [child("routeMenu"), "Add or remove point"],
+                       [child("viewMenu"), "Previous info item"]]
+        var handlers = watched.map(function (pair) {
+            var handler = function () { fired.push(pair[1]) }
+            entry(pair[0], pair[1]).triggered.connect(handler)
+            return handler
+        })
+        var field = data.name ? child(data.name) : fieldComponent.createObject(win.contentItem)
         field.text = ""
         field.forceActiveFocus()
+        verify(field.activeFocus)
         keyClick(Qt.Key_A)
         keyClick(Qt.Key_Space)
         keyClick(Qt.Key_ParenLeft, Qt.ShiftModifier)
         compare(field.text, "a (")
         compare(flightplan.count, 2)
-        field.destroy()
+        compare(fired, [])
+        for (var i = 0; i < watched.length; ++i)
+            entry(watched[i][0], watched[i][1]).triggered.disconnect(handlers[i])
+        field.text = ""
+        if (!data.name)
+            field.destroy()
         ism.setHovered(false, "")
     }
 
@@ -359,6 +453,102 @@ TestCase {
         var combo = child("themeComboBox")
         for (var i = 0; i < menu.items.length; ++i)
             compare(menu.items[i].checked, i === combo.currentIndex)
+    }
+
+    function test_layerEntriesFollowTheZoom_data() {
+        return [
+            {tag: "airports", text: "Airports", min: constants.minzoomAirport},
+            {tag: "airport ground", text: "Airport ground", min: constants.minzoomAirportGround},
+            {tag: "NDB", text: "NDB", min: constants.minzoomNdb},
+            {tag: "VOR", text: "VOR", min: constants.minzoomVorDme},
+            {tag: "FIX", text: "FIX", min: constants.minzoomFix},
+            {tag: "segment high", text: "Segment high", min: constants.minzoomHighSegment},
+            {tag: "segment low", text: "Segment low", min: constants.minzoomLowSegment},
+            {tag: "tracks", text: "Tracks", min: constants.minzoomTrackSegment}
+        ]
+    }
+
+    // Enabled from the layer's own minimum zoom on, whatever else is shown.
+    function test_layerEntriesFollowTheZoom(data) {
+        var map = child("map")
+        var item = entry(child("mapMenu"), data.text)
+        var start = map.zoomLevel
+        var zooms = [data.min - 0.25, data.min, 3, 18]
+        for (var i = 0; i < zooms.length; ++i) {
+            if (zooms[i] < map.minimumZoomLevel)
+                continue
+            map.zoomLevel = zooms[i]
+            compare(item.enabled, map.zoomLevel >= data.min, "zoom " + zooms[i])
+        }
+        map.zoomLevel = start
+    }
+
+    function startingWith(menu, text) {
+        for (var i = 0; i < menu.items.length; ++i) {
+            if (menu.items[i].text.startsWith(text))
+                return menu.items[i]
+        }
+        fail("no entry " + text)
+    }
+
+    // Exactly one zoom step each, none beyond the map's limits.
+    function test_zoomEntries() {
+        var map = child("map")
+        var menu = child("mapMenu")
+        var zoomIn = startingWith(menu, "Zoom in\t")
+        var zoomOut = startingWith(menu, "Zoom out\t")
+        var start = map.zoomLevel
+        map.zoomLevel = 7.5
+        zoomIn.triggered()
+        compare(map.zoomLevel, 8.5)
+        zoomOut.triggered()
+        compare(map.zoomLevel, 7.5)
+        compare([zoomIn.enabled, zoomOut.enabled], [true, true])
+        map.zoomLevel = map.maximumZoomLevel
+        compare([zoomIn.enabled, zoomOut.enabled], [false, true])
+        map.zoomLevel = map.minimumZoomLevel
+        compare([zoomIn.enabled, zoomOut.enabled], [true, false])
+        map.zoomLevel = start
+    }
+
+    // Toolbar, menu, toolbar: one marked entry, the chooser and the stored
+    // index agree; the marked theme chosen again changes nothing.
+    function test_themeSwitch() {
+        var menu = child("themeMenu")
+        var combo = child("themeComboBox")
+        var group = child("settingsMap")
+        var start = combo.currentIndex
+        function marks() {
+            var out = []
+            for (var i = 0; i < menu.items.length; ++i)
+                out.push(menu.items[i].checked)
+            return out
+        }
+        function only(index) {
+            var out = []
+            for (var i = 0; i < menu.items.length; ++i)
+                out.push(i === index)
+            return out
+        }
+        combo.currentIndex = 1
+        combo.activated(1)
+        compare(marks(), only(1))
+        compare(themeManager.index, 1)
+        menu.items[2].triggered()
+        compare(combo.currentIndex, 2)
+        compare(group.themeIndex, 2)
+        compare(themeManager.index, 2)
+        compare(marks(), only(2))
+        ga.clear()
+        menu.items[2].triggered()
+        compare(marks(), only(2))
+        compare(ga.events.length, 0)
+        combo.currentIndex = 3
+        combo.activated(3)
+        compare(marks(), only(3))
+        combo.currentIndex = start
+        combo.activated(start)
+        compare(marks(), only(start))
     }
 
     function test_inspiration() {
@@ -375,6 +565,39 @@ TestCase {
         compare(flightplan.count, 0)
         entry(menu, "Add two random airports").triggered()
         compare(flightplan.count, 0)
+    }
+
+    function planUids() {
+        var out = []
+        for (var i = 0; i < flightplan.count; ++i)
+            out.push(flightplan.uidAt(i))
+        return out
+    }
+
+    // Over a store holding three airports; Vienna is not one of them.
+    function test_inspirationOnAStore() {
+        testHelper.addAirport(49.0, 2.55, "LFPG")
+        testHelper.addAirport(43.66, 7.21, "LFMN")
+        testHelper.addAirport(45.72, 5.08, "LFLL")
+        var europe = child("inspirationMenu").items[0].subMenu
+        var nice = entry(europe, "Paris Charles De Gaulle - Nice Côte d'Azur")
+        loadPlan(10)
+        nice.triggered()
+        compare(planUids(), ["LFPG", "LFMN"])
+        tryCompare(ism, "currentTableRow", 0)
+        nice.triggered()
+        compare(planUids(), ["LFPG", "LFMN"])
+        // An arrival the store lacks: the departure alone.
+        entry(europe, "Paris Charles De Gaulle - Wien Schwechat").triggered()
+        compare(planUids(), ["LFPG"])
+        document.niew()
+        entry(child("inspirationMenu"), "Add random airport").triggered()
+        compare(flightplan.count, 1)
+        verify(["LFPG", "LFMN", "LFLL"].indexOf(flightplan.uidAt(0)) >= 0, flightplan.uidAt(0))
+        document.niew()
+        entry(child("inspirationMenu"), "Add two random airports").triggered()
+        verify(flightplan.count === 1 || flightplan.count === 2, flightplan.count)
+        document.niew()
     }
 
     Component {
@@ -489,7 +712,19 @@ TestCase {
         compare(airplanes.currentIndex, added)
         for (var i = 0; i < airplanes.rowCount(); ++i)
             compare(menu.items[2 + i].checked, i === added)
-        airplanes.remove(added)
+        // Renamed to sort first: the entries follow the list's new order and
+        // the mark stays on the current airplane.
+        airplanes.set("manufacturer", added, "Aaaa", true)
+        airplanes.set("name", added, "First", true)
+        airplanes.sortAlphabetically()
+        var order = []
+        for (var j = 0; j < airplanes.rowCount(); ++j)
+            order.push(airplanes.get("manufacturer", j) + " " + airplanes.get("name", j))
+        compare(names(), order)
+        var now = airplanes.currentIndex
+        for (var k = 0; k < airplanes.rowCount(); ++k)
+            compare(menu.items[2 + k].checked, k === now, names()[k])
+        airplanes.remove(now)
         compare(names(), before)
         airplanes.currentIndex = Math.min(start, airplanes.rowCount() - 1)
     }
