@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QMenu>
 #include <QPrintPreviewDialog>
 #include <QProcess>

@@ -4,7 +4,6 @@
 
 #include <QImage>
 #include <QObject>
-#include <QPointer>
 #include <QQuickItem>
 #include <QRegularExpression>
 

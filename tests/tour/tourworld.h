@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
-#include <QStringList>
 
 // The small world the tour flies in: an X-Plane 12 installation with two
 // airports about 200 NM apart, the fixes, navaids and airways between them
@@ -23,7 +23,8 @@ QByteArray metar(const QString& code);
 inline const QString DecodedWind = QStringLiteral("From 270° true at 10 kt");
 
 // Writes the installation below root; returns the points and segments an
-// import stores (airports, fixes and navaids; each airway line both ways).
+// import stores (airports, fixes, navaids and the tracks' own fix; a segment
+// per airway line).
 struct Counts
 {
     int points = 0;
