@@ -3,6 +3,7 @@ import QtPositioning
 import Navquill.Location
 import "../component"
 import "../menu"
+import "rowroles.js" as RowRoles
 
 // The navigation points the point map model lets through. A point of the
 // plan is left to the waypoint layer, so each point is drawn once.
@@ -45,6 +46,9 @@ MapItemView {
     delegate: MapQuickItem {
         id: pointDelegate
         objectName: "point"
+        // The row's roles for its menu, which sees none of them by name.
+        readonly property var roles: RowRoles.of({role_uid: role_uid, role_code: role_code, role_type: role_type,
+                                                  role_type_string: role_type_string, role_bounding: role_bounding})
 
         readonly property bool minZoomDetails: layerView.map !== null
                                                && layerView.map.zoomLevel >= role_minzoom_details
@@ -123,7 +127,7 @@ MapItemView {
 
             MenuLoader {
                 id: menuLoader
-                sourceComponent: Component { PointContextMenu { roles: model } }
+                sourceComponent: Component { PointContextMenu { roles: pointDelegate.roles } }
             }
 
             Loader {

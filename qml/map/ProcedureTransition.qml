@@ -2,6 +2,7 @@ import QtQuick
 import Navquill.Location
 import "../component"
 import "../menu"
+import "rowroles.js" as RowRoles
 
 // The transitions of the displayed procedure, straight steps on the map:
 // every casing, then every line, the line lit while its casing is hovered.
@@ -18,6 +19,10 @@ MapItemView {
         delegate: MapPolyline {
             id: casing
             objectName: "transitionCasing"
+            // The row's roles for its menu, which sees none of them by name.
+            readonly property var roles: RowRoles.of({role_transition: role_transition, role_procedure_uid: role_procedure_uid,
+                                                      role_procedure_identifier: role_procedure_identifier,
+                                                      role_transitions_bounding: role_transitions_bounding})
             referenceSurface: QLocation.ReferenceSurface.Map
             path: role_polyline ? role_polyline.filter(c => c && c.isValid) : []
             line.color: theme.color("procedure.border")
@@ -49,7 +54,7 @@ MapItemView {
             }
             MenuLoader {
                 id: menu
-                sourceComponent: Component { TransitionContextMenu { roles: model } }
+                sourceComponent: Component { TransitionContextMenu { roles: casing.roles } }
             }
         }
     }

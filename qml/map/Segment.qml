@@ -4,6 +4,7 @@ import QtPositioning
 import Navquill.Location
 import "../component"
 import "../menu"
+import "rowroles.js" as RowRoles
 
 // Airways and tracks of the segment map model: lines, then their labels.
 MapItemView {
@@ -62,6 +63,10 @@ MapItemView {
         delegate: MapPolyline {
             id: line
             objectName: "segmentLine"
+            // The row's roles for its menu, which sees none of them by name.
+            readonly property var roles: RowRoles.of({role_uid: role_uid, role_code: role_code, role_bounding: role_bounding,
+                                                      role_uid_p0: role_uid_p0, role_uid_p1: role_uid_p1,
+                                                      role_code_p0: role_code_p0, role_code_p1: role_code_p1})
 
             readonly property real minZoomScale: 10.5
             readonly property bool minZoom: layerView.zoom >= role_minzoom
@@ -87,7 +92,7 @@ MapItemView {
             }
             MenuLoader {
                 id: lineMenuLoader
-                sourceComponent: Component { SegmentContextMenu { roles: model } }
+                sourceComponent: Component { SegmentContextMenu { roles: line.roles } }
             }
         }
     }
@@ -98,6 +103,10 @@ MapItemView {
         delegate: MapQuickItem {
             id: code
             objectName: "segmentLabel"
+            // The row's roles for its menu, which sees none of them by name.
+            readonly property var roles: RowRoles.of({role_uid: role_uid, role_code: role_code, role_bounding: role_bounding,
+                                                      role_uid_p0: role_uid_p0, role_uid_p1: role_uid_p1,
+                                                      role_code_p0: role_code_p0, role_code_p1: role_code_p1})
 
             readonly property real minZoomScale: 9.5
             readonly property bool inFlightplan: layerView.planUids[role_uid] === true
@@ -199,7 +208,7 @@ MapItemView {
                 }
                 MenuLoader {
                     id: shapeMenuLoader
-                    sourceComponent: Component { SegmentContextMenu { roles: model } }
+                    sourceComponent: Component { SegmentContextMenu { roles: code.roles } }
                 }
                 Loader {
                     id: toolTipLoader

@@ -1,8 +1,10 @@
 import QtQuick
 import QtPositioning
 import Navquill.Location
+import Corvane.Waypoint as Plan
 import "../component"
 import "../menu"
+import "rowroles.js" as RowRoles
 
 // One marker per waypoint of the plan, at every zoom.
 MapItemView {
@@ -27,6 +29,16 @@ MapItemView {
     delegate: MapQuickItem {
         id: waypointDelegate
         objectName: "waypoint"
+        // The row's roles for its menu, which sees none of them by name; the
+        // runway end and the procedure go back to the plan.
+        readonly property var roles: RowRoles.of({
+            role_uid: role_uid, role_code: role_code, role_type: role_type, role_type_string: role_type_string,
+            role_index: index, role_runway: role_runway, role_available_runways: role_available_runways,
+            role_procedure_uid: role_procedure_uid, role_procedure_type: role_procedure_type,
+            role_procedure_identifier: role_procedure_identifier,
+            role_procedure_all_transitions: role_procedure_all_transitions,
+            role_available_procedures: role_available_procedures
+        }, layerView.model, index, {role_runway: Plan.Waypoint.RunwayEnd, role_procedure_uid: Plan.Waypoint.ProcedureUID})
 
         readonly property bool selected: ism.currentTableRow === index
         property bool hovered: false
@@ -52,7 +64,7 @@ MapItemView {
             }
             MenuLoader {
                 id: menuLoader
-                sourceComponent: Component { WaypointContextMenu { roles: model } }
+                sourceComponent: Component { WaypointContextMenu { roles: waypointDelegate.roles } }
             }
             Loader {
                 objectName: "toolTipLoader"

@@ -4,6 +4,7 @@ import QtTest
 import Corvane.Point
 import "qrc:/qml/component"
 import "qrc:/qml/menu"
+import "qrc:/qml/map/rowroles.js" as RowRoles
 
 // The context menus over doubles of the services they call: every call is
 // recorded in order. Each menu is popped through its MenuLoader, as the rows
@@ -147,6 +148,20 @@ Item {
             MenuLoader { id: runway; sourceComponent: Component { RunwayContextMenu { roles: row.roles } } }
             MenuLoader { id: transition; sourceComponent: Component { TransitionContextMenu { roles: row.roles } } }
             MenuLoader { id: airplane; sourceComponent: Component { AirplaneContextMenu {} } }
+        }
+    }
+
+    Component {
+        id: leavingComponent
+        MenuLoader {
+            sourceComponent: Component {
+                ContextMenu {
+                    ContextMenuItem { text: "First" }
+                    ContextMenuItem { text: "Left out"; populate: false }
+                    ContextMenuSeparator { populate: false }
+                    ContextMenuItem { text: "Last" }
+                }
+            }
         }
     }
 
@@ -504,6 +519,37 @@ Item {
             item.triggered()
             compare(root.calls, data.calls)
             tryCompare(view, "count", 0)
+        }
+
+        // A map layer's row has no model object: its menu's choice goes back
+        // through the model's data setter, at the row and with the role's number.
+        function test_layerRowWritesThroughTheModel() {
+            var model = {
+                index: function (row, column) { return "row " + row + " column " + column },
+                setData: function (index, value, role) { root.record("setData " + index + " " + value + " " + role) }
+            }
+            var roles = RowRoles.of({role_type: Point.AIRP, role_runway: "27R", role_available_runways: ["09L", "27R"]},
+                                    model, 3, {role_runway: 77})
+            // Handed over as a binding hands it, not copied through a property map.
+            var row = createTemporaryObject(rowComponent, root, {kind: "runways"})
+            row.roles = roles
+            row.loader.popup(10, 10)
+            compare([row.loader.item.itemAt(0).checked, row.loader.item.itemAt(1).checked], [false, true])
+            row.loader.item.itemAt(0).triggered()
+            compare(root.calls, ["setData row 3 column 0 09L 77"])
+            close(row)
+        }
+
+        // Entries left out go once the menu is complete; a separator left out takes no room.
+        function test_entriesLeftOut() {
+            var loader = createTemporaryObject(leavingComponent, root)
+            loader.popup(10, 10)
+            var menu = loader.item
+            tryCompare(menu, "count", 3)
+            compare([menu.itemAt(0).text, menu.itemAt(2).text], ["First", "Last"])
+            compare([menu.itemAt(1).visible, menu.itemAt(1).height], [false, 0])
+            menu.close()
+            tryCompare(loader, "active", false)
         }
 
         // One state with the map menu's entry, whichever side changes it.

@@ -98,6 +98,49 @@ Item {
             return map.fromCoordinate(d.coordinate, false)
         }
 
+        // The dot's right click opens the point's own menu; its entry adds
+        // that point to the plan.
+        function test_pointMenu() {
+            map.zoomLevel = 10
+            const d = delegateOf(fixUid)
+            const p = centre(d)
+            mouseClick(map, p.x, p.y, Qt.RightButton)
+            tryVerify(function () { return d.menuLoader.opened })
+            const menu = d.menuLoader.item
+            verify(menu.itemAt(0).text.endsWith(" ABCDE"), menu.itemAt(0).text)
+            let add = null
+            for (let i = 0; i < menu.count; ++i)
+                if (menu.itemAt(i).text === "Add ABCDE to route")
+                    add = menu.itemAt(i)
+            verify(add && add.enabled)
+            add.triggered()
+            compare(flightplan.count, 1)
+            compare(flightplan.uidAt(0), fixUid)
+            tryVerify(function () { return !d.menuLoader.active })
+        }
+
+        // The waypoint marker's right click opens the waypoint's menu; its
+        // removal rebuilds the plan's rows, the marker's among them.
+        function test_waypointMenu() {
+            flightplan.add(fixUid, false, false)
+            map.zoomLevel = 12
+            tryVerify(function () { return waypointLayer.itemAt(0) !== null })
+            const marker = waypointLayer.itemAt(0)
+            const icon = child(marker.sourceItem, "icon")
+            mouseClick(icon, icon.width / 2, icon.height / 2, Qt.RightButton)
+            tryVerify(function () { return marker.menuLoader.opened })
+            const menu = marker.menuLoader.item
+            wait(0)
+            compare(menu.itemAt(0).text, "Waypoint ABCDE")
+            let remove = null
+            for (let i = 0; i < menu.count; ++i)
+                if (menu.itemAt(i).text === "Remove waypoint")
+                    remove = menu.itemAt(i)
+            verify(remove && remove.enabled)
+            remove.triggered()
+            compare(flightplan.count, 0)
+        }
+
         function test_detailZoom_data() {
             return [
                 { tag: "fix at 10 is a dot", zoom: 10, select: false, symbol: false },

@@ -206,6 +206,32 @@ TestCase {
         }
     }
 
+    // A selection in a read-only area is copied, then cut and pasted in the
+    // point search, each through the entries, acting on the last focus holder.
+    function test_editActsOnTheLastFocusedItem() {
+        var menu = child("editMenu")
+        var area = areaComponent.createObject(win.contentItem)
+        area.forceActiveFocus()
+        area.select(5, 9)
+        compare(enabledOf(menu, ["Cut", "Copy", "Paste"]), [false, true, false])
+        entry(menu, "Copy").triggered()
+        var search = child("searchField")
+        search.text = "LF"
+        search.forceActiveFocus()
+        search.cursorPosition = 2
+        compare(enabledOf(menu, ["Cut", "Copy", "Paste", "Select all"]), [true, true, true, true])
+        entry(menu, "Paste").triggered()
+        compare(search.text, "LFonly")
+        entry(menu, "Select all").triggered()
+        compare(search.selectedText, "LFonly")
+        entry(menu, "Cut").triggered()
+        compare(search.text, "")
+        entry(menu, "Paste").triggered()
+        compare(search.text, "LFonly")
+        search.text = ""
+        area.destroy()
+    }
+
     function test_editEntries() {
         compare(entries(child("editMenu")),
                 ["Cut", "Copy", "Paste", "Select all", "-", "Find...", "-",
