@@ -57,7 +57,14 @@ Dialog {
         netloader.loadAsync()
     }
 
+    // Written after the field's binding has settled: written from within
+    // it, the stored path would feed the binding that is being applied.
+    function keepPath() {
+        settingsDatabase.xpPath = pathField.text
+    }
+
     function importFromXp() {
+        keepPath()
         settingsDatabase.store()
         database.removeBinFile()
         xploader.loadAsync()
@@ -169,7 +176,7 @@ Dialog {
                             font.family: "courier"
                             // A path never stored shows the one found on this machine.
                             text: settingsDatabase.xpPath === "" ? xploader.autodetectXPPath() : settingsDatabase.xpPath
-                            onTextChanged: settingsDatabase.xpPath = text
+                            onTextChanged: Qt.callLater(dialog.keepPath)
                         }
                     }
                     RowLayout {
