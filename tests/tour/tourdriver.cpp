@@ -502,7 +502,6 @@ void TourDriver::step03_search()
     QVERIFY(map->property("zoomLevel").toDouble() >= 15.0);
     QVERIFY(waitQuiet());
     picture(QStringLiteral("03-search"));
-    QSKIP("The map view does not place its airport ground layers yet: no runway to find in the asphalt colour");
 
     QColor asphalt;
     QVERIFY(QMetaObject::invokeMethod(service("theme"), "color", Q_RETURN_ARG(QColor, asphalt),
