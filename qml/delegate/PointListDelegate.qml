@@ -13,7 +13,9 @@ ItemDelegate {
     required property string role_list_text
     required property int index
 
-    readonly property bool inFlightplan: flightplan.general.waypointuids.indexOf(role_uid) >= 0
+    // Asked of the plan at each of its changes (the count notifies with every
+    // one): a copy of every waypoint UID per row made typing slow.
+    readonly property bool inFlightplan: flightplan.count >= 0 && flightplan.contains(role_uid)
     property alias rowButton: rowButton
 
     width: ListView.view ? ListView.view.width : implicitWidth

@@ -64,7 +64,11 @@ DelegateModel {
         height: 40
         highlighted: ism.currentTableRow === index
         focusPolicy: Qt.NoFocus
+        // The styles pad a delegate vertically: the row's mouse area must
+        // cover the whole row.
         padding: 0
+        verticalPadding: 0
+        horizontalPadding: 0
 
         function over(button, x, y) {
             if (!button.visible)
@@ -77,8 +81,10 @@ DelegateModel {
         // which of the shown ones lies under the pointer.
         function dispatch(mouse) {
             ism.selectFromRoute(index)
+            // The menus sit in the row: they pop up under the pointer.
+            const at = area.mapToItem(row, mouse.x, mouse.y)
             if (mouse.button === Qt.RightButton) {
-                waypointMenu.popup(mouse.x, mouse.y)
+                waypointMenu.popup(at.x, at.y)
                 return
             }
             if (over(removeButton, mouse.x, mouse.y))
@@ -88,11 +94,11 @@ DelegateModel {
             else if (over(downButton, mouse.x, mouse.y))
                 flightplan.moveDown(index)
             else if (over(menuButton, mouse.x, mouse.y))
-                waypointMenu.popup(mouse.x, mouse.y)
+                waypointMenu.popup(at.x, at.y)
             else if (over(runwayButton, mouse.x, mouse.y))
-                runwaysMenu.popup(mouse.x, mouse.y)
+                runwaysMenu.popup(at.x, at.y)
             else if (over(procedureButton, mouse.x, mouse.y))
-                procedureMenu.popup(mouse.x, mouse.y)
+                procedureMenu.popup(at.x, at.y)
         }
 
         // Every release after a drag ends in one plan move, whether or not a
@@ -265,9 +271,14 @@ DelegateModel {
             }
         }
 
-        CustomToolTip {
-            text: row.role_tooltip
-            visible: area.containsMouse && !waypointMenu.opened && !procedureMenu.opened
+        // Made while the pointer is over the row only: a pop-up per row made
+        // every reset of the plan slow.
+        Loader {
+            active: area.containsMouse
+            sourceComponent: CustomToolTip {
+                text: row.role_tooltip
+                visible: area.containsMouse && !waypointMenu.opened && !procedureMenu.opened
+            }
         }
 
         // Missing or placeholder menu files make these pop up nothing.

@@ -14,8 +14,6 @@ import "../js/utility.js" as Utility
 Page {
     id: page
 
-    // The rows' model; the plan itself but for tests.
-    property var rowModel: flightplan
     property alias tableView: tableView
     property alias tabBar: tabBar
     property alias chart: chart
@@ -90,7 +88,6 @@ Page {
                 highlightMoveDuration: 10
                 model: WaypointDelegateModel {
                     view: tableView
-                    model: page.rowModel
                 }
                 displaced: Transition {
                     NumberAnimation { properties: "x,y"; easing.type: Easing.OutQuad }
