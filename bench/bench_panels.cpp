@@ -34,6 +34,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <memory>
@@ -107,18 +108,32 @@ public:
         QObject::connect(window, &QQuickWindow::frameSwapped, window, [this] { ++m_frames; }, Qt::DirectConnection);
     }
 
-    // Milliseconds from the start of the change to the end of the next frame.
-    double measure(const std::function<void()>& change)
+    struct Time
+    {
+        double wall; // milliseconds
+        double cpu;  // of this thread, which also renders: less hit by a busy machine
+    };
+
+    // From the start of the change to the end of the next frame.
+    Time measure(const std::function<void()>& change)
     {
         settle();
         const int before = m_frames;
         QElapsedTimer timer;
+        const double cpu = threadCpu();
         timer.start();
         change();
         m_window->update();
         while (m_frames == before && timer.elapsed() < 10000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-        return timer.nsecsElapsed() / 1e6;
+        return {timer.nsecsElapsed() / 1e6, threadCpu() - cpu};
+    }
+
+    static double threadCpu()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
     }
 
     // Lets every pending frame and timer of the last change pass.
@@ -224,11 +239,13 @@ int main(int argc, char** argv)
     QMetaObject::invokeMethod(search, "forceActiveFocus");
 
     std::map<QString, std::vector<double>> times;
+    std::map<QString, std::vector<double>> cpuTimes;
     std::vector<QString> order;
-    const auto record = [&](const QString& name, double ms) {
+    const auto record = [&](const QString& name, FrameClock::Time time) {
         if (times.find(name) == times.end())
             order.push_back(name);
-        times[name].push_back(ms);
+        times[name].push_back(time.wall);
+        cpuTimes[name].push_back(time.cpu);
     };
     const auto rows = [&] { return QQmlProperty::read(list, QStringLiteral("count")).toInt(); };
 
@@ -238,14 +255,14 @@ int main(int argc, char** argv)
         for (bool fixes : {false, true}) {
             const QString suffix = fixes ? QStringLiteral(" (FIX on)") : QString();
             for (const char* key : {"l", "f", "p"}) {
-                const double ms = clock.measure([&] { QTest::keyClick(&window, *key); });
+                const FrameClock::Time ms = clock.measure([&] { QTest::keyClick(&window, *key); });
                 record(QStringLiteral("\"%1\"%2")
                            .arg(QQmlProperty::read(search, QStringLiteral("text")).toString(), suffix),
                        ms);
             }
             for (int i = 0; i < 3; ++i) {
                 const QString before = QQmlProperty::read(search, QStringLiteral("text")).toString();
-                const double ms = clock.measure([&] { QTest::keyClick(&window, Qt::Key_Backspace); });
+                const FrameClock::Time ms = clock.measure([&] { QTest::keyClick(&window, Qt::Key_Backspace); });
                 record(QStringLiteral("erase \"%1\"%2").arg(before, suffix), ms);
             }
             if (round == 0)
@@ -275,15 +292,17 @@ int main(int argc, char** argv)
     }
 
     std::printf("\nfrom change to next frame, %d rounds (goal %.0f ms each):\n", rounds, Goal);
-    std::printf("  %-26s %9s %9s %9s\n", "change", "median", "best", "worst");
+    std::printf("  %-26s %9s %9s %9s %13s\n", "change", "median", "best", "worst", "median CPU");
     bool met = true;
     for (const QString& name : order) {
         std::vector<double>& list = times[name];
+        std::vector<double>& cpu = cpuTimes[name];
         std::sort(list.begin(), list.end());
+        std::sort(cpu.begin(), cpu.end());
         const double median = list.at(list.size() / 2);
         met = met && median <= Goal;
-        std::printf("  %-26s %6.1f ms %6.1f ms %6.1f ms%s\n", qPrintable(name), median, list.front(), list.back(),
-                    median > Goal ? "  over" : "");
+        std::printf("  %-26s %6.1f ms %6.1f ms %6.1f ms %10.1f ms%s\n", qPrintable(name), median, list.front(),
+                    list.back(), cpu.at(cpu.size() / 2), median > Goal ? "  over" : "");
     }
     std::printf("goal %s on the medians\n", met ? "met" : "missed");
 

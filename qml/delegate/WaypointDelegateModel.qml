@@ -52,12 +52,14 @@ DelegateModel {
         readonly property bool inProcedure: role_procedure_identifier !== ""
         property alias area: area
         property alias handle: handle
-        property alias menuButton: menuButton
-        property alias upButton: upButton
-        property alias downButton: downButton
-        property alias removeButton: removeButton
-        property alias runwayButton: runwayButton
-        property alias procedureButton: procedureButton
+        // The buttons are made only while shown (null otherwise): a plan's
+        // reset makes every row again, and they made it slow.
+        readonly property Item menuButton: hoverButtons.item ? hoverButtons.item.menuButton : null
+        readonly property Item upButton: hoverButtons.item ? hoverButtons.item.upButton : null
+        readonly property Item downButton: hoverButtons.item ? hoverButtons.item.downButton : null
+        readonly property Item removeButton: hoverButtons.item ? hoverButtons.item.removeButton : null
+        readonly property Item runwayButton: runwayLoader.item
+        readonly property Item procedureButton: procedureLoader.item
         property alias waypointMenu: waypointMenu
 
         width: visualModel.view.width
@@ -71,7 +73,7 @@ DelegateModel {
         horizontalPadding: 0
 
         function over(button, x, y) {
-            if (!button.visible)
+            if (!button || !button.visible)
                 return false
             const p = area.mapToItem(button, x, y)
             return button.contains(p)
@@ -152,12 +154,15 @@ DelegateModel {
                         textFormat: Text.PlainText
                         font.bold: true
                     }
-                    RowButton {
-                        id: runwayButton
-                        objectName: "runwayButton"
-                        visible: row.airportEnd
-                        text: row.role_runway !== "" ? row.role_runway : "RW-"
-                        font.bold: true
+                    Loader {
+                        id: runwayLoader
+                        active: row.airportEnd
+                        visible: active
+                        sourceComponent: RowButton {
+                            objectName: "runwayButton"
+                            text: row.role_runway !== "" ? row.role_runway : "RW-"
+                            font.bold: true
+                        }
                     }
                     Item {
                         Layout.fillWidth: true
@@ -222,15 +227,18 @@ DelegateModel {
                     objectName: "col8"
                     visible: row.inProcedure || row.airportEnd
                     Layout.maximumWidth: visualModel.colwidth[8]
-                    Layout.preferredWidth: procedureButton.implicitWidth
+                    Layout.preferredWidth: procedureLoader.implicitWidth
                     Layout.fillHeight: true
-                    RowButton {
-                        id: procedureButton
-                        objectName: "procedureButton"
+                    Loader {
+                        id: procedureLoader
+                        active: parent.visible
                         anchors.verticalCenter: parent.verticalCenter
                         width: parent.width
-                        text: row.inProcedure ? row.role_procedure_identifier
-                                              : (row.role_is_departure_airport ? qsTr("No SID") : qsTr("No STAR"))
+                        sourceComponent: RowButton {
+                            objectName: "procedureButton"
+                            text: row.inProcedure ? row.role_procedure_identifier
+                                                  : (row.role_is_departure_airport ? qsTr("No SID") : qsTr("No STAR"))
+                        }
                     }
                 }
                 Label {
@@ -241,31 +249,39 @@ DelegateModel {
                     Layout.fillWidth: true
                     Layout.leftMargin: 5
                 }
-                RowLayout {
-                    spacing: 0
+                Loader {
+                    id: hoverButtons
                     Layout.rightMargin: 10
-                    visible: area.containsMouse
-                    NestedButton {
-                        id: menuButton
-                        objectName: "menuButton"
-                        source: "qrc:/fa/solid/ellipsis-vertical.svg"
-                    }
-                    NestedButton {
-                        id: upButton
-                        objectName: "upButton"
-                        source: "qrc:/fa/solid/circle-arrow-up.svg"
-                        visible: row.index > 0
-                    }
-                    NestedButton {
-                        id: downButton
-                        objectName: "downButton"
-                        source: "qrc:/fa/solid/circle-arrow-down.svg"
-                        visible: row.index < flightplan.count - 1
-                    }
-                    NestedButton {
-                        id: removeButton
-                        objectName: "removeButton"
-                        source: "qrc:/fa/solid/circle-minus.svg"
+                    active: area.containsMouse
+                    visible: active
+                    sourceComponent: RowLayout {
+                        property alias menuButton: menuButton
+                        property alias upButton: upButton
+                        property alias downButton: downButton
+                        property alias removeButton: removeButton
+                        spacing: 0
+                        NestedButton {
+                            id: menuButton
+                            objectName: "menuButton"
+                            source: "qrc:/fa/solid/ellipsis-vertical.svg"
+                        }
+                        NestedButton {
+                            id: upButton
+                            objectName: "upButton"
+                            source: "qrc:/fa/solid/circle-arrow-up.svg"
+                            visible: row.index > 0
+                        }
+                        NestedButton {
+                            id: downButton
+                            objectName: "downButton"
+                            source: "qrc:/fa/solid/circle-arrow-down.svg"
+                            visible: row.index < flightplan.count - 1
+                        }
+                        NestedButton {
+                            id: removeButton
+                            objectName: "removeButton"
+                            source: "qrc:/fa/solid/circle-minus.svg"
+                        }
                     }
                 }
             }

@@ -86,8 +86,14 @@ Page {
                 currentIndex: ism.currentTableRow
                 highlightFollowsCurrentItem: true
                 highlightMoveDuration: 10
+                // Rows only while the table shows: every move of the plan
+                // resets its model, and a hidden table would make all its
+                // rows again each time. No rows kept beyond the visible ones
+                // for the same reason.
+                cacheBuffer: 0
                 model: WaypointDelegateModel {
                     view: tableView
+                    model: tableView.visible ? flightplan : null
                 }
                 displaced: Transition {
                     NumberAnimation { properties: "x,y"; easing.type: Easing.OutQuad }

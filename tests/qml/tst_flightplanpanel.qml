@@ -254,6 +254,9 @@ Item {
                     grabImage(page).save(testHelper.artefactFolder() + "/page-tab" + tab + "-" + w + ".png")
                 }
             }
+            // A hidden table keeps no rows; shown again, it has them all.
+            compare(page.tableView.count, 0)
+            page.tabBar.currentIndex = 0
             compare(page.tableView.count, 5)
         }
 

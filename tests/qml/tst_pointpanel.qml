@@ -195,9 +195,9 @@ Item {
             searchFor("qzp")
             const row = rowAt(0)
             compare(row.role_uid, uids.QZPA)
-            verify(!row.rowButton.visible)
+            compare(row.rowButton, null)
             mouseMove(row, 50, 20)
-            tryCompare(row.rowButton, "visible", true)
+            tryVerify(() => row.rowButton !== null && row.rowButton.visible)
             compare(row.rowButton.source, "qrc:/fa/solid/circle-plus.svg")
             // Additions made elsewhere turn it into a minus.
             verify(flightplan.append(uids.QZPA, false))

@@ -144,8 +144,9 @@ Item {
             compare(first.procedureButton.text, "No SID")
             verify(row(4).runwayButton.visible)
             compare(row(4).procedureButton.text, "No STAR")
-            verify(!row(2).runwayButton.visible)
+            compare(row(2).runwayButton, null)
             verify(!findChild(row(2), "col8").visible)
+            compare(row(2).procedureButton, null)
         }
 
         // The buttons of the first, a middle and the last row.
@@ -159,29 +160,31 @@ Item {
 
         function test_rowButtons(data) {
             const r = row(data.row)
-            verify(!r.removeButton.visible)
+            // Made only while the pointer is over the row.
+            compare(r.removeButton, null)
             mouseMove(r, 300, 20)
-            tryVerify(() => r.removeButton.visible)
+            tryVerify(() => r.removeButton !== null && r.removeButton.visible)
             verify(r.menuButton.visible)
             compare(r.upButton.visible, data.up)
             compare(r.downButton.visible, data.down)
         }
 
-        function clickOn(r, button) {
+        function clickOn(r, name) {
             mouseMove(r, 300, 20)
-            tryVerify(() => button.visible)
+            tryVerify(() => r[name] !== null && r[name].visible)
+            const button = r[name]
             const p = button.mapToItem(r, button.width / 2, button.height / 2)
             mouseClick(r, p.x, p.y)
         }
 
         function test_remove() {
-            clickOn(row(3), row(3).removeButton)
+            clickOn(row(3), "removeButton")
             compare(planOrder(), ["QTDEP", "QTAA", "QTBB", "QTARR"])
             compare(viewOrder(), planOrder())
         }
 
         function test_moveDown() {
-            clickOn(row(2), row(2).downButton)
+            clickOn(row(2), "downButton")
             compare(planOrder(), ["QTDEP", "QTAA", "QTCC", "QTBB", "QTARR"])
             compare(record.selections, [3])
             compare(ism.currentTableRow, 3)
@@ -191,14 +194,14 @@ Item {
         function test_hiddenButtonsNeverAnswer() {
             // Where row 0's move-up would be, the click only selects.
             mouseMove(row(1), 300, 20)
-            tryVerify(() => row(1).upButton.visible)
+            tryVerify(() => row(1).upButton !== null && row(1).upButton.visible)
             const up = row(1).upButton.mapToItem(row(1), 5, 5)
+            const down = row(1).downButton.mapToItem(row(1), 5, 5)
             mouseClick(row(0), up.x, up.y)
             compare(record.resets, 0)
             compare(planOrder(), codes)
             compare(ism.currentTableRow, 0)
             // Nor does the last row's move-down.
-            const down = row(1).downButton.mapToItem(row(1), 5, 5)
             mouseClick(row(4), down.x, down.y)
             compare(record.resets, 0)
             compare(ism.currentTableRow, 4)
