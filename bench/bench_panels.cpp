@@ -13,6 +13,7 @@
 
 #include "app/wiring.h"
 #include "database/database.h"
+#include "database/listproxymodel.h"
 #include "flightplan/flightplan.h"
 #include "flightplan/waypoint.h"
 #include "items/airport.h"
@@ -206,6 +207,30 @@ int main(int argc, char** argv)
         qDeleteAll(list);
     }
     std::printf("plan: %d waypoints, %.0f nm\n", plan.count(), plan.distance());
+
+    // The list's own share, before any view watches it: the filter steps of
+    // the search with FIX off and on.
+    {
+        ListProxyModel* list = database.pointListModel();
+        for (int type : {Point::AIRP, Point::NDB, Point::VOR, Point::DME})
+            list->setTypeFilter(true, type);
+        std::printf("list proxy alone:");
+        for (bool fixes : {false, true}) {
+            list->setTypeFilter(fixes, Point::FIX);
+            for (const char* text : {"lf", "lfp", "lf", ""}) {
+                QElapsedTimer step;
+                step.start();
+                list->setTextFilter(QLatin1String(text));
+                list->rowCount();
+                std::printf(" \"%s\"%s %.1f ms,", text, fixes ? " (FIX on)" : "", step.nsecsElapsed() / 1e6);
+            }
+        }
+        QElapsedTimer step;
+        step.start();
+        list->setTypeFilter(false, Point::FIX);
+        list->rowCount();
+        std::printf(" FIX off %.1f ms\n", step.nsecsElapsed() / 1e6);
+    }
 
     auto engine = std::make_unique<QQmlEngine>();
     wiring->setUpQml(engine->rootContext());
