@@ -111,7 +111,9 @@ Item {
             fill(1)
             verify(page.chart.visible)
             compare(page.chart.count, 0)
+            page.tabBar.currentIndex = 0
             compare(page.tableView.count, 1)
+            page.tabBar.currentIndex = 1
             verify(!page.distanceGroup.visible)
             verify(!page.durationGroup.visible)
             verify(flightplan.append(uids[1], false))
@@ -258,6 +260,24 @@ Item {
             compare(page.tableView.count, 0)
             page.tabBar.currentIndex = 0
             compare(page.tableView.count, 5)
+        }
+
+        // A change of the plan while another tab shows leaves the table hidden.
+        function test_otherTabsKeepTheTableHidden_data() {
+            return [ { tag: "profile", tab: 1 }, { tag: "fuel", tab: 2 }, { tag: "briefing", tab: 3 } ]
+        }
+
+        function test_otherTabsKeepTheTableHidden(data) {
+            fill(3)
+            page.tabBar.currentIndex = data.tab
+            verify(!page.tableView.visible)
+            verify(flightplan.append(uids[3], false))
+            verify(flightplan.moveRow(0, 2))
+            verify(!page.tableView.visible)
+            compare(page.tableView.count, 0)
+            page.tabBar.currentIndex = 0
+            verify(page.tableView.visible)
+            compare(page.tableView.count, 4)
         }
 
         function test_needselection() {

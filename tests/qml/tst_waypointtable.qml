@@ -41,6 +41,7 @@ Item {
         width: 800
         height: 300
         interactive: false
+        cacheBuffer: 0
         model: WaypointDelegateModel {
             id: visualModel
             view: tableView
@@ -226,6 +227,24 @@ Item {
             compare(r.waypointMenu.x, 260)
             compare(r.waypointMenu.y, 37)
             compare(planOrder(), codes)
+        }
+
+        // After a move (a reset) the rows are new: each shows its own
+        // waypoint, none has a menu open or a drag under way.
+        function test_rowsAfterAReset() {
+            const r = row(2)
+            mouseClick(r, 200, 15, Qt.RightButton)
+            verify(r.waypointMenu.active)
+            verify(flightplan.moveRow(0, 4))
+            tableView.forceLayout()
+            tryVerify(() => row(4) !== null)
+            for (let i = 0; i < 5; ++i) {
+                compare(row(i).role_code, flightplan.codeAt(i))
+                compare(row(i).index, i)
+                compare(row(i).modelIndex, -1)
+                verify(!row(i).waypointMenu.active)
+            }
+            compare(viewOrder(), planOrder())
         }
 
         function test_doubleClick() {
