@@ -1,7 +1,8 @@
 // Measures the points panel and the flight-plan page from a change to the
 // next frame: the search keystrokes "l", "lf", "lfp" and their erasing, the
 // FIX box on and off over a store of 300,000 points, then one setData and
-// one moveRow on a plan of 300 waypoints with each tab of the page shown.
+// one moveRow (within the rows shown, as a drag does, and far away) on a
+// plan of 300 waypoints with each tab of the page shown.
 // Goal: 100 ms each (the point list's own 50 ms included).
 //
 //   bench_panels [--rounds N] [--grab FOLDER]
@@ -306,8 +307,13 @@ int main(int argc, char** argv)
             record(QStringLiteral("setData tab %1").arg(tab), clock.measure([&] {
                 plan.setData(plan.index(row, 0), altitude, Waypoint::Altitude);
             }));
-            record(QStringLiteral("moveRow tab %1").arg(tab),
+            // A drag moves a row within the rows shown; a move far away
+            // also scrolls the table to the moved row (its selection).
+            record(QStringLiteral("moveRow tab %1").arg(tab), clock.measure([&] { plan.moveRow(3, 12); }));
+            record(QStringLiteral("moveRow far tab %1").arg(tab),
                    clock.measure([&] { plan.moveRow(20, PlanWaypoints - 20); }));
+            // Back to the top of the table for the next tab.
+            clock.measure([&] { plan.moveRow(PlanWaypoints - 20, 20); });
             if (round == 0 && parser.isSet(grabOption)) {
                 clock.settle();
                 window.grabWindow().save(parser.value(grabOption) + QStringLiteral("/bench-tab%1.png").arg(tab));
