@@ -57,6 +57,7 @@ Item {
         property var uids: []
         property var limits: ({})
         property string procedure
+        property int airplaneRow: -1
 
         function initTestCase() {
             const places = [[1, 48.0, 2.0, "QPDEP"], [11, 48.5, 3.0, "QPAA"], [11, 49.0, 4.0, "QPBB"],
@@ -65,6 +66,8 @@ Item {
                 uids.push(testHelper.addPoint(p[0], p[1], p[2], p[3]))
             procedure = testHelper.addProcedure("QPDEP", "QPONE", 1, [uids[1], uids[2]])
             verify(procedure !== "")
+            airplaneRow = airplanes.currentIndex
+            verify(airplaneRow >= 0)
             for (const field of ["fuelcapacity", "mzfw", "mtow", "mlw"])
                 limits[field] = airplanes.get(field, airplanes.currentIndex)
         }
@@ -83,6 +86,8 @@ Item {
         }
 
         function cleanup() {
+            if (airplanes.currentIndex !== airplaneRow)
+                airplanes.currentIndex = airplaneRow
             for (const field in limits)
                 airplanes.set(field, airplanes.currentIndex, limits[field], true)
         }
@@ -215,6 +220,14 @@ Item {
                 }
                 verify(red, "the warning's text is drawn in red")
             }
+            // Without an airplane: no warning, no message, no error.
+            airplanes.currentIndex = -1
+            compare(airplanes.current, null)
+            verify(!value.warning)
+            compare(value.message, "")
+            compare(page.chart.title.indexOf("(") >= 0, true)
+            airplanes.currentIndex = airplaneRow
+            verify(value.warning)
         }
 
         function test_computeButton() {
