@@ -17,38 +17,6 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace {
-
-// Airway points in order, airway after airway. The airways are taken from
-// all over the store's segment list, so that a lookup of a leg's segment
-// meets them at every depth.
-QList<Point*> routeOf(const SyntheticWorld& world, int count)
-{
-    QList<Point*> route;
-    for (int k = 0; route.size() < count; ++k) {
-        const int a = (500 + 37 * k) % SyntheticWorld::Airways;
-        for (Point* point : world.airway(a)) {
-            if (route.size() == count)
-                break;
-            route.append(point);
-        }
-    }
-    return route;
-}
-
-// An airport a few miles off a route end, so that the plan climbs and
-// descends along the route.
-Airport* airportNear(Database& database, const Point* end, double azimuth, const QString& code, int elevation)
-{
-    const QGeoCoordinate position = end->coordinate().atDistanceAndAzimuth(8 * 1852.0, azimuth);
-    auto* airport = new Airport(code, code, elevation);
-    airport->setPosition(position, QGeoRectangle(position, 0.01, 0.01));
-    database.addPoint(airport);
-    return airport;
-}
-
-} // namespace
-
 int main(int argc, char** argv)
 {
     const BenchProfile profile;
@@ -68,9 +36,9 @@ int main(int argc, char** argv)
     QList<Point*> airports;
     for (int count : {20, 100, 300}) {
         plan.clear(false);
-        const QList<Point*> route = routeOf(world, count - 2);
-        airports << airportNear(database, route.first(), 200.0, QStringLiteral("DEP%1").arg(count), 300)
-                 << airportNear(database, route.last(), 20.0, QStringLiteral("ARR%1").arg(count), 100);
+        const QList<Point*> route = world.route(count - 2);
+        airports << SyntheticWorld::airportNear(database, route.first(), 200.0, QStringLiteral("DEP%1").arg(count), 300)
+                 << SyntheticWorld::airportNear(database, route.last(), 20.0, QStringLiteral("ARR%1").arg(count), 100);
         QList<Waypoint*> list{new Waypoint(airports.at(airports.size() - 2))};
         for (Point* point : route)
             list.append(new Waypoint(point));

@@ -91,3 +91,26 @@ SyntheticWorld::~SyntheticWorld()
     qDeleteAll(m_segments);
     qDeleteAll(m_points);
 }
+
+QList<Point*> SyntheticWorld::route(int count) const
+{
+    QList<Point*> points;
+    for (int k = 0; points.size() < count; ++k) {
+        for (Point* point : airway((500 + 37 * k) % Airways)) {
+            if (points.size() == count)
+                break;
+            points.append(point);
+        }
+    }
+    return points;
+}
+
+Airport* SyntheticWorld::airportNear(Database& database, const Point* end, double azimuth, const QString& code,
+                                     int elevation)
+{
+    const QGeoCoordinate position = end->coordinate().atDistanceAndAzimuth(8 * 1852.0, azimuth);
+    auto* airport = new Airport(code, code, elevation);
+    airport->setPosition(position, QGeoRectangle(position, 0.01, 0.01));
+    database.addPoint(airport);
+    return airport;
+}

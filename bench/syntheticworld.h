@@ -3,8 +3,10 @@
 #include <QGeoRectangle>
 #include <QList>
 
+class Airport;
 class Database;
 class Point;
+class QString;
 class Segment;
 
 // A world-size store made in code for the measuring programs: about
@@ -27,6 +29,14 @@ public:
     // The points of one airway in flying order.
     const QList<Point*>& airway(int index) const { return m_airways.at(index); }
     const QList<Point*>& airports() const { return m_airports; }
+    // Airway points in flying order, airway after airway, the airways taken
+    // from all over the store's segment list so that a lookup of a leg's
+    // segment meets them at every depth.
+    QList<Point*> route(int count) const;
+    // An airport a few miles off a route end, added to the store (the caller
+    // deletes it), so that a plan climbs and descends along the route.
+    static Airport* airportNear(Database& database, const Point* end, double azimuth, const QString& code,
+                                int elevation);
     int pointCount() const { return int(m_points.size()); }
     int segmentCount() const { return m_segmentCount; }
 

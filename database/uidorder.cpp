@@ -7,8 +7,26 @@
 void UidOrder::rank() const
 {
     ReadGate::Reading reading(m_gate);
-    if (reading)
+    if (reading) {
         m_rank = ranks(m_rows());
+        m_sorted.reset();
+    }
+}
+
+const QList<int>& UidOrder::rows() const
+{
+    if (m_rank.isEmpty())
+        rank();
+    if (!m_sorted) {
+        QList<int> byPlace(m_rank.size(), -1);
+        for (int row = 0; row < m_rank.size(); ++row) {
+            if (m_rank.at(row) >= 0)
+                byPlace[m_rank.at(row)] = row;
+        }
+        byPlace.removeAll(-1);
+        m_sorted = std::move(byPlace);
+    }
+    return *m_sorted;
 }
 
 QList<int> UidOrder::ranks(int rows) const

@@ -6,6 +6,7 @@
 #include <QObject>
 
 #include <functional>
+#include <optional>
 
 // The place of every row of an item model in case-sensitive UID order,
 // ranked once per reset of the model and shared by the lists sorted by UID
@@ -31,6 +32,7 @@ public:
         connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
             m_rank = m_prepared.size() == m_count() ? std::move(m_prepared) : QList<int>();
             m_prepared.clear();
+            m_sorted.reset();
         });
     }
 
@@ -52,6 +54,18 @@ public:
         return l >= 0 && r >= 0 && l < r;
     }
 
+    // The place of the row in the order, -1 for a null entry or a row
+    // outside the ranked rows.
+    int place(int row) const
+    {
+        if (m_rank.isEmpty())
+            rank();
+        return row >= 0 && row < m_rank.size() ? m_rank.at(row) : -1;
+    }
+
+    // Every row but the null entries, in UID order.
+    const QList<int>& rows() const;
+
 private:
     void rank() const;
     QList<int> ranks(int rows) const;
@@ -62,5 +76,6 @@ private:
     std::function<int()> m_count;
     ReadGate* m_gate;
     mutable QList<int> m_rank;
+    mutable std::optional<QList<int>> m_sorted; // rows by place, made from m_rank when asked
     QList<int> m_prepared;
 };

@@ -5,6 +5,7 @@
 #include "support/testmain.h"
 
 #include <QGeoRectangle>
+#include <QSignalSpy>
 
 #include <memory>
 #include <vector>
@@ -158,6 +159,37 @@ private slots:
         points.model.reset();
         proxy.refresh();
         QCOMPARE(codes(proxy), addedAfter ? QStringList({"A", "B", "C", "D"}) : QStringList({"A", "B", "D"}));
+    }
+
+    // The selection goes both ways through the list: each row back to
+    // itself, a row the filter leaves out to none.
+    void listMapsBothWays()
+    {
+        Points points;
+        for (const char* code : {"D", "B", "A", "C", "AB"})
+            points.add(Point::VOR, code);
+        points.add(Point::NDB, "AA");
+        points.model.reset();
+        ListProxyModel proxy;
+        proxy.setItemModel(&points.model);
+        proxy.setTypeFilter(true, Point::VOR);
+        proxy.setTextFilter("b");
+        QCOMPARE(codes(proxy), QStringList({"AB", "B"}));
+        for (int row = 0; row < proxy.rowCount(); ++row) {
+            const QModelIndex source = proxy.mapToSource(proxy.index(row, 0));
+            QCOMPARE(points.model.data(source, Point::Code), proxy.data(proxy.index(row, 0), Point::Code));
+            QCOMPARE(proxy.mapFromSource(source).row(), row);
+        }
+        for (int row : {0, 2, 3, 5}) // D, A, C and the NDB
+            QVERIFY(!proxy.mapFromSource(points.model.index(row, 0)).isValid());
+        QVERIFY(!proxy.index(2, 0).isValid());
+        QVERIFY(!proxy.mapToSource(QModelIndex()).isValid());
+        // A reset of the items empties the list until it is read again.
+        QSignalSpy resets(&proxy, &QAbstractItemModel::modelReset);
+        points.add(Point::VOR, "BB");
+        points.model.reset();
+        QCOMPARE(resets.size(), 1);
+        QCOMPARE(codes(proxy), QStringList({"AB", "B", "BB"}));
     }
 
     void mapFilter_data()

@@ -7,7 +7,8 @@ Image {
     // "transparent" draws the image unchanged.
     property color color: "transparent"
 
-    layer.enabled: image.color.a > 0
+    // A hidden image (a cell of a hidden column) makes no effect.
+    layer.enabled: image.visible && image.color.a > 0
     layer.effect: ColorOverlay {
         color: image.color
     }

@@ -16,8 +16,12 @@ ItemDelegate {
     // The row's roles, for its context menu.
     required property var model
 
-    readonly property bool inFlightplan: flightplan.general.waypointuids.indexOf(role_uid) >= 0
-    property alias rowButton: rowButton
+    // Asked of the plan at each of its changes (the count notifies with every
+    // one): a copy of every waypoint UID per row made typing slow.
+    readonly property bool inFlightplan: flightplan.count >= 0 && flightplan.contains(role_uid)
+    // Made only while the pointer is over the row (null otherwise): rows
+    // are made again at every keystroke of the search.
+    readonly property Item rowButton: buttonLoader.item
 
     width: ListView.view ? ListView.view.width : implicitWidth
     height: 40
@@ -61,19 +65,21 @@ ItemDelegate {
         }
     }
 
-    NestedButton {
-        id: rowButton
-        objectName: "rowButton"
+    Loader {
+        id: buttonLoader
         anchors.right: parent.right
         anchors.rightMargin: 10
         anchors.verticalCenter: parent.verticalCenter
-        visible: area.containsMouse || hovered
-        source: row.inFlightplan ? "qrc:/fa/solid/circle-minus.svg" : "qrc:/fa/solid/circle-plus.svg"
-        onClicked: {
-            if (row.inFlightplan)
-                flightplan.remove(row.role_uid)
-            else
-                flightplan.add(row.role_uid)
+        active: area.containsMouse || row.hovered
+        sourceComponent: NestedButton {
+            objectName: "rowButton"
+            source: row.inFlightplan ? "qrc:/fa/solid/circle-minus.svg" : "qrc:/fa/solid/circle-plus.svg"
+            onClicked: {
+                if (row.inFlightplan)
+                    flightplan.remove(row.role_uid)
+                else
+                    flightplan.add(row.role_uid)
+            }
         }
     }
 

@@ -55,22 +55,28 @@ DelegateModel {
         readonly property bool inProcedure: role_procedure_identifier !== ""
         property alias area: area
         property alias handle: handle
-        property alias menuButton: menuButton
-        property alias upButton: upButton
-        property alias downButton: downButton
-        property alias removeButton: removeButton
-        property alias runwayButton: runwayButton
-        property alias procedureButton: procedureButton
+        // The buttons are made only while shown (null otherwise): a plan's
+        // reset makes every row again, and they made it slow.
+        readonly property Item menuButton: hoverButtons.item ? hoverButtons.item.menuButton : null
+        readonly property Item upButton: hoverButtons.item ? hoverButtons.item.upButton : null
+        readonly property Item downButton: hoverButtons.item ? hoverButtons.item.downButton : null
+        readonly property Item removeButton: hoverButtons.item ? hoverButtons.item.removeButton : null
+        readonly property Item runwayButton: runwayLoader.item
+        readonly property Item procedureButton: procedureLoader.item
         property alias waypointMenu: waypointMenu
 
         width: visualModel.view.width
         height: 40
         highlighted: ism.currentTableRow === index
         focusPolicy: Qt.NoFocus
+        // The styles pad a delegate vertically: the row's mouse area must
+        // cover the whole row.
         padding: 0
+        verticalPadding: 0
+        horizontalPadding: 0
 
         function over(button, x, y) {
-            if (!button.visible)
+            if (!button || !button.visible)
                 return false
             const p = area.mapToItem(button, x, y)
             return button.contains(p)
@@ -80,8 +86,10 @@ DelegateModel {
         // which of the shown ones lies under the pointer.
         function dispatch(mouse) {
             ism.selectFromRoute(index)
+            // The menus sit in the row: they pop up under the pointer.
+            const at = area.mapToItem(row, mouse.x, mouse.y)
             if (mouse.button === Qt.RightButton) {
-                waypointMenu.popup(mouse.x, mouse.y)
+                waypointMenu.popup(at.x, at.y)
                 return
             }
             if (over(removeButton, mouse.x, mouse.y))
@@ -91,11 +99,11 @@ DelegateModel {
             else if (over(downButton, mouse.x, mouse.y))
                 flightplan.moveDown(index)
             else if (over(menuButton, mouse.x, mouse.y))
-                waypointMenu.popup(mouse.x, mouse.y)
+                waypointMenu.popup(at.x, at.y)
             else if (over(runwayButton, mouse.x, mouse.y))
-                runwaysMenu.popup(mouse.x, mouse.y)
+                runwaysMenu.popup(at.x, at.y)
             else if (over(procedureButton, mouse.x, mouse.y))
-                procedureMenu.popup(mouse.x, mouse.y)
+                procedureMenu.popup(at.x, at.y)
         }
 
         // Every release after a drag ends in one plan move, whether or not a
@@ -149,12 +157,15 @@ DelegateModel {
                         textFormat: Text.PlainText
                         font.bold: true
                     }
-                    RowButton {
-                        id: runwayButton
-                        objectName: "runwayButton"
-                        visible: row.airportEnd
-                        text: row.role_runway !== "" ? row.role_runway : "RW-"
-                        font.bold: true
+                    Loader {
+                        id: runwayLoader
+                        active: row.airportEnd
+                        visible: active
+                        sourceComponent: RowButton {
+                            objectName: "runwayButton"
+                            text: row.role_runway !== "" ? row.role_runway : "RW-"
+                            font.bold: true
+                        }
                     }
                     Item {
                         Layout.fillWidth: true
@@ -219,15 +230,18 @@ DelegateModel {
                     objectName: "col8"
                     visible: row.inProcedure || row.airportEnd
                     Layout.maximumWidth: visualModel.colwidth[8]
-                    Layout.preferredWidth: procedureButton.implicitWidth
+                    Layout.preferredWidth: procedureLoader.implicitWidth
                     Layout.fillHeight: true
-                    RowButton {
-                        id: procedureButton
-                        objectName: "procedureButton"
+                    Loader {
+                        id: procedureLoader
+                        active: parent.visible
                         anchors.verticalCenter: parent.verticalCenter
                         width: parent.width
-                        text: row.inProcedure ? row.role_procedure_identifier
-                                              : (row.role_is_departure_airport ? qsTr("No SID") : qsTr("No STAR"))
+                        sourceComponent: RowButton {
+                            objectName: "procedureButton"
+                            text: row.inProcedure ? row.role_procedure_identifier
+                                                  : (row.role_is_departure_airport ? qsTr("No SID") : qsTr("No STAR"))
+                        }
                     }
                 }
                 Label {
@@ -238,39 +252,52 @@ DelegateModel {
                     Layout.fillWidth: true
                     Layout.leftMargin: 5
                 }
-                RowLayout {
-                    spacing: 0
+                Loader {
+                    id: hoverButtons
                     Layout.rightMargin: 10
-                    visible: area.containsMouse
-                    NestedButton {
-                        id: menuButton
-                        objectName: "menuButton"
-                        source: "qrc:/fa/solid/ellipsis-vertical.svg"
-                    }
-                    NestedButton {
-                        id: upButton
-                        objectName: "upButton"
-                        source: "qrc:/fa/solid/circle-arrow-up.svg"
-                        visible: row.index > 0
-                    }
-                    NestedButton {
-                        id: downButton
-                        objectName: "downButton"
-                        source: "qrc:/fa/solid/circle-arrow-down.svg"
-                        visible: row.index < flightplan.count - 1
-                    }
-                    NestedButton {
-                        id: removeButton
-                        objectName: "removeButton"
-                        source: "qrc:/fa/solid/circle-minus.svg"
+                    active: area.containsMouse
+                    visible: active
+                    sourceComponent: RowLayout {
+                        property alias menuButton: menuButton
+                        property alias upButton: upButton
+                        property alias downButton: downButton
+                        property alias removeButton: removeButton
+                        spacing: 0
+                        NestedButton {
+                            id: menuButton
+                            objectName: "menuButton"
+                            source: "qrc:/fa/solid/ellipsis-vertical.svg"
+                        }
+                        NestedButton {
+                            id: upButton
+                            objectName: "upButton"
+                            source: "qrc:/fa/solid/circle-arrow-up.svg"
+                            visible: row.index > 0
+                        }
+                        NestedButton {
+                            id: downButton
+                            objectName: "downButton"
+                            source: "qrc:/fa/solid/circle-arrow-down.svg"
+                            visible: row.index < flightplan.count - 1
+                        }
+                        NestedButton {
+                            id: removeButton
+                            objectName: "removeButton"
+                            source: "qrc:/fa/solid/circle-minus.svg"
+                        }
                     }
                 }
             }
         }
 
-        CustomToolTip {
-            text: row.role_tooltip
-            visible: area.containsMouse && !waypointMenu.opened && !procedureMenu.opened
+        // Made while the pointer is over the row only: a pop-up per row made
+        // every reset of the plan slow.
+        Loader {
+            active: area.containsMouse
+            sourceComponent: CustomToolTip {
+                text: row.role_tooltip
+                visible: area.containsMouse && !waypointMenu.opened && !procedureMenu.opened
+            }
         }
 
         MenuLoader {

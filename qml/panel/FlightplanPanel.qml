@@ -14,8 +14,6 @@ import "../js/utility.js" as Utility
 Page {
     id: page
 
-    // The rows' model; the plan itself but for tests.
-    property var rowModel: flightplan
     property alias tableView: tableView
     property alias tabBar: tabBar
     property alias chart: chart
@@ -78,33 +76,43 @@ Page {
         StackLayout {
             currentIndex: tabBar.currentIndex
 
-            ListView {
-                id: tableView
-                objectName: "tableView"
-                visible: flightplan.count > 0
-                clip: true
-                boundsBehavior: Flickable.StopAtBounds
-                ScrollBar.vertical: ScrollBar {}
-                currentIndex: ism.currentTableRow
-                highlightFollowsCurrentItem: true
-                highlightMoveDuration: 10
-                model: WaypointDelegateModel {
-                    view: tableView
-                    model: page.rowModel
-                }
-                displaced: Transition {
-                    NumberAnimation { properties: "x,y"; easing.type: Easing.OutQuad }
-                }
-                add: Transition {
-                    NumberAnimation { property: "scale"; from: 0; to: 1; easing.type: Easing.OutElastic }
-                }
-                remove: Transition {
-                    NumberAnimation { property: "scale"; from: 1; to: 0; easing.type: Easing.OutQuint }
-                }
-                PageViewTracker {
-                    location: "/table"
-                    title: "Table"
-                    opened: tabBar.currentIndex === 0
+            // The tab's own item: the stack hides and shows it, while the
+            // list's own visibility follows the plan.
+            Item {
+                ListView {
+                    id: tableView
+                    objectName: "tableView"
+                    anchors.fill: parent
+                    visible: flightplan.count > 0
+                    clip: true
+                    boundsBehavior: Flickable.StopAtBounds
+                    ScrollBar.vertical: ScrollBar {}
+                    currentIndex: ism.currentTableRow
+                    highlightFollowsCurrentItem: true
+                    highlightMoveDuration: 10
+                    // Rows only while the table shows: every move of the plan
+                    // resets its model, and a hidden table would make all its
+                    // rows again each time. No rows kept beyond the visible ones
+                    // for the same reason.
+                    cacheBuffer: 0
+                    model: WaypointDelegateModel {
+                        view: tableView
+                        model: tableView.visible ? flightplan : null
+                    }
+                    displaced: Transition {
+                        NumberAnimation { properties: "x,y"; easing.type: Easing.OutQuad }
+                    }
+                    add: Transition {
+                        NumberAnimation { property: "scale"; from: 0; to: 1; easing.type: Easing.OutElastic }
+                    }
+                    remove: Transition {
+                        NumberAnimation { property: "scale"; from: 1; to: 0; easing.type: Easing.OutQuint }
+                    }
+                    PageViewTracker {
+                        location: "/table"
+                        title: "Table"
+                        opened: tabBar.currentIndex === 0
+                    }
                 }
             }
 

@@ -25,6 +25,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMutex>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -35,7 +36,6 @@
 
 #include <functional>
 #include <memory>
-#include <vector>
 
 // Stands in for the usage-statistics client: records every event.
 class UsageRecorder : public QObject
@@ -128,12 +128,21 @@ public:
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.read(bytes).toHex()) : QString();
     }
-    // A point of the test store, for the map layers; its UID comes back.
-    Q_INVOKABLE QString addPoint(int type, double latitude, double longitude, const QString& code)
+    // A point of the test store (region LF, en route); its UID comes back.
+    Q_INVOKABLE QString addPoint(int type, double latitude, double longitude, const QString& code,
+                                 const QString& name = QString())
     {
-        return m_addPoint ? m_addPoint(type, QGeoCoordinate(latitude, longitude), code) : QString();
+        return m_addPoint ? m_addPoint(type, QGeoCoordinate(latitude, longitude), code, name) : QString();
     }
-    std::function<QString(int, const QGeoCoordinate&, const QString&)> m_addPoint;
+    std::function<QString(int, const QGeoCoordinate&, const QString&, const QString&)> m_addPoint;
+
+    // A procedure of an airport code through fixes made by addPoint, one
+    // track-to-fix leg each; its UID comes back.
+    Q_INVOKABLE QString addProcedure(const QString& airport, const QString& name, int type, const QStringList& fixes)
+    {
+        return m_addProcedure ? m_addProcedure(airport, name, type, fixes) : QString();
+    }
+    std::function<QString(const QString&, const QString&, int, const QStringList&)> m_addProcedure;
 
     // An airport of the test store; its UID is its code.
     Q_INVOKABLE QString addAirport(double latitude, double longitude, const QString& code)
@@ -374,37 +383,41 @@ public slots:
         m_helper = std::make_unique<TestHelper>();
         m_helper->m_recorder = m_usage.get();
         m_helper->m_database = m_wiring->database();
-        m_helper->m_addPoint = [this](int type, const QGeoCoordinate& coordinate, const QString& code) {
-            m_points.push_back(std::make_unique<Point>(type, coordinate, code, QStringLiteral("ENRT"),
-                                                       QStringLiteral("LF"), QString(), 0, QString(), 0.0f));
-            m_wiring->database()->addPoint(m_points.back().get());
+        m_builder = std::make_unique<DatabaseBuilder>(m_wiring->database());
+        m_helper->m_addPoint = [this](int type, const QGeoCoordinate& coordinate, const QString& code,
+                                      const QString& name) {
+            Point* point = m_builder->point(type, coordinate, code, QStringLiteral("ENRT"), QStringLiteral("LF"), name);
+            m_points.insert(point->uid(), point);
             QMetaObject::invokeMethod(m_wiring->database(), "invalidateModels");
-            return m_points.back()->uid();
+            return point->uid();
         };
         m_helper->m_addAirport = [this](const QGeoCoordinate& coordinate, const QString& code) {
-            auto airport = std::make_unique<Airport>(code, code, 0);
-            airport->setPosition(coordinate, QGeoRectangle(coordinate, 0.01, 0.01));
-            m_points.push_back(std::move(airport));
-            m_wiring->database()->addPoint(m_points.back().get());
+            Airport* airport = m_builder->airport(code, coordinate, code, QString(), 0);
+            m_points.insert(airport->uid(), airport);
             QMetaObject::invokeMethod(m_wiring->database(), "invalidateModels");
-            return m_points.back()->uid();
+            return airport->uid();
         };
         m_helper->m_addSegment = [this](int direction, int type, const QString& from, const QString& to,
                                         const QString& route, int minLevel, int maxLevel) {
-            Point* p0 = nullptr;
-            Point* p1 = nullptr;
-            for (const auto& point : m_points) {
-                if (point->uid() == from)
-                    p0 = point.get();
-                if (point->uid() == to)
-                    p1 = point.get();
-            }
+            Point* p0 = m_points.value(from);
+            Point* p1 = m_points.value(to);
             if (!p0 || !p1)
                 return QString();
-            m_segments.push_back(std::make_unique<Segment>(direction, type, p0, p1, route, minLevel, maxLevel));
-            m_wiring->database()->addSegment(m_segments.back().get());
+            const Segment* segment = m_builder->segment(direction, type, p0, p1, route, minLevel, maxLevel);
             QMetaObject::invokeMethod(m_wiring->database(), "invalidateModels");
-            return m_segments.back()->uid();
+            return segment->uid();
+        };
+        m_helper->m_addProcedure = [this](const QString& airport, const QString& name, int type,
+                                          const QStringList& fixes) {
+            QList<DatabaseBuilder::Leg> legs;
+            for (const QString& uid : fixes) {
+                const Point* fix = m_points.value(uid);
+                if (!fix)
+                    return QString();
+                legs.append({.transition = QStringLiteral("ALL"), .fix = fix->code(), .region = fix->region(),
+                             .terminal = fix->terminal()});
+            }
+            return m_builder->procedure(airport, name, type, legs)->uid();
         };
         m_helper->m_addGround = [this](BaseItem* item) {
             m_ground.emplace_back(item);
@@ -442,17 +455,18 @@ public slots:
     {
         m_helper.reset();
         m_usage.reset();
+        // The builder's items outlive the store.
         m_wiring.reset();
-        m_segments.clear();
         m_points.clear();
         m_ground.clear();
+        m_builder.reset();
         TestEnvironment::destroySettings();
     }
 
 private:
     std::unique_ptr<Wiring> m_wiring;
-    std::vector<std::unique_ptr<Point>> m_points;
-    std::vector<std::unique_ptr<Segment>> m_segments;
+    std::unique_ptr<DatabaseBuilder> m_builder;
+    QHash<QString, Point*> m_points;
     std::vector<std::unique_ptr<BaseItem>> m_ground;
     std::unique_ptr<UsageRecorder> m_usage;
     std::unique_ptr<TestHelper> m_helper;

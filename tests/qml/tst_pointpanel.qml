@@ -5,94 +5,12 @@ import Corvane.Point
 import "qrc:/qml"
 import "qrc:/qml/panel"
 
-// The panel reaches the point list, the selection and the plan by name:
-// the doubles here filter like the list and record every call.
+// The panel over the program's point list, selection and plan, searching
+// points of the test store.
 Item {
     id: root
     width: 400
     height: 600
-
-    readonly property var points: [
-        { uid: "AP-LFPG", type: Point.AIRP, text: "LFPG\tParis Charles de Gaulle" },
-        { uid: "AP-LFPO", type: Point.AIRP, text: "LFPO\tParis Orly" },
-        { uid: "NDB-LF", type: Point.NDB, text: "LF\tLima Fox" },
-        { uid: "VOR-LFP", type: Point.VOR, text: "LFP\tLafayette" },
-        { uid: "DME-LFD", type: Point.DME, text: "LFD\tLefort" },
-        { uid: "FIX-LFXA", type: Point.FIX, text: "LFXA\t<b>fix</b>" },
-        { uid: "AP-EGLL", type: Point.AIRP, text: "EGLL\tLondon Heathrow" }
-    ]
-
-    ListModel {
-        id: pointListModel
-        property string filter: ""
-        property int mask: 0
-        property var textCalls: []
-        property var typeCalls: []
-
-        function refill() {
-            clear()
-            for (let i = 0; i < root.points.length; ++i) {
-                const p = root.points[i]
-                if ((mask & (1 << p.type)) && p.text.toLowerCase().indexOf(filter) >= 0)
-                    append({ role_uid: p.uid, role_icon: "", role_list_text: p.text, role_code: p.text.split("\t")[0],
-                             role_type: p.type, role_type_string: p.uid.split("-")[0], role_bounding: "" })
-            }
-        }
-        function setTextFilter(text) {
-            textCalls.push(text)
-            filter = text.toLowerCase()
-            refill()
-        }
-        function setTypeFilter(visible, type) {
-            typeCalls.push([visible, type])
-            mask = visible ? (mask | (1 << type)) : (mask & ~(1 << type))
-            refill()
-        }
-        function reset() {
-            filter = ""
-            mask = 0
-            textCalls = []
-            typeCalls = []
-            clear()
-        }
-    }
-
-    QtObject {
-        id: ism
-        property int currentListRow: -1
-        property int clears: 0
-        property var selections: []
-        function clear() {
-            ++clears
-            currentListRow = -1
-        }
-        function selectFromList(row) {
-            if (row < 0 || row >= pointListModel.count)
-                return
-            selections.push(row)
-            currentListRow = row
-        }
-    }
-
-    QtObject {
-        id: flightplan
-        property QtObject general: QtObject {
-            property var waypointuids: []
-        }
-        property var calls: []
-        function add(uid) {
-            calls.push("add " + uid)
-            general.waypointuids = general.waypointuids.concat([uid])
-            return true
-        }
-        function remove(uid) {
-            calls.push("remove " + uid)
-            const uids = general.waypointuids.slice()
-            uids.splice(uids.indexOf(uid), 1)
-            general.waypointuids = uids
-            return true
-        }
-    }
 
     Component {
         id: panelComponent
@@ -107,23 +25,41 @@ Item {
         when: windowShown
 
         property var panel: null
+        property var uids: ({})
+        // Every row with an empty search and the default boxes.
+        property int allRows: 0
+
+        function initTestCase() {
+            const points = [[Point.AIRP, "QZPA"], [Point.NDB, "QZPB"], [Point.VOR, "QZX"], [Point.DME, "QZPD"],
+                            [Point.FIX, "QZPF"], [Point.AIRP, "QZK"], [Point.ILS, "QZPI"]]
+            for (let i = 0; i < points.length; ++i)
+                uids[points[i][1]] = testHelper.addPoint(points[i][0], 46 + i * 0.1, 7, points[i][1])
+        }
 
         function init() {
-            pointListModel.reset()
-            ism.clears = 0
-            ism.selections = []
-            ism.currentListRow = -1
-            flightplan.calls = []
-            flightplan.general.waypointuids = []
+            flightplan.clear(false)
+            // Each panel starts with an empty search.
+            pointListModel.setTextFilter("")
             panel = createTemporaryObject(panelComponent, root)
             verify(panel)
             waitForRendering(panel)
+            ism.clear()
+            allRows = pointListModel.rowCount()
         }
 
-        function uids() {
+        function cleanupTestCase() {
+            flightplan.clear(false)
+        }
+
+        // The codes of this test's points in list order.
+        function codes() {
             const list = []
-            for (let i = 0; i < pointListModel.count; ++i)
-                list.push(pointListModel.get(i).role_uid)
+            for (let i = 0; i < panel.list.count; ++i) {
+                const item = rowAt(i)
+                const code = item.role_list_text.split("\t")[0]
+                if (code.startsWith("QZ"))
+                    list.push(code)
+            }
             return list
         }
 
@@ -132,125 +68,173 @@ Item {
             return panel.list.itemAtIndex(row)
         }
 
-        function test_typeMasks() {
-            compare(pointListModel.typeCalls, [[true, Point.AIRP], [true, Point.NDB], [true, Point.VOR],
-                                               [true, Point.DME], [false, Point.FIX]])
-            compare(uids(), ["AP-LFPG", "AP-LFPO", "NDB-LF", "VOR-LFP", "DME-LFD", "AP-EGLL"])
-            tryCompare(panel.countLabel, "text", "6 points filtered")
-            pointListModel.typeCalls = []
-            mouseClick(panel.vorBox)
-            compare(pointListModel.typeCalls, [[false, Point.VOR], [false, Point.DME]])
-            compare(uids(), ["AP-LFPG", "AP-LFPO", "NDB-LF", "AP-EGLL"])
-            mouseClick(panel.fixBox)
-            compare(uids(), ["AP-LFPG", "AP-LFPO", "NDB-LF", "FIX-LFXA", "AP-EGLL"])
-            verify(!panel.fixBox.activeFocus)
+        function type(keys) {
+            for (let i = 0; i < keys.length; ++i) {
+                const c = keys[i]
+                if (c === "-")
+                    keyClick(Qt.Key_Backspace)
+                else if (c !== c.toLowerCase())
+                    keyClick(c, Qt.ShiftModifier)
+                else
+                    keyClick(c)
+            }
         }
 
-        // Each step: keys typed (a "-" erases one character), then the text
-        // filter of the list, its rows, the selection clears so far.
+        function test_typeMasks() {
+            // At start: airports, NDBs, VORs and DMEs; no fix, never an ILS.
+            compare(codes(), ["QZK", "QZPA", "QZPB", "QZPD", "QZX"])
+            compare(panel.countLabel.text, panel.list.count + " points filtered")
+            mouseClick(panel.vorBox)
+            compare(codes(), ["QZK", "QZPA", "QZPB"])
+            verify(panel.list.count <= allRows - 2)
+            mouseClick(panel.fixBox)
+            compare(codes(), ["QZK", "QZPA", "QZPB", "QZPF"])
+            mouseClick(panel.aptBox)
+            mouseClick(panel.ndbBox)
+            compare(codes(), ["QZPF"])
+            verify(!panel.fixBox.activeFocus)
+            mouseClick(panel.aptBox)
+            mouseClick(panel.ndbBox)
+            mouseClick(panel.vorBox)
+            mouseClick(panel.fixBox)
+            compare(panel.list.count, allRows)
+        }
+
+        // Each step: keys typed (a "-" erases one character), then this
+        // test's rows of the list; a selection made before is cleared.
         function test_search_data() {
             return [
-                { tag: "one letter", keys: "l", filter: "", rows: 6, clears: 1 },
-                { tag: "two letters", keys: "lf", filter: "lf", rows: 5, clears: 2 },
-                { tag: "one erased", keys: "lf-", filter: "lf", rows: 5, clears: 3 },
-                { tag: "a third", keys: "lf-fp", filter: "lfp", rows: 3, clears: 5 },
-                { tag: "all erased", keys: "lfp---", filter: "", rows: 6, clears: 6 },
-                { tag: "capitals", keys: "LFP", filter: "lfp", rows: 3, clears: 3 }
+                { tag: "one letter", keys: "q", rows: null },
+                { tag: "two letters", keys: "qz", rows: ["QZK", "QZPA", "QZPB", "QZPD", "QZX"] },
+                { tag: "one erased", keys: "qz-", rows: ["QZK", "QZPA", "QZPB", "QZPD", "QZX"] },
+                { tag: "a third", keys: "qz-zp", rows: ["QZPA", "QZPB", "QZPD"] },
+                { tag: "third erased", keys: "qzp-", rows: ["QZK", "QZPA", "QZPB", "QZPD", "QZX"] },
+                { tag: "all erased", keys: "qzp---", rows: null },
+                { tag: "capitals", keys: "QZP", rows: ["QZPA", "QZPB", "QZPD"] },
+                { tag: "mixed", keys: "qZp", rows: ["QZPA", "QZPB", "QZPD"] },
+                { tag: "code and region", keys: "qzx lf", rows: [] }
             ]
         }
 
         function test_search(data) {
             panel.search.forceActiveFocus()
-            for (let i = 0; i < data.keys.length; ++i) {
-                const c = data.keys[i]
-                if (c === "-")
-                    keyClick(Qt.Key_Backspace)
-                else if (c === c.toUpperCase())
-                    keyClick(c, Qt.ShiftModifier)
-                else
-                    keyClick(c)
+            ism.selectFromList(0)
+            compare(ism.currentListRow, 0)
+            type(data.keys)
+            compare(ism.currentListRow, -1)
+            verify(!ism.hasSelection)
+            if (data.rows === null) {
+                // Every point of the checked types.
+                compare(panel.list.count, allRows)
+            } else {
+                compare(codes(), data.rows)
+                compare(panel.list.count, data.rows.length)
             }
-            compare(pointListModel.filter, data.filter)
-            compare(pointListModel.count, data.rows)
-            compare(ism.clears, data.clears)
-            tryCompare(panel.countLabel, "text", data.rows + " points filtered")
+            compare(panel.countLabel.text, panel.list.count + " points filtered")
+            compare(panel.clearButton.enabled, panel.search.text !== "")
             if (data.tag === "a third")
                 grabImage(panel).save(testHelper.artefactFolder() + "/points-search.png")
         }
 
-        function test_escapeEnterClear() {
+        function test_enterEscapeClear() {
             panel.search.forceActiveFocus()
-            keyClick("l")
-            keyClick("f")
-            keyClick("p")
+            type("qzp")
             keyClick(Qt.Key_Return)
-            compare(ism.selections, [0])
+            compare(ism.currentListRow, 0)
+            compare(ism.currentUID, uids.QZPA)
+            compare(panel.list.currentIndex, 0)
             verify(!panel.search.activeFocus)
             panel.search.forceActiveFocus()
             keyClick(Qt.Key_Escape)
             compare(panel.search.text, "")
-            compare(pointListModel.filter, "")
+            compare(panel.list.count, allRows)
             verify(!panel.search.activeFocus)
+            verify(!ism.hasSelection)
             // Enter on an empty list selects nothing.
             panel.search.forceActiveFocus()
-            keyClick("z")
-            keyClick("z")
-            compare(pointListModel.count, 0)
+            type("qzqz")
+            compare(panel.list.count, 0)
             keyClick(Qt.Key_Enter)
-            compare(ism.selections, [0])
+            verify(!ism.hasSelection)
+            compare(ism.currentListRow, -1)
             verify(panel.clearButton.enabled)
             mouseClick(panel.clearButton)
             compare(panel.search.text, "")
             verify(!panel.clearButton.enabled)
-            compare(pointListModel.count, 6)
+            verify(!panel.search.activeFocus)
+            compare(panel.list.count, allRows)
+        }
+
+        function searchFor(text) {
+            panel.search.text = text
+            waitForRendering(panel)
         }
 
         function test_rowClicks() {
+            searchFor("qzp")
             const row = rowAt(1)
             verify(row)
-            compare(row.role_uid, "AP-LFPO")
+            compare(row.role_uid, uids.QZPB)
             mouseClick(row, 50, 20)
-            compare(ism.selections, [1])
+            compare(ism.currentListRow, 1)
+            compare(ism.currentUID, uids.QZPB)
             compare(panel.list.currentIndex, 1)
             verify(row.highlighted)
-            mouseClick(row, 50, 20, Qt.RightButton)
-            compare(ism.selections, [1])
-            // The row's own menu, on its roles; it holds the pointer until it closes.
-            const loader = findChild(row, "menuLoader")
+            // A right click does not select; it opens the row's own menu on its
+            // roles, which holds the pointer until it closes.
+            const other = rowAt(0)
+            mouseClick(other, 50, 20, Qt.RightButton)
+            compare(ism.currentListRow, 1)
+            const loader = findChild(other, "menuLoader")
             verify(loader.opened)
-            compare(loader.item.itemAt(0).text, "AP LFPO")
+            compare(loader.item.itemAt(0).text, "Airport QZPA")
             loader.item.close()
             tryCompare(loader, "active", false)
             mouseDoubleClickSequence(row, 50, 20)
-            compare(flightplan.calls, ["add AP-LFPO"])
+            compare(flightplan.count, 1)
+            compare(flightplan.uidAt(0), uids.QZPB)
+            // Once more: the plan refuses a point it holds.
+            mouseDoubleClickSequence(rowAt(1), 50, 20)
+            compare(flightplan.count, 1)
         }
 
         function test_rowButton() {
+            searchFor("qzp")
             const row = rowAt(0)
-            verify(!row.rowButton.visible)
+            compare(row.role_uid, uids.QZPA)
+            compare(row.rowButton, null)
             mouseMove(row, 50, 20)
-            tryCompare(row.rowButton, "visible", true)
+            tryVerify(() => row.rowButton !== null && row.rowButton.visible)
             compare(row.rowButton.source, "qrc:/fa/solid/circle-plus.svg")
             // Additions made elsewhere turn it into a minus.
-            flightplan.general.waypointuids = ["AP-LFPG", "NDB-LF", "AP-LFPG"]
+            verify(flightplan.append(uids.QZPA, false))
+            verify(flightplan.append(uids.QZPB, false))
+            verify(flightplan.duplicate(0))
+            compare(flightplan.count, 3)
+            compare(row.rowButton.source, "qrc:/fa/solid/circle-minus.svg")
+            // The first waypoint on the point goes; the second keeps the minus.
+            mouseClick(row.rowButton)
+            compare(flightplan.count, 2)
             compare(row.rowButton.source, "qrc:/fa/solid/circle-minus.svg")
             mouseClick(row.rowButton)
-            compare(flightplan.calls, ["remove AP-LFPG"])
-            compare(row.rowButton.source, "qrc:/fa/solid/circle-minus.svg")
-            mouseClick(row.rowButton)
+            compare(flightplan.count, 1)
+            compare(flightplan.uidAt(0), uids.QZPB)
             compare(row.rowButton.source, "qrc:/fa/solid/circle-plus.svg")
             mouseClick(row.rowButton)
-            compare(flightplan.calls, ["remove AP-LFPG", "remove AP-LFPG", "add AP-LFPG"])
+            compare(flightplan.count, 2)
+            verify(flightplan.contains(uids.QZPA))
+            compare(row.rowButton.source, "qrc:/fa/solid/circle-minus.svg")
             verify(!row.rowButton.activeFocus)
         }
 
         function test_textIsPlain() {
-            mouseClick(panel.fixBox)
-            const row = rowAt(5)
-            compare(row.role_uid, "FIX-LFXA")
+            const uid = testHelper.addPoint(Point.NDB, 46.5, 7.5, "QY<b>B")
+            searchFor("qy<b>")
+            const row = rowAt(0)
+            compare(row.role_uid, uid)
             const label = findChild(row, "listText")
             compare(label.textFormat, Text.PlainText)
-            compare(label.text, "LFXA\t<b>fix</b>")
+            verify(label.text.startsWith("QY<b>B\t"))
         }
     }
 }

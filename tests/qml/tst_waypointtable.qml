@@ -1,83 +1,17 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
+import Corvane.Waypoint
 import "qrc:/qml"
 import Corvane.Point
 import "qrc:/qml/delegate"
 
-// The table over a five-waypoint plan double that, like the plan, rebuilds
-// its rows after each change and records the calls.
+// The table over the program's plan of five waypoints of the test store;
+// the window's edit dialog is a recorder.
 Item {
     id: root
     width: 800
     height: 400
-
-    function waypoint(code, last) {
-        return {
-            role_icon: "", role_code: code, role_uid: "UID-" + code, role_runway: "",
-            role_is_departure_airport: code === "LFPG", role_is_arrival_airport: last && code === "EGLL",
-            role_is_last: last, role_heading_to_next: last ? "" : "45°", role_distance_to_next: last ? "" : "12nm",
-            role_altitude: "FL120", role_altitude_icon: "", role_ias: "250kts", role_time_to_next: last ? "" : "3m",
-            role_remaining_fuel: "800kg", role_airway: last ? "" : "UN860", role_procedure_identifier: "",
-            role_comment: "<b>x", role_tooltip: "tip " + code,
-            role_type: code.length === 4 ? Point.AIRP : Point.FIX, role_type_string: code.length === 4 ? "Airport" : "FIX",
-            role_procedure_uid: "", role_procedure_type: "", role_available_procedures: [],
-            role_procedure_all_transitions: [], role_available_runways: []
-        }
-    }
-
-    ListModel {
-        id: rows
-    }
-
-    QtObject {
-        id: flightplan
-        property var codes: []
-        property int count: codes.length
-        property var calls: []
-        function rebuild() {
-            rows.clear()
-            for (let i = 0; i < codes.length; ++i)
-                rows.append(Object.assign(root.waypoint(codes[i], i === codes.length - 1), {role_index: i}))
-        }
-        function reset(list) {
-            codes = list
-            calls = []
-            rebuild()
-        }
-        function moveRow(from, to) {
-            calls.push("moveRow " + from + " " + to)
-            if (from === to || from < 0 || to < 0 || from >= codes.length || to >= codes.length)
-                return false
-            const list = codes.slice()
-            const moved = list.splice(from, 1)[0]
-            list.splice(to, 0, moved)
-            codes = list
-            rebuild()
-            return true
-        }
-        function moveUp(row) { calls.push("moveUp " + row); return true }
-        function moveDown(row) { calls.push("moveDown " + row); return true }
-        function remove(row) {
-            calls.push("remove " + row)
-            const list = codes.slice()
-            list.splice(row, 1)
-            codes = list
-            rebuild()
-            return true
-        }
-    }
-
-    QtObject {
-        id: ism
-        property int currentTableRow: -1
-        property var calls: []
-        function selectFromRoute(row) {
-            calls.push("select " + row)
-            currentTableRow = row
-        }
-        function setHovered(hovered, uid) { calls.push("hover " + hovered + " " + uid) }
-    }
 
     QtObject {
         id: waypointEditDialog
@@ -87,15 +21,31 @@ Item {
         function open() { ++opens }
     }
 
+    // What the plan does, as the page sees it.
+    QtObject {
+        id: record
+        property int resets: 0
+        property var selections: []
+    }
+    Connections {
+        target: flightplan
+        function onModelReset() { ++record.resets }
+        // As the page does: the row the plan asks for becomes the selection.
+        function onNeedselection(row) {
+            record.selections.push(row)
+            ism.selectFromRoute(row)
+        }
+    }
+
     ListView {
         id: tableView
         width: 800
         height: 300
         interactive: false
+        cacheBuffer: 0
         model: WaypointDelegateModel {
             id: visualModel
             view: tableView
-            model: rows
         }
     }
 
@@ -110,13 +60,40 @@ Item {
         name: "WaypointTable"
         when: windowShown
 
+        property var uids: ({})
+        readonly property var codes: ["QTDEP", "QTAA", "QTBB", "QTCC", "QTARR"]
+
+        function initTestCase() {
+            uids = {
+                QTDEP: testHelper.addPoint(1, 44.0, 1.0, "QTDEP"),
+                QTAA: testHelper.addPoint(11, 44.4, 1.6, "QTAA"),
+                QTBB: testHelper.addPoint(11, 44.8, 2.2, "QTBB"),
+                QTCC: testHelper.addPoint(11, 45.2, 2.8, "QTCC"),
+                QTARR: testHelper.addPoint(1, 45.6, 3.4, "QTARR")
+            }
+        }
+
         function init() {
             tableView.width = 800
-            flightplan.reset(["LFPG", "ABC", "DEF", "GHI", "EGLL"])
-            ism.calls = []
-            ism.currentTableRow = -1
+            flightplan.clear(false)
+            for (const code of codes)
+                verify(flightplan.append(uids[code], false), code)
+            const comment = flightplan.index(1, 0)
+            verify(flightplan.setData(comment, "<b>x", Waypoint.Comment))
+            ism.clear()
+            record.resets = 0
+            record.selections = []
             waypointEditDialog.opens = 0
+            mouseMove(root, 790, 390)
             waitForRendering(tableView)
+            compare(tableView.count, 5)
+            // The rows of the plan's reset come with the view's next layout.
+            tableView.forceLayout()
+            tryVerify(() => row(0) !== null && row(4) !== null)
+        }
+
+        function cleanupTestCase() {
+            flightplan.clear(false)
         }
 
         function row(i) { return tableView.itemAtIndex(i) }
@@ -125,6 +102,13 @@ Item {
             const list = []
             for (let i = 0; i < visualModel.items.count; ++i)
                 list.push(visualModel.items.get(i).model.role_code)
+            return list
+        }
+
+        function planOrder() {
+            const list = []
+            for (let i = 0; i < flightplan.count; ++i)
+                list.push(flightplan.codeAt(i))
             return list
         }
 
@@ -141,14 +125,17 @@ Item {
             waitForRendering(tableView)
             const r = row(1)
             compare(r.width, data.width)
+            verify(r.role_ias !== "")
             compare(findChild(r, "col4").visible, data.ias)
             compare(findChild(r, "col5").visible, data.time)
             compare(findChild(r, "col6").visible, data.fuel)
-            compare(findChild(r, "col7").visible, true)
+            verify(findChild(r, "col1").visible)
+            verify(findChild(r, "col2").visible)
             const last = row(4)
             verify(!findChild(last, "col1").visible)
             verify(!findChild(last, "col2").visible)
             compare(findChild(r, "col9").text, "<b>x")
+            compare(findChild(r, "col9").textFormat, Text.PlainText)
             grabImage(tableView).save(testHelper.artefactFolder() + "/table-" + data.width + ".png")
         }
 
@@ -157,30 +144,44 @@ Item {
             verify(first.runwayButton.visible)
             compare(first.runwayButton.text, "RW-")
             compare(first.procedureButton.text, "No SID")
+            verify(row(4).runwayButton.visible)
             compare(row(4).procedureButton.text, "No STAR")
-            verify(!row(2).runwayButton.visible)
+            compare(row(2).runwayButton, null)
+            verify(!findChild(row(2), "col8").visible)
+            compare(row(2).procedureButton, null)
         }
 
-        function test_rowButtons() {
-            mouseMove(row(0), 300, 20)
-            verify(row(0).removeButton.visible)
-            verify(!row(0).upButton.visible)
-            verify(row(0).downButton.visible)
-            mouseMove(row(4), 300, 20)
-            verify(row(4).upButton.visible)
-            verify(!row(4).downButton.visible)
-            mouseMove(row(2), 300, 20)
-            verify(row(2).upButton.visible && row(2).downButton.visible)
+        // The buttons of the first, a middle and the last row.
+        function test_rowButtons_data() {
+            return [
+                { tag: "first", row: 0, up: false, down: true },
+                { tag: "middle", row: 2, up: true, down: true },
+                { tag: "last", row: 4, up: true, down: false }
+            ]
         }
 
-        function clickOn(r, button) {
+        function test_rowButtons(data) {
+            const r = row(data.row)
+            // Made only while the pointer is over the row.
+            compare(r.removeButton, null)
             mouseMove(r, 300, 20)
+            tryVerify(() => r.removeButton !== null && r.removeButton.visible)
+            verify(r.menuButton.visible)
+            compare(r.upButton.visible, data.up)
+            compare(r.downButton.visible, data.down)
+        }
+
+        function clickOn(r, name) {
+            mouseMove(r, 300, 20)
+            tryVerify(() => r[name] !== null && r[name].visible)
+            const button = r[name]
             const p = button.mapToItem(r, button.width / 2, button.height / 2)
             mouseClick(r, p.x, p.y)
         }
 
         // The row's own menu; its removal rebuilds every row, the menu's among them.
         function test_contextMenu() {
+            const code = planOrder()[2]
             mouseClick(row(2), 300, 20, Qt.RightButton)
             const loader = row(2).waypointMenu
             verify(loader.opened)
@@ -189,11 +190,13 @@ Item {
             const texts = []
             for (let i = 0; i < menu.count; ++i)
                 texts.push(menu.itemAt(i).text)
-            compare(texts, ["Waypoint DEF", "FIX information", "Waypoint info", "Edit waypoint...", "SID/STAR...",
+            compare(texts, ["Waypoint " + code, "FIX information", "Waypoint info", "Edit waypoint...", "SID/STAR...",
                             "Remove waypoint", "Move up", "Move down", "Duplicate waypoint"])
+            const left = planOrder()
+            left.splice(2, 1)
             menu.itemAt(5).triggered()
-            compare(flightplan.calls, ["remove 2"])
-            compare(viewOrder(), ["LFPG", "ABC", "GHI", "EGLL"])
+            compare(planOrder(), left)
+            compare(viewOrder(), planOrder())
             waitForRendering(tableView)
             mouseClick(row(0), 300, 20, Qt.RightButton)
             verify(row(0).waypointMenu.opened)
@@ -203,55 +206,105 @@ Item {
         }
 
         function test_remove() {
-            clickOn(row(3), row(3).removeButton)
-            compare(ism.calls.filter(c => c.startsWith("select")), ["select 3"])
-            compare(flightplan.calls, ["remove 3"])
+            clickOn(row(3), "removeButton")
+            compare(planOrder(), ["QTDEP", "QTAA", "QTBB", "QTARR"])
+            compare(viewOrder(), planOrder())
         }
 
         function test_moveDown() {
-            clickOn(row(2), row(2).downButton)
-            compare(flightplan.calls, ["moveDown 2"])
+            clickOn(row(2), "downButton")
+            compare(planOrder(), ["QTDEP", "QTAA", "QTCC", "QTBB", "QTARR"])
+            compare(record.selections, [3])
+            compare(ism.currentTableRow, 3)
+            compare(viewOrder(), planOrder())
         }
 
         function test_hiddenButtonsNeverAnswer() {
             // Where row 0's move-up would be, the click only selects.
             mouseMove(row(1), 300, 20)
+            tryVerify(() => row(1).upButton !== null && row(1).upButton.visible)
             const up = row(1).upButton.mapToItem(row(1), 5, 5)
+            const down = row(1).downButton.mapToItem(row(1), 5, 5)
             mouseClick(row(0), up.x, up.y)
-            compare(flightplan.calls, [])
+            compare(record.resets, 0)
+            compare(planOrder(), codes)
             compare(ism.currentTableRow, 0)
+            // Nor does the last row's move-down.
+            mouseClick(row(4), down.x, down.y)
+            compare(record.resets, 0)
+            compare(ism.currentTableRow, 4)
+        }
+
+        // A right click selects and pops the waypoint menu up at the pointer,
+        // every time anew.
+        function test_rightClicks() {
+            const r = row(2)
+            // The row's mouse area covers the whole row.
+            compare(r.area.height, r.height)
+            compare(r.area.mapToItem(r, 0, 0).y, 0)
+            mouseClick(r, 200, 15, Qt.RightButton)
+            compare(ism.currentTableRow, 2)
+            verify(r.waypointMenu.active)
+            compare(r.waypointMenu.x, 200)
+            compare(r.waypointMenu.y, 15)
+            // The open menu holds the pointer until it closes.
+            r.waypointMenu.item.close()
+            tryCompare(r.waypointMenu, "active", false)
+            mouseClick(r, 260, 37, Qt.RightButton)
+            verify(r.waypointMenu.active)
+            compare(r.waypointMenu.x, 260)
+            compare(r.waypointMenu.y, 37)
+            compare(planOrder(), codes)
+        }
+
+        // After a move (a reset) the rows are new: each shows its own
+        // waypoint, none has a menu open or a drag under way.
+        function test_rowsAfterAReset() {
+            const r = row(2)
+            mouseClick(r, 200, 15, Qt.RightButton)
+            verify(r.waypointMenu.active)
+            verify(flightplan.moveRow(0, 4))
+            tableView.forceLayout()
+            tryVerify(() => row(4) !== null)
+            for (let i = 0; i < 5; ++i) {
+                compare(row(i).role_code, flightplan.codeAt(i))
+                compare(row(i).index, i)
+                compare(row(i).modelIndex, -1)
+                verify(!row(i).waypointMenu.active)
+            }
+            compare(viewOrder(), planOrder())
         }
 
         function test_doubleClick() {
             mouseDoubleClickSequence(row(2), 200, 20)
             compare(waypointEditDialog.opens, 1)
-            compare(waypointEditDialog.code, "DEF")
+            compare(waypointEditDialog.code, "QTBB")
             compare(waypointEditDialog.index, 2)
+            compare(ism.currentTableRow, 2)
+            compare(record.resets, 0)
         }
 
         function test_hover() {
             mouseMove(row(1), 200, 20)
+            compare(ism.hoveredOrCurrentUID, uids.QTAA)
             mouseMove(root, 790, 390)
-            verify(ism.calls.indexOf("hover true UID-ABC") >= 0)
-            verify(ism.calls.indexOf("hover false UID-ABC") >= 0)
+            compare(ism.hoveredOrCurrentUID, "")
         }
 
-        // Each drag: the row pressed, the pointer's path as row-relative y
-        // offsets from the press, and the moveRow expected (or none).
+        // Each drag: the row pressed, the pointer's path as y offsets from the
+        // press, and the one plan move expected (from, to), or none.
         function test_drag_data() {
             return [
-                { tag: "first below the last", row: 0, path: [10, 40, 80, 120, 160, 200, 260], call: "moveRow 0 4",
-                  order: ["ABC", "DEF", "GHI", "EGLL", "LFPG"] },
-                { tag: "first over the footer", row: 0, path: [10, 60, 120, 180, 240, 300], call: "moveRow 0 4",
-                  order: ["ABC", "DEF", "GHI", "EGLL", "LFPG"] },
-                { tag: "last to the top", row: 4, path: [-10, -60, -120, -160], call: "moveRow 4 0",
-                  order: ["EGLL", "LFPG", "ABC", "DEF", "GHI"] },
-                { tag: "second to third", row: 1, path: [10, 25, 40], call: "moveRow 1 2",
-                  order: ["LFPG", "DEF", "ABC", "GHI", "EGLL"] },
-                { tag: "back in place", row: 2, path: [10, 40, 0], call: null,
-                  order: ["LFPG", "ABC", "DEF", "GHI", "EGLL"] },
-                { tag: "no movement", row: 2, path: [], call: null,
-                  order: ["LFPG", "ABC", "DEF", "GHI", "EGLL"] }
+                { tag: "first below the last", row: 0, path: [10, 40, 80, 120, 160, 200, 240], move: [0, 4] },
+                { tag: "first over the footer", row: 0, path: [10, 60, 120, 180, 240, 310], move: [0, 4] },
+                { tag: "second below the last", row: 1, path: [40, 120, 200], move: [1, 4] },
+                { tag: "last to the top", row: 4, path: [-10, -60, -120, -160], move: [4, 0] },
+                { tag: "last above the table", row: 4, path: [-80, -200], move: [4, 0] },
+                { tag: "second to third", row: 1, path: [10, 25, 40], move: [1, 2] },
+                { tag: "third to first and back to second", row: 2, path: [-40, -80, -40], move: [2, 1] },
+                { tag: "back in place", row: 2, path: [10, 40, 0], move: null },
+                { tag: "in place below", row: 4, path: [20, 60], move: null },
+                { tag: "no movement", row: 2, path: [], move: null }
             ]
         }
 
@@ -270,14 +323,18 @@ Item {
                     mouseMove(root, start.x, start.y + at)
                     wait(5)
                 }
+                // The view follows the handle while the plan stays.
+                compare(planOrder(), codes)
             }
-            const end = data.path.length ? data.path[data.path.length - 1] : 0
-            mouseRelease(root, start.x, start.y + end)
+            mouseRelease(root, start.x, start.y + at)
             wait(20)
-            const moves = flightplan.calls.filter(c => c.startsWith("moveRow") && !c.endsWith(" " + data.row + " " + data.row))
-            compare(moves, data.call ? [data.call] : [])
-            compare(flightplan.codes, data.order)
-            compare(viewOrder(), flightplan.codes)
+            const expected = codes.slice()
+            if (data.move)
+                expected.splice(data.move[1], 0, expected.splice(data.move[0], 1)[0])
+            compare(planOrder(), expected)
+            compare(record.resets, data.move ? 1 : 0)
+            compare(record.selections, data.move ? [data.move[1]] : [])
+            compare(viewOrder(), planOrder())
             if (data.path.length === 0)
                 compare(ism.currentTableRow, data.row)
         }
