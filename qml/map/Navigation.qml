@@ -28,6 +28,9 @@ Item {
     property var selection: ism
     property var plan: flightplan
 
+    // The main window's Map menu (its moving-map switch); a view on its own has none.
+    readonly property var windowMapMenu: typeof mapMenu !== "undefined" ? mapMenu : null
+
     // The theme last made current; the background's map type follows it.
     property int themeIndex: 0
 
@@ -379,10 +382,54 @@ Item {
             }
         }
 
-        // The item layers go here, in this order (later ones draw above):
-        // airport ground (boundary, taxiway, runway, paint and lights, taxiway
-        // names, startup positions), route, segments, procedure transitions,
-        // points, plan waypoints, the simulator's airplane.
+        // The item layers, in this order (later ones draw above): airport
+        // ground (boundary, taxiway, runway, paint and lights, taxiway names,
+        // startup positions), route, segments, procedure transitions, points,
+        // plan waypoints, the simulator's airplane.
+
+        // Airport ground layers.
+
+        // Route, navigation lines and points, airplane.
+        Route {
+            id: routeLayer
+            objectName: "routeLayer"
+            map: view
+            model: flightplan
+        }
+        Segment {
+            id: segmentLayer
+            objectName: "segmentLayer"
+            map: view
+            model: segmentMapModel
+            visible: view.dbloaded
+        }
+        ProcedureTransition {
+            id: transitionLayer
+            objectName: "transitionLayer"
+            map: view
+            model: procedureManager.transitionMapModel
+            visible: view.dbloaded
+        }
+        Point {
+            id: pointLayer
+            objectName: "pointLayer"
+            map: view
+            model: pointMapModel
+            visible: view.dbloaded
+        }
+        Waypoint {
+            id: waypointLayer
+            objectName: "waypointLayer"
+            map: view
+            model: flightplan
+        }
+        // Shown only while the simulator is connected (its own binding).
+        Airplane {
+            id: airplaneLayer
+            objectName: "airplaneLayer"
+            map: view
+            mapMenu: view.windowMapMenu
+        }
 
         Row {
             id: zoomButtons
