@@ -3,6 +3,7 @@
 #include "items/point.h"
 #include "items/segment.h"
 #include "presentation/thememanager.h"
+#include "support/databasebuilder.h"
 #include "support/loopbackhttpserver.h"
 #include "support/networkguard.h"
 #include "support/testenvironment.h"
@@ -128,6 +129,15 @@ public:
         return m_addSegment ? m_addSegment(direction, type, from, to, route, minLevel, maxLevel) : QString();
     }
     std::function<QString(int, int, const QString&, const QString&, const QString&, int, int)> m_addSegment;
+
+    // A procedure of the test store through points made by addPoint; each leg
+    // a {transition, fix} with an optional pathTerminator (Record's, TF when
+    // absent). Its UID comes back.
+    Q_INVOKABLE QString addProcedure(const QString& terminal, const QString& name, int type, const QVariantList& legs)
+    {
+        return m_addProcedure ? m_addProcedure(terminal, name, type, legs) : QString();
+    }
+    std::function<QString(const QString&, const QString&, int, const QVariantList&)> m_addProcedure;
 
     Q_INVOKABLE bool exists(const QString& path) { return QFile::exists(path); }
     Q_INVOKABLE QStringList files(const QString& folder) { return QDir(folder).entryList(QDir::Files); }
@@ -255,6 +265,23 @@ public slots:
             QMetaObject::invokeMethod(m_wiring->database(), "invalidateModels");
             return m_segments.back()->uid();
         };
+        m_helper->m_addProcedure = [this](const QString& terminal, const QString& name, int type,
+                                          const QVariantList& legs) {
+            if (!m_builder)
+                m_builder = std::make_unique<DatabaseBuilder>(m_wiring->database());
+            QList<DatabaseBuilder::Leg> made;
+            for (const QVariant& value : legs) {
+                const QVariantMap leg = value.toMap();
+                DatabaseBuilder::Leg l;
+                l.transition = leg.value(QStringLiteral("transition"), l.transition).toString();
+                l.fix = leg.value(QStringLiteral("fix")).toString();
+                l.pathTerminator = leg.value(QStringLiteral("pathTerminator"), l.pathTerminator).toInt();
+                made.append(l);
+            }
+            Procedure* procedure = m_builder->procedure(terminal, name, type, made);
+            QMetaObject::invokeMethod(m_wiring->database(), "invalidateModels");
+            return procedure->uid();
+        };
     }
 
     void qmlEngineAvailable(QQmlEngine* engine)
@@ -271,6 +298,7 @@ public slots:
         m_helper.reset();
         m_usage.reset();
         m_wiring.reset();
+        m_builder.reset();
         m_segments.clear();
         m_points.clear();
         TestEnvironment::destroySettings();
@@ -280,6 +308,8 @@ private:
     std::unique_ptr<Wiring> m_wiring;
     std::vector<std::unique_ptr<Point>> m_points;
     std::vector<std::unique_ptr<Segment>> m_segments;
+    // Made at the first procedure; outlives the store it fills.
+    std::unique_ptr<DatabaseBuilder> m_builder;
     std::unique_ptr<UsageRecorder> m_usage;
     std::unique_ptr<TestHelper> m_helper;
 };
