@@ -2,7 +2,9 @@
 
 #include <QGeoRectangle>
 #include <QList>
+#include <QString>
 
+class QRandomGenerator;
 class Database;
 class Point;
 class Segment;
@@ -23,6 +25,9 @@ public:
 
     SyntheticWorld(const SyntheticWorld&) = delete;
     SyntheticWorld& operator=(const SyntheticWorld&) = delete;
+
+    // Capital letters, as codes of the data look.
+    static QString randomCode(QRandomGenerator& random, int length);
 
     // The points of one airway in flying order.
     const QList<Point*>& airway(int index) const { return m_airways.at(index); }
