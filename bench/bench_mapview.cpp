@@ -89,10 +89,10 @@ int delegateCount(const QQuickItem* item)
     return count;
 }
 
-QString delegatesPerLayer(const GeoMap* overlay)
+QString delegatesPerLayer(const QQuickItem* layers)
 {
     QStringList parts;
-    for (const QQuickItem* child : overlay->childItems()) {
+    for (const QQuickItem* child : layers->childItems()) {
         if (qobject_cast<const MapItemView*>(child))
             parts.append(QStringLiteral("%1 %2").arg(layerName(child)).arg(delegateCount(child)));
         else if (qobject_cast<const MapItem*>(child))
@@ -157,6 +157,8 @@ public:
                     ++figures.missed;
                 else
                     figures.dragging.append(frame);
+                if (qEnvironmentVariableIsSet("BENCH_MAPVIEW_FRAMES"))
+                    std::printf("    frame %.1f ms\n", frame);
             }
             QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, position);
             figures.afterStop = std::max(figures.afterStop, refilterFrame());
@@ -325,7 +327,7 @@ int main(int argc, char** argv)
                         FrameStatistics::percentile(figures.dragging, 0.95),
                         FrameStatistics::percentile(figures.dragging, 1.0), figures.afterStop,
                         figures.missed ? qPrintable(QStringLiteral(" (%1 steps showed no frame)").arg(figures.missed)) : "");
-            std::printf("    delegates: %s\n", qPrintable(delegatesPerLayer(overlay)));
+            std::printf("    delegates: %s\n", qPrintable(delegatesPerLayer(overlay->itemLayer() ? overlay->itemLayer() : overlay)));
             std::printf("    RSS %.0f MB\n", FrameStatistics::residentKilobytes() / 1024.0);
             std::fflush(stdout);
         }

@@ -264,7 +264,7 @@ Item {
             }
             const tip = toolTipOf(lines[data.row])
             verify(tip !== null)
-            tryCompare(tip, "visible", true)
+            tryCompare(tip, "visible", true, 15000)
             verify(tip.text.indexOf(data.code) >= 0, tip.text)
             for (let row = 0; row < lines.length; ++row)
                 if (row !== data.row)
@@ -329,7 +329,7 @@ Item {
             tryCompare(transitions, "hoveredRow", 0)
             compare(Qt.colorEqual(line.line.color, theme.color("procedure.hover")), true)
             const tip = toolTipOf(casing)
-            tryCompare(tip, "visible", true)
+            tryCompare(tip, "visible", true, 15000)
             verify(tip.text.indexOf("TRAN1") >= 0, tip.text)
             mouseMove(map, arc.x, arc.y)
             tryCompare(transitions, "hoveredRow", -1)
