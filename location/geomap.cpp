@@ -359,8 +359,9 @@ void GeoMap::setItemLayer(QQuickItem* layer)
 
 void GeoMap::placeItems()
 {
-    if (m_itemLayer && m_itemLayerShift != QPointF())
-        placeAllItems(false);
+    // Also for a move whose shift is not yet shown.
+    if (m_itemLayer && (m_itemLayerShift != QPointF() || m_itemViewport.centerNormalized() != m_viewport.centerNormalized()))
+        placeAllItems(!onlyPannedSincePlacing());
 }
 
 bool GeoMap::onlyPannedSincePlacing() const
