@@ -157,6 +157,10 @@ template <typename Change> void GeoMap::changeCamera(Change change)
 void GeoMap::cameraMoved(bool scaleChanged)
 {
     m_itemsNeedScale = m_itemsNeedScale || scaleChanged;
+    // The picture follows a pan at once; the items outside the layer at the
+    // next polish.
+    if (!m_itemsNeedScale && onlyPannedSincePlacing())
+        setItemLayerShift(m_viewport.offsetFromNormalized(m_itemViewport.centerNormalized()));
     emit visibleRegionChanged();
     polish();
 }
