@@ -253,6 +253,9 @@ Item {
             const casings = delegates(route, "routeCasing")
             compare(casings.length, 3)
             // Away from the segment's label, on the leg.
+            // Shown at once: the delay restarts with every re-layout of a busy run.
+            for (let row = 0; row < lines.length; ++row)
+                toolTipOf(lines[row]).delay = 0
             const p = between(screenPoint(data.from[0], data.from[1]), screenPoint(data.to[0], data.to[1]), 0.3)
             mouseMove(map, p.x, p.y)
             tryCompare(lines[data.row], "hovered", true)
@@ -264,7 +267,7 @@ Item {
             }
             const tip = toolTipOf(lines[data.row])
             verify(tip !== null)
-            tryCompare(tip, "visible", true, 15000)
+            tryCompare(tip, "visible", true)
             verify(tip.text.indexOf(data.code) >= 0, tip.text)
             for (let row = 0; row < lines.length; ++row)
                 if (row !== data.row)
