@@ -214,7 +214,7 @@ int main(int argc, char** argv)
     parser.addOption({"seconds", "Dragging per zoom level, stopping every second.", "N", "5"});
     parser.addOption({"zooms", "Zoom levels, separated by commas.", "LIST", "8,9,10"});
     parser.addOption({"supersampling", "The overlay's supersampling: on (as shipped), off or both.", "WHEN", "on"});
-    parser.addOption({"grab", "Save a frame of the window at the first zoom level.", "FILE.png"});
+    parser.addOption({"grab", "Save a frame of the window after the first zoom level's drags.", "FILE.png"});
     parser.process(QCoreApplication::arguments());
     const double seconds = parser.value("seconds").toDouble();
     QList<double> zooms;
@@ -314,13 +314,13 @@ int main(int argc, char** argv)
             spin(300);
             run.refilterFrame();
             spin(300);
+            const ZoomFigures figures = run.drag(seconds);
+            spin(200);
             if (!grabbed) {
                 grabbed = true;
                 if (!window->grabWindow().save(parser.value("grab")))
                     std::fprintf(stderr, "cannot save %s\n", qPrintable(parser.value("grab")));
             }
-            const ZoomFigures figures = run.drag(seconds);
-            spin(200);
             std::printf("  zoom %4.1f: dragging %lld frames, median %.1f ms, p95 %.1f ms, max %.1f ms; after a stop max "
                         "%.1f ms%s\n",
                         zoom, (long long)figures.dragging.size(), FrameStatistics::percentile(figures.dragging, 0.5),
