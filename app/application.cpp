@@ -45,6 +45,11 @@ Application::~Application()
 
 int Application::run()
 {
+    return start() ? QApplication::exec() : 1;
+}
+
+bool Application::start()
+{
     m_wiring->createBeforeLog();
     Log::open();
     logSystemInformation();
@@ -64,9 +69,9 @@ int Application::run()
     if (m_engine->rootObjects().isEmpty()) {
         // The engine has logged its errors; a planner without a window is a failed start.
         qCritical() << "Cannot load the main window" << m_rootDocument.toString();
-        return 1;
+        return false;
     }
-    return QApplication::exec();
+    return true;
 }
 
 void Application::logSystemInformation()

@@ -30,6 +30,10 @@ public:
     // Runs the rest of start-up and the event loop; returns the exit code,
     // non-zero when the root document did not load.
     int run();
+    // The rest of start-up without the event loop (for measuring programs
+    // that drive the window themselves); false when the root document did
+    // not load.
+    bool start();
 
     QQmlApplicationEngine* engine() const { return m_engine.get(); }
     Wiring* wiring() const { return m_wiring.get(); }

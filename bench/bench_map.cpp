@@ -7,6 +7,7 @@
 // Offscreen it uses the software renderer; under Xvfb (QT_QPA_PLATFORM=xcb)
 // Mesa's OpenGL.
 
+#include "framestatistics.h"
 #include "location/geomap.h"
 #include "location/locationmodule.h"
 #include "location/mapitemview.h"
@@ -117,24 +118,6 @@ private:
     QHash<int, QByteArray> m_roles;
 };
 
-double percentile(QList<double> values, double p)
-{
-    if (values.isEmpty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[std::min<qsizetype>(values.size() - 1, qsizetype(p * (values.size() - 1) + 0.5))];
-}
-
-long residentKilobytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
 } // namespace
 
 int main(int argc, char** argv)
@@ -255,8 +238,8 @@ int main(int argc, char** argv)
     std::printf("renderer: %s\n", api);
     std::printf("markers: %d, lines: %d, delegates of the markers created in %.1f ms\n", itemCount, lineCount, createMs);
     std::printf("frames: %lld, median %.2f ms, 95th percentile %.2f ms\n", (long long)frames.size(),
-                percentile(frames, 0.5), percentile(frames, 0.95));
-    std::printf("tile requests: %d, memory in use: %.1f MB\n", int(server.requests().size()), residentKilobytes() / 1024.0);
+                FrameStatistics::percentile(frames, 0.5), FrameStatistics::percentile(frames, 0.95));
+    std::printf("tile requests: %d, memory in use: %.1f MB\n", int(server.requests().size()), FrameStatistics::residentKilobytes() / 1024.0);
     if (!guard->violations().isEmpty()) {
         std::fprintf(stderr, "requests to non-loopback hosts: %s\n", qPrintable(guard->violations().join(", ")));
         return 1;

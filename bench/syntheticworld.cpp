@@ -8,15 +8,17 @@
 #include <QGeoCoordinate>
 #include <QRandomGenerator>
 
-namespace {
-
-QString code(QRandomGenerator& random, int length)
+QString SyntheticWorld::randomCode(QRandomGenerator& random, int length)
 {
     QString text;
     for (int i = 0; i < length; ++i)
         text += QChar(char16_t(u'A' + random.bounded(26)));
     return text;
 }
+
+namespace {
+
+const auto code = SyntheticWorld::randomCode;
 
 QGeoCoordinate somewhere(QRandomGenerator& random, const QGeoRectangle& ocean = QGeoRectangle())
 {

@@ -2,11 +2,12 @@
 
 #include <QGeoRectangle>
 #include <QList>
+#include <QString>
 
 class Airport;
+class QRandomGenerator;
 class Database;
 class Point;
-class QString;
 class Segment;
 
 // A world-size store made in code for the measuring programs: about
@@ -25,6 +26,9 @@ public:
 
     SyntheticWorld(const SyntheticWorld&) = delete;
     SyntheticWorld& operator=(const SyntheticWorld&) = delete;
+
+    // Capital letters, as codes of the data look.
+    static QString randomCode(QRandomGenerator& random, int length);
 
     // The points of one airway in flying order.
     const QList<Point*>& airway(int index) const { return m_airways.at(index); }

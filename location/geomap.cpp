@@ -157,6 +157,10 @@ template <typename Change> void GeoMap::changeCamera(Change change)
 void GeoMap::cameraMoved(bool scaleChanged)
 {
     m_itemsNeedScale = m_itemsNeedScale || scaleChanged;
+    // The picture follows a pan at once; the items outside the layer at the
+    // next polish.
+    if (!m_itemsNeedScale && onlyPannedSincePlacing())
+        setItemLayerShift(m_viewport.offsetFromNormalized(m_itemViewport.centerNormalized()));
     emit visibleRegionChanged();
     polish();
 }
@@ -344,6 +348,52 @@ void GeoMap::registerItem(MapItem* item)
     item->cameraChanged(true);
 }
 
+void GeoMap::setItemLayer(QQuickItem* layer)
+{
+    if (m_itemLayer == layer)
+        return;
+    m_itemLayer = layer;
+    emit itemLayerChanged();
+    // Items attached so far say whether they are in it.
+    const QSet<MapItem*> items = m_items;
+    for (MapItem* item : items)
+        item->reattach();
+    placeAllItems(true);
+}
+
+void GeoMap::placeItems()
+{
+    // Also for a move whose shift is not yet shown.
+    if (m_itemLayer && (m_itemLayerShift != QPointF() || m_itemViewport.centerNormalized() != m_viewport.centerNormalized()))
+        placeAllItems(!onlyPannedSincePlacing());
+}
+
+bool GeoMap::onlyPannedSincePlacing() const
+{
+    if (!m_itemLayer || m_itemViewport.zoomLevel() != m_viewport.zoomLevel()
+        || m_itemViewport.bearing() != m_viewport.bearing() || m_itemViewport.size() != m_viewport.size())
+        return false;
+    // Across the antimeridian the centre jumps by a world.
+    const QPointF shift = m_viewport.offsetFromNormalized(m_itemViewport.centerNormalized());
+    return std::abs(shift.x()) < m_viewport.worldSize() / 2;
+}
+
+void GeoMap::placeAllItems(bool scaleChanged)
+{
+    m_itemViewport = m_viewport;
+    for (MapItem* item : std::as_const(m_items))
+        item->cameraChanged(scaleChanged);
+    setItemLayerShift(QPointF());
+}
+
+void GeoMap::setItemLayerShift(const QPointF& shift)
+{
+    if (m_itemLayerShift == shift)
+        return;
+    m_itemLayerShift = shift;
+    emit itemLayerShiftChanged();
+}
+
 void GeoMap::unregisterItem(MapItem* item)
 {
     m_items.remove(item);
@@ -489,8 +539,15 @@ void GeoMap::updatePolish()
 {
     const bool scale = m_itemsNeedScale;
     m_itemsNeedScale = false;
-    for (MapItem* item : std::as_const(m_items))
-        item->cameraChanged(scale);
+    if (!scale && onlyPannedSincePlacing()) {
+        // One move instead of one per item: the layer keeps its picture.
+        setItemLayerShift(m_viewport.offsetFromNormalized(m_itemViewport.centerNormalized()));
+        for (MapItem* item : std::as_const(m_items))
+            if (!item->inItemLayer())
+                item->cameraChanged(false);
+    } else {
+        placeAllItems(scale);
+    }
     updateTiles();
     update();
 }

@@ -48,6 +48,8 @@ class GeoMap : public QQuickItem
     Q_PROPERTY(MapType* activeMapType READ activeMapType WRITE setActiveMapType NOTIFY activeMapTypeChanged)
     Q_PROPERTY(QGeoShape visibleRegion READ visibleRegion NOTIFY visibleRegionChanged)
     Q_PROPERTY(bool mapReady READ mapReady NOTIFY mapReadyChanged)
+    Q_PROPERTY(QQuickItem* itemLayer READ itemLayer WRITE setItemLayer NOTIFY itemLayerChanged)
+    Q_PROPERTY(QPointF itemLayerShift READ itemLayerShift NOTIFY itemLayerShiftChanged)
 
 public:
     explicit GeoMap(QQuickItem* parent = nullptr);
@@ -107,6 +109,18 @@ public:
     Q_INVOKABLE void removeMapItem(QQuickItem* item);
 
     const MapViewport& viewport() const { return m_viewport; }
+
+    // A child that holds map items, drawn elsewhere as one picture. While the
+    // map only pans its items keep the places of the camera they were last
+    // placed with (itemViewport), and itemLayerShift tells how far to move
+    // the picture; nothing in the layer changes, so the picture is not drawn
+    // again. A zoom, a turn, a resize or placeItems() places every item anew
+    // and the shift goes back to none.
+    QQuickItem* itemLayer() const { return m_itemLayer; }
+    void setItemLayer(QQuickItem* layer);
+    const MapViewport& itemViewport() const { return m_itemLayer ? m_itemViewport : m_viewport; }
+    QPointF itemLayerShift() const { return m_itemLayerShift; }
+    Q_INVOKABLE void placeItems();
     void registerItem(MapItem* item);
     void unregisterItem(MapItem* item);
 
@@ -133,6 +147,8 @@ signals:
     void activeMapTypeChanged();
     void visibleRegionChanged();
     void mapReadyChanged(bool ready);
+    void itemLayerChanged();
+    void itemLayerShiftChanged();
 
 protected:
     void componentComplete() override;
@@ -158,7 +174,14 @@ private:
     void updateCopyright();
     void setReady();
 
+    void placeAllItems(bool scaleChanged);
+    void setItemLayerShift(const QPointF& shift);
+    bool onlyPannedSincePlacing() const;
+
     MapViewport m_viewport;
+    MapViewport m_itemViewport;
+    QPointer<QQuickItem> m_itemLayer;
+    QPointF m_itemLayerShift;
     QPointer<MapPlugin> m_plugin;
     qreal m_tilt = 0.0;
     qreal m_minimumTilt = 0.0;

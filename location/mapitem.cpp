@@ -26,6 +26,11 @@ void MapItem::componentComplete()
     attach();
 }
 
+const MapViewport& MapItem::viewport() const
+{
+    return m_inItemLayer ? m_map->itemViewport() : m_map->viewport();
+}
+
 void MapItem::attach()
 {
     GeoMap* found = nullptr;
@@ -35,9 +40,14 @@ void MapItem::attach()
             break;
         }
     }
+    bool inLayer = false;
+    if (found && found->itemLayer())
+        for (QQuickItem* p = parentItem(); p && p != found && !inLayer; p = p->parentItem())
+            inLayer = p == found->itemLayer();
     if (found != m_map && m_map)
         m_map->unregisterItem(this);
     m_map = found;
+    m_inItemLayer = inLayer;
     if (m_map) {
         m_parentOffset = parentItem() == m_map ? QPointF() : parentItem()->mapFromItem(m_map, QPointF());
         m_map->registerItem(this);

@@ -4,6 +4,7 @@
 #include <QQuickItem>
 
 class GeoMap;
+class MapViewport;
 
 // Base of the items a map places: it finds its map among its ancestors
 // (directly or through item views) and is moved by it on every camera change.
@@ -16,9 +17,15 @@ public:
     ~MapItem() override;
 
     GeoMap* map() const { return m_map; }
+    // The camera the item is placed by: the map's own, or for an item of the
+    // map's item layer the one that layer was last placed with.
+    const MapViewport& viewport() const;
+    bool inItemLayer() const { return m_inItemLayer; }
     // scaleChanged: zoom or bearing changed, not only the centre or the size.
     virtual void cameraChanged(bool scaleChanged) = 0;
     void detachFromMap() { m_map = nullptr; }
+    // Finds the map and the item layer again.
+    void reattach() { attach(); }
 
 protected:
     void itemChange(ItemChange change, const ItemChangeData& data) override;
@@ -31,4 +38,5 @@ private:
     void attach();
 
     GeoMap* m_map = nullptr;
+    bool m_inItemLayer = false;
 };

@@ -10,6 +10,9 @@
 #include <QQmlProperty>
 #include <QParallelAnimationGroup>
 
+#include <limits>
+#include <utility>
+
 MapItemView::MapItemView(QQuickItem* parent)
     : QQuickItem(parent)
 {
@@ -181,7 +184,20 @@ void MapItemView::updateRows(int first, int last, const QList<int>& roles)
 
 void MapItemView::renumber(int from)
 {
-    for (int row = from; row < m_entries.size(); ++row)
+    // A refilter inserts and removes rows range by range: the delegates after
+    // them are numbered once, when the model's signals are over.
+    if (from >= m_entries.size() && m_renumberFrom == std::numeric_limits<int>::max())
+        return;
+    const bool scheduled = m_renumberFrom != std::numeric_limits<int>::max();
+    m_renumberFrom = std::min(m_renumberFrom, from);
+    if (!scheduled)
+        QMetaObject::invokeMethod(this, &MapItemView::renumberNow, Qt::QueuedConnection);
+}
+
+void MapItemView::renumberNow()
+{
+    const int from = std::exchange(m_renumberFrom, std::numeric_limits<int>::max());
+    for (int row = std::max(from, 0); row < m_entries.size(); ++row)
         if (m_entries[row].context)
             m_entries[row].context->setContextProperty(QStringLiteral("index"), row);
 }

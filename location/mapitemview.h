@@ -6,6 +6,8 @@
 #include <QQuickItem>
 #include <QVariant>
 
+#include <limits>
+
 class QAbstractItemModel;
 class QQmlComponent;
 class QQmlContext;
@@ -64,6 +66,7 @@ private:
     void removeRows(int first, int last);
     void updateRows(int first, int last, const QList<int>& roles);
     void renumber(int from);
+    void renumberNow();
     Entry create(int row);
     void destroy(const Entry& entry);
     void runTransition(QObject* transition, QObject* target, bool removing);
@@ -78,4 +81,5 @@ private:
     QHash<int, QByteArray> m_roles;
     QList<Entry> m_entries;
     QList<QMetaObject::Connection> m_connections;
+    int m_renumberFrom = std::numeric_limits<int>::max(); // none pending
 };

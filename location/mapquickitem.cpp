@@ -60,7 +60,7 @@ void MapQuickItem::cameraChanged(bool)
     const GeoMap* m = map();
     if (!m)
         return;
-    const MapViewport& v = m->viewport();
+    const MapViewport& v = viewport();
     if (!m_placeable) {
         setPosition(QPointF(offView, offView));
         return;

@@ -194,7 +194,7 @@ void MapShapeItem::cameraChanged(bool scaleChanged)
     const GeoMap* m = map();
     if (!m)
         return;
-    const MapViewport& v = m->viewport();
+    const MapViewport& v = viewport();
     const double cx = v.centerNormalized().x();
     QList<int> shifts;
     shifts.reserve(m_pieces.size());
@@ -219,7 +219,7 @@ void MapShapeItem::rebuildGeometry()
         update();
         return;
     }
-    const MapViewport& v = m->viewport();
+    const MapViewport& v = viewport();
     const double ws = v.worldSize();
     m_reference = m_pieces[0][0] + QPointF(m_shifts.value(0), 0);
     const QPointF origin = v.turn(m_reference * ws);

@@ -28,6 +28,9 @@ Item {
     property var selection: ism
     property var plan: flightplan
 
+    // The main window's Map menu (its moving-map switch); a view on its own has none.
+    readonly property var windowMapMenu: typeof mapMenu !== "undefined" ? mapMenu : null
+
     // The theme last made current; the background's map type follows it.
     property int themeIndex: 0
 
@@ -82,6 +85,7 @@ Item {
     }
 
     function redraw() {
+        overlayMap.placeItems()
         updatePixelPerDistance()
         var rectangle = overlayMap.visibleRegion.boundingGeoRectangle()
         var zoom = overlayMap.zoomLevel
@@ -181,10 +185,8 @@ Item {
         center: QtPositioning.coordinate(48.9, 2.3)
         zoomLevel: 11
 
-        layer.enabled: ssaaenabled
-        layer.smooth: ssaaenabled
-        layer.textureSize: Qt.size(Math.min(w * ssaaScale * pr, maximumTextureSize),
-                                   Math.min(h * ssaaScale * pr, maximumTextureSize))
+        // The item layers pan as one picture (itemPicture).
+        itemLayer: itemLayers
 
         onZoomLevelChanged: {
             console.log("Zoom level: " + overlayMap.zoomLevel)
@@ -379,49 +381,128 @@ Item {
             }
         }
 
-        // The item layers go here, in this order (later ones draw above):
-        // airport ground (boundary, taxiway, runway, paint and lights, taxiway
-        // names, startup positions), route, segments, procedure transitions,
-        // points, plan waypoints, the simulator's airplane.
+        // Every item layer. They are drawn only through itemPicture below.
+        Item {
+            id: itemLayers
+            objectName: "itemLayers"
+            width: overlayMap.width
+            height: overlayMap.height
 
-        // --- Airport ground layers: the bottom six, in this order. ---
-        Boundary {
-            id: boundaryLayer
-            objectName: "boundaryLayer"
-            map: overlayMap
-            model: boundaryMapModel
+            // The item layers, in this order (later ones draw above): airport
+            // ground (boundary, taxiway, runway, paint and lights, taxiway names,
+            // startup positions), route, segments, procedure transitions, points,
+            // plan waypoints, the simulator's airplane.
+
+            // --- Airport ground layers: the bottom six, in this order. ---
+            Boundary {
+                id: boundaryLayer
+                objectName: "boundaryLayer"
+                map: overlayMap
+                model: boundaryMapModel
+            }
+            Taxiway {
+                id: taxiwayLayer
+                objectName: "taxiwayLayer"
+                map: overlayMap
+                model: taxiwayMapModel
+            }
+            Runway {
+                id: runwayLayer
+                objectName: "runwayLayer"
+                map: overlayMap
+                model: runwayMapModel
+            }
+            Paintlight {
+                id: paintlightLayer
+                objectName: "paintlightLayer"
+                map: overlayMap
+                model: paintlightMapModel
+            }
+            Taxiname {
+                id: taxinameLayer
+                objectName: "taxinameLayer"
+                map: overlayMap
+                model: taxinameMapModel
+            }
+            Startup {
+                id: startupLayer
+                objectName: "startupLayer"
+                map: overlayMap
+                model: startupMapModel
+            }
+            // --- End of the airport ground layers. ---
+
+            // Route, navigation lines and points, airplane.
+            Route {
+                id: routeLayer
+                objectName: "routeLayer"
+                map: view
+                model: flightplan
+            }
+            Segment {
+                id: segmentLayer
+                objectName: "segmentLayer"
+                map: view
+                model: segmentMapModel
+                visible: view.dbloaded
+            }
+            ProcedureTransition {
+                id: transitionLayer
+                objectName: "transitionLayer"
+                map: view
+                model: procedureManager.transitionMapModel
+                visible: view.dbloaded
+            }
+            Point {
+                id: pointLayer
+                objectName: "pointLayer"
+                map: view
+                model: pointMapModel
+                visible: view.dbloaded
+            }
+            Waypoint {
+                id: waypointLayer
+                objectName: "waypointLayer"
+                map: view
+                model: flightplan
+            }
+            // Shown only while the simulator is connected (its own binding).
+            Airplane {
+                id: airplaneLayer
+                objectName: "airplaneLayer"
+                map: view
+                mapMenu: view.windowMapMenu
+            }
         }
-        Taxiway {
-            id: taxiwayLayer
-            objectName: "taxiwayLayer"
-            map: overlayMap
-            model: taxiwayMapModel
+
+        // The item layers as one picture, supersampled: drawn at twice the
+        // resolution and scaled down smoothly, which smooths every edge.
+        // While the map only pans the picture moves as a whole and is not
+        // drawn again; the stop places the items anew (redraw).
+        ShaderEffectSource {
+            id: itemPicture
+            objectName: "itemPicture"
+            x: overlayMap.itemLayerShift.x
+            y: overlayMap.itemLayerShift.y
+            width: overlayMap.width
+            height: overlayMap.height
+            sourceItem: itemLayers
+            hideSource: true
+            smooth: overlayMap.ssaaenabled
+            textureSize: Qt.size(Math.min(overlayMap.w * overlayMap.ssaaScale * overlayMap.pr, overlayMap.maximumTextureSize),
+                                 Math.min(overlayMap.h * overlayMap.ssaaScale * overlayMap.pr, overlayMap.maximumTextureSize))
         }
-        Runway {
-            id: runwayLayer
-            objectName: "runwayLayer"
-            map: overlayMap
-            model: runwayMapModel
+        // While the picture is moved the items stay where it was taken: the
+        // pointer hovers none of them (a hovered item would draw the picture
+        // again) until they are placed anew.
+        MouseArea {
+            objectName: "hoverShield"
+            anchors.fill: parent
+            enabled: overlayMap.itemLayerShift.x !== 0 || overlayMap.itemLayerShift.y !== 0
+            hoverEnabled: true
+            acceptedButtons: Qt.NoButton
         }
-        Paintlight {
-            id: paintlightLayer
-            objectName: "paintlightLayer"
-            map: overlayMap
-            model: paintlightMapModel
-        }
-        Taxiname {
-            id: taxinameLayer
-            objectName: "taxinameLayer"
-            map: overlayMap
-            model: taxinameMapModel
-        }
-        Startup {
-            id: startupLayer
-            objectName: "startupLayer"
-            map: overlayMap
-            model: startupMapModel
-        }
-        // --- End of the airport ground layers. ---
+
 
         Row {
             id: zoomButtons

@@ -136,13 +136,6 @@ public:
     }
     std::function<QString(int, const QGeoCoordinate&, const QString&, const QString&)> m_addPoint;
 
-    // A procedure of an airport code through fixes made by addPoint, one
-    // track-to-fix leg each; its UID comes back.
-    Q_INVOKABLE QString addProcedure(const QString& airport, const QString& name, int type, const QStringList& fixes)
-    {
-        return m_addProcedure ? m_addProcedure(airport, name, type, fixes) : QString();
-    }
-    std::function<QString(const QString&, const QString&, int, const QStringList&)> m_addProcedure;
 
     // An airport of the test store; its UID is its code.
     Q_INVOKABLE QString addAirport(double latitude, double longitude, const QString& code)
@@ -195,6 +188,16 @@ public:
     }
     // Takes the item into the store and gives its UID.
     std::function<QString(BaseItem*)> m_addGround;
+
+    // A procedure of the test store; each leg either the UID of a point made
+    // by addPoint (transition ALL, track to that fix) or a {transition, fix}
+    // with an optional pathTerminator (Record's, TF when absent). Its UID
+    // comes back.
+    Q_INVOKABLE QString addProcedure(const QString& terminal, const QString& name, int type, const QVariantList& legs)
+    {
+        return m_addProcedure ? m_addProcedure(terminal, name, type, legs) : QString();
+    }
+    std::function<QString(const QString&, const QString&, int, const QVariantList&)> m_addProcedure;
 
     Q_INVOKABLE bool exists(const QString& path) { return QFile::exists(path); }
     Q_INVOKABLE QStringList files(const QString& folder) { return QDir(folder).entryList(QDir::Files); }
@@ -407,18 +410,6 @@ public slots:
             QMetaObject::invokeMethod(m_wiring->database(), "invalidateModels");
             return segment->uid();
         };
-        m_helper->m_addProcedure = [this](const QString& airport, const QString& name, int type,
-                                          const QStringList& fixes) {
-            QList<DatabaseBuilder::Leg> legs;
-            for (const QString& uid : fixes) {
-                const Point* fix = m_points.value(uid);
-                if (!fix)
-                    return QString();
-                legs.append({.transition = QStringLiteral("ALL"), .fix = fix->code(), .region = fix->region(),
-                             .terminal = fix->terminal()});
-            }
-            return m_builder->procedure(airport, name, type, legs)->uid();
-        };
         m_helper->m_addGround = [this](BaseItem* item) {
             m_ground.emplace_back(item);
             Database* database = m_wiring->database();
@@ -436,6 +427,31 @@ public slots:
                 database->addStartup(startup);
             QMetaObject::invokeMethod(database, "invalidateModels");
             return item->uid();
+        };
+        m_helper->m_addProcedure = [this](const QString& terminal, const QString& name, int type,
+                                          const QVariantList& legs) {
+            QList<DatabaseBuilder::Leg> made;
+            for (const QVariant& value : legs) {
+                DatabaseBuilder::Leg l;
+                if (value.typeId() == QMetaType::QString) {
+                    const Point* fix = m_points.value(value.toString());
+                    if (!fix)
+                        return QString();
+                    l.transition = QStringLiteral("ALL");
+                    l.fix = fix->code();
+                    l.region = fix->region();
+                    l.terminal = fix->terminal();
+                } else {
+                    const QVariantMap leg = value.toMap();
+                    l.transition = leg.value(QStringLiteral("transition"), l.transition).toString();
+                    l.fix = leg.value(QStringLiteral("fix")).toString();
+                    l.pathTerminator = leg.value(QStringLiteral("pathTerminator"), l.pathTerminator).toInt();
+                }
+                made.append(l);
+            }
+            Procedure* procedure = m_builder->procedure(terminal, name, type, made);
+            QMetaObject::invokeMethod(m_wiring->database(), "invalidateModels");
+            return procedure->uid();
         };
     }
 

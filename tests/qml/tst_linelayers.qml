@@ -1,10 +1,12 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import QtPositioning
 import Navquill.Location
 import "../../qml/map"
 
-// The segment and route layers over the test store's segment map proxy.
+// The route, segment and transition layers over the test store's plan,
+// segment map proxy and procedure display.
 Item {
     width: 600
     height: 500
@@ -32,6 +34,11 @@ Item {
             map: map
             model: segmentMapModel
         }
+        ProcedureTransition {
+            id: transitions
+            map: map
+            model: procedureManager.transitionMapModel
+        }
     }
 
     TestCase {
@@ -40,17 +47,36 @@ Item {
         when: windowShown
 
         property string segmentUid: ""
+        property var routeUids: []
+        property string procedureUid: ""
 
         function initTestCase() {
             const a = testHelper.addPoint(11, 30, 20.4, "WESTA")
             const b = testHelper.addPoint(11, 30, 20.6, "EASTB")
             segmentUid = testHelper.addSegment(1, 1, a, b, "UN871", 0, 245)
             verify(segmentUid !== "")
+            routeUids = [a, b, testHelper.addPoint(11, 30.1, 20.6, "NORTC")]
+            // Far north and 20 degrees long: its great circle lies well off
+            // the straight line on the map.
+            testHelper.addPoint(11, 60, 0, "TRANA")
+            testHelper.addPoint(11, 60, 20, "TRANB")
+            testHelper.addPoint(11, 62, 0, "TRANC")
+            procedureUid = testHelper.addProcedure("ENRT", "TRAN1", 2, [
+                {transition: "EAST", fix: "TRANA", pathTerminator: 0}, {transition: "EAST", fix: "TRANB"},
+                {transition: "NORTH", fix: "TRANA", pathTerminator: 0}, {transition: "NORTH", fix: "TRANC"}])
+            verify(procedureUid !== "")
+        }
+
+        function cleanupTestCase() {
+            procedureManager.removeAll()
+            flightplan.clear(false)
         }
 
         function init() {
             themeManager.index = 0
             flightplan.clear(false)
+            procedureManager.removeAll()
+            map.center = QtPositioning.coordinate(30, 20.5)
             map.zoomLevel = 12
             map.bearing = 0
             map.pixelPerNm = 1000
@@ -71,6 +97,32 @@ Item {
                     return found
             }
             return null
+        }
+        // Tool tips are popups: among an item's data, not its children.
+        function toolTipOf(item) {
+            for (let i = 0; i < item.data.length; ++i)
+                if (item.data[i] instanceof ToolTip)
+                    return item.data[i]
+            return null
+        }
+        // The delegates of one inner view of a layer, by their name.
+        function delegates(layer, name) {
+            for (let i = 0; i < layer.children.length; ++i) {
+                const view = layer.children[i]
+                if (!view.itemAt || !view.itemAt(0) || view.itemAt(0).objectName !== name)
+                    continue
+                const list = []
+                for (let row = 0; view.itemAt(row); ++row)
+                    list.push(view.itemAt(row))
+                return list
+            }
+            return []
+        }
+        function screenPoint(latitude, longitude) {
+            return map.fromCoordinate(QtPositioning.coordinate(latitude, longitude), false)
+        }
+        function between(p, q, f) {
+            return Qt.point(p.x + (q.x - p.x) * f, p.y + (q.y - p.y) * f)
         }
         function label() {
             for (let i = 0; i < segments.children.length; ++i) {
@@ -181,6 +233,110 @@ Item {
             }
             verify(line !== null)
             compare(line.line.strokeStyle === Qt.DashLine, data.dashed)
+        }
+
+        // The plan WESTA, EASTB, NORTC: a leg under the mouse is lit alone and
+        // shows the tooltip of the waypoint it starts from.
+        function test_routeHover_data() {
+            return [
+                { tag: "first leg", row: 0, from: [30, 20.4], to: [30, 20.6], code: "WESTA" },
+                { tag: "last leg", row: 1, from: [30, 20.6], to: [30.1, 20.6], code: "EASTB" },
+            ]
+        }
+        function test_routeHover(data) {
+            for (const uid of routeUids)
+                verify(flightplan.append(uid, false))
+            map.center = QtPositioning.coordinate(30.05, 20.5)
+            map.zoomLevel = 11
+            tryCompare(delegates(route, "routeLine"), "length", 3)
+            const lines = delegates(route, "routeLine")
+            const casings = delegates(route, "routeCasing")
+            compare(casings.length, 3)
+            // Away from the segment's label, on the leg.
+            // Shown at once: the delay restarts with every re-layout of a busy run.
+            for (let row = 0; row < lines.length; ++row)
+                toolTipOf(lines[row]).delay = 0
+            const p = between(screenPoint(data.from[0], data.from[1]), screenPoint(data.to[0], data.to[1]), 0.3)
+            mouseMove(map, p.x, p.y)
+            tryCompare(lines[data.row], "hovered", true)
+            for (let row = 0; row < lines.length; ++row) {
+                compare(lines[row].hovered, row === data.row, "row " + row)
+                compare(Qt.colorEqual(lines[row].line.color, theme.color(row === data.row ? "flightplan.hover" : "flightplan")),
+                        true, "row " + row)
+                compare(Qt.colorEqual(casings[row].line.color, theme.color("flightplan.border")), true, "casing " + row)
+            }
+            const tip = toolTipOf(lines[data.row])
+            verify(tip !== null)
+            tryCompare(tip, "visible", true)
+            verify(tip.text.indexOf(data.code) >= 0, tip.text)
+            for (let row = 0; row < lines.length; ++row)
+                if (row !== data.row)
+                    compare(toolTipOf(lines[row]).visible, false, "row " + row)
+            // The last waypoint has no leg of its own.
+            compare(lines[2].path.length, 0)
+            mouseMove(map, 5, 5)
+            tryCompare(lines[data.row], "hovered", false)
+        }
+
+        // The layer draws what the procedure display shows, each transition
+        // as a line over a casing.
+        function test_transitionsOfTheDisplay_data() {
+            return [
+                { tag: "all shown", hide: "", shown: ["EAST", "NORTH"] },
+                { tag: "one hidden", hide: "NORTH", shown: ["EAST"] },
+                { tag: "all hidden", hide: "*", shown: [] },
+            ]
+        }
+        function test_transitionsOfTheDisplay(data) {
+            procedureManager.setProcedure(procedureUid)
+            if (data.hide === "*")
+                procedureManager.removeAll()
+            else if (data.hide !== "")
+                procedureManager.removeTransition(data.hide)
+            const model = procedureManager.transitionMapModel
+            tryCompare(delegates(transitions, "transitionLine"), "length", data.shown.length)
+            const lines = delegates(transitions, "transitionLine")
+            const casings = delegates(transitions, "transitionCasing")
+            compare(casings.length, data.shown.length)
+            for (let row = 0; row < data.shown.length; ++row) {
+                compare(lines[row].pathLength(), 2, data.shown[row])
+                compare(casings[row].pathLength(), 2, data.shown[row])
+                compare(Qt.colorEqual(lines[row].line.color, theme.color("procedure")), true)
+                compare(Qt.colorEqual(casings[row].line.color, theme.color("procedure.border")), true)
+                compare(lines[row].line.width, theme.width("procedure"))
+                compare(casings[row].line.width, theme.width("procedure") + 2 * theme.width("procedure.border"))
+            }
+            if (data.shown.length > 0)
+                compare(lines[data.shown.length - 1].coordinateAt(1).latitude, data.shown[data.shown.length - 1] === "EAST" ? 60 : 62)
+        }
+
+        // Straight on the map: the mouse on the straight line's middle lights
+        // the transition; on the great circle's middle, 15 px north, nothing.
+        function test_transitionIsStraight() {
+            procedureManager.setProcedure(procedureUid)
+            procedureManager.removeTransition("NORTH")
+            map.center = QtPositioning.coordinate(60, 10)
+            map.zoomLevel = 4.8
+            tryCompare(delegates(transitions, "transitionLine"), "length", 1)
+            const line = delegates(transitions, "transitionLine")[0]
+            const casing = delegates(transitions, "transitionCasing")[0]
+            const a = QtPositioning.coordinate(60, 0)
+            const b = QtPositioning.coordinate(60, 20)
+            const straight = between(screenPoint(60, 0), screenPoint(60, 20), 0.5)
+            const arc = map.fromCoordinate(a.atDistanceAndAzimuth(a.distanceTo(b) / 2, a.azimuthTo(b)), false)
+            verify(straight.y - arc.y > 10, straight.y - arc.y)
+            mouseMove(map, arc.x, arc.y)
+            wait(50)
+            compare(Qt.colorEqual(line.line.color, theme.color("procedure")), true)
+            mouseMove(map, straight.x, straight.y)
+            tryCompare(transitions, "hoveredRow", 0)
+            compare(Qt.colorEqual(line.line.color, theme.color("procedure.hover")), true)
+            const tip = toolTipOf(casing)
+            tryCompare(tip, "visible", true, 15000)
+            verify(tip.text.indexOf("TRAN1") >= 0, tip.text)
+            mouseMove(map, arc.x, arc.y)
+            tryCompare(transitions, "hoveredRow", -1)
+            compare(Qt.colorEqual(line.line.color, theme.color("procedure")), true)
         }
     }
 }

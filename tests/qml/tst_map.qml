@@ -68,6 +68,42 @@ Item {
     }
 
     ListModel {
+        id: layeredPoints
+    }
+
+    // Its markers lie in an item layer, drawn elsewhere as one picture.
+    Map {
+        id: layeredMap
+        y: 300
+        width: 400
+        height: 300
+        color: "transparent"
+        plugin: Plugin { name: "itemsoverlay" }
+        center: QtPositioning.coordinate(48.9, 2.3)
+        zoomLevel: 11
+        itemLayer: layerItem
+
+        Item {
+            id: layerItem
+            MapItemView {
+                id: layeredView
+                model: layeredPoints
+                delegate: MapQuickItem {
+                    coordinate: QtPositioning.coordinate(role_latitude, role_longitude)
+                    anchorPoint: Qt.point(5, 5)
+                    sourceItem: Rectangle { width: 10; height: 10; color: "blue" }
+                }
+            }
+        }
+        MapQuickItem {
+            id: outsideMarker
+            coordinate: QtPositioning.coordinate(48.92, 2.32)
+            anchorPoint: Qt.point(5, 5)
+            sourceItem: Rectangle { width: 10; height: 10; color: "green" }
+        }
+    }
+
+    ListModel {
         id: fading
     }
 
@@ -161,6 +197,55 @@ Item {
             wait(50)
             checkPlacement(all[0])
             checkPlacement(all[1])
+        }
+
+        // Where an item of the layer shows: its place plus the picture's shift.
+        function checkShifted(marker) {
+            const p = layeredMap.fromCoordinate(marker.coordinate, false)
+            const anchor = marker.mapToItem(layeredMap, 5, 5)
+            fuzzyCompare(anchor.x + layeredMap.itemLayerShift.x, p.x, 1e-3)
+            fuzzyCompare(anchor.y + layeredMap.itemLayerShift.y, p.y, 1e-3)
+        }
+
+        // A pan moves the picture, not the items of the layer; a zoom or
+        // placeItems places them anew; a row added meanwhile joins the picture.
+        function test_itemLayerPansAsOne_data() {
+            return [
+                { tag: "pan", then: "", shifted: true },
+                { tag: "placed after the stop", then: "place", shifted: false },
+                { tag: "zoom", then: "zoom", shifted: false },
+                { tag: "row added while panned", then: "add", shifted: true },
+            ]
+        }
+        function test_itemLayerPansAsOne(data) {
+            layeredPoints.clear()
+            layeredMap.center = QtPositioning.coordinate(48.9, 2.3)
+            layeredMap.zoomLevel = 11
+            layeredMap.placeItems()
+            layeredPoints.append({ role_latitude: 48.91, role_longitude: 2.31 })
+            tryVerify(function () { return layeredView.itemAt(0) !== null })
+            wait(50)
+            const marker = layeredView.itemAt(0)
+            const before = marker.mapToItem(layeredMap, 5, 5)
+            compare(layeredMap.itemLayerShift, Qt.point(0, 0))
+            layeredMap.pan(37, -21)
+            wait(50)
+            compare(layeredMap.itemLayerShift, Qt.point(-37, 21))
+            fuzzyCompare(marker.mapToItem(layeredMap, 5, 5).x, before.x, 1e-3)
+            fuzzyCompare(marker.mapToItem(layeredMap, 5, 5).y, before.y, 1e-3)
+            // Outside the layer an item follows every move.
+            const q = layeredMap.fromCoordinate(outsideMarker.coordinate, false)
+            fuzzyCompare(outsideMarker.mapToItem(layeredMap, 5, 5).x, q.x, 1e-3)
+            if (data.then === "place")
+                layeredMap.placeItems()
+            else if (data.then === "zoom")
+                layeredMap.zoomLevel = 12
+            else if (data.then === "add")
+                layeredPoints.append({ role_latitude: 48.89, role_longitude: 2.28 })
+            wait(50)
+            compare(layeredMap.itemLayerShift.x !== 0, data.shifted)
+            for (let row = 0; layeredView.itemAt(row); ++row)
+                checkShifted(layeredView.itemAt(row))
         }
 
         function test_linesAndAreasAreDrawn() {

@@ -268,6 +268,29 @@ Item {
             }
         }
 
+        // A drag moves the layers' picture as a whole and lets the pointer
+        // hover no item; the redraw places the items and the picture back.
+        function test_dragMovesThePictureUntilTheRedraw() {
+            var view = makeView()
+            var area = child(view, "mouseArea")
+            var picture = child(view, "itemPicture")
+            var shield = child(view, "hoverShield")
+            compare(picture.sourceItem, child(view, "itemLayers"))
+            compare(picture.x, 0)
+            compare(shield.enabled, false)
+            mousePress(area, 200, 150)
+            for (var i = 1; i <= 6; ++i)
+                mouseMove(area, 200 + 8 * i, 150 + 5 * i, -1, Qt.LeftButton)
+            mouseRelease(area, 248, 180)
+            var moved = Qt.point(picture.x, picture.y)
+            verify(moved.x > 0 && moved.y > 0, moved)
+            compare(shield.enabled, true)
+            tryVerify(function () { return root.filterLog.length === 8 }, 1000)
+            compare(picture.x, 0)
+            compare(picture.y, 0)
+            compare(shield.enabled, false)
+        }
+
         function test_dragRefiltersOnceAfterTheLastStep() {
             var view = makeView()
             var area = child(view, "mouseArea")

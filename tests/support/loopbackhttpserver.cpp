@@ -172,6 +172,12 @@ bool LoopbackHttpServer::tileAnswer(const QByteArray& path, Answer& answer)
     rest = rest.left(rest.indexOf('?') < 0 ? rest.size() : rest.indexOf('?'));
     if (rest.endsWith(".png"))
         rest.chop(4);
+    // A high-resolution tile is twice the size.
+    int tileSize = m_tileSize;
+    if (rest.endsWith("@2x")) {
+        rest.chop(3);
+        tileSize *= 2;
+    }
     const QList<QByteArray> parts = rest.split('/');
     if (parts.size() != 3)
         return false;
@@ -182,9 +188,9 @@ bool LoopbackHttpServer::tileAnswer(const QByteArray& path, Answer& answer)
     answer.kind = m_tileKind;
     answer.status = 200;
     answer.contentType = "image/png";
-    const QByteArray key = rest + '@' + QByteArray::number(m_tileSize);
+    const QByteArray key = rest + '@' + QByteArray::number(tileSize);
     if (!m_tileImages.contains(key))
-        m_tileImages.insert(key, tilePng(z, x, y, m_tileSize));
+        m_tileImages.insert(key, tilePng(z, x, y, tileSize));
     answer.body = m_tileImages.value(key);
     return true;
 }
