@@ -92,9 +92,8 @@ Page {
                     highlightMoveDuration: 10
                     // Rows only while the table shows: every move of the plan
                     // resets its model, and a hidden table would make all its
-                    // rows again each time. No rows kept beyond the visible ones
-                    // for the same reason.
-                    cacheBuffer: 0
+                    // rows again each time. (No cacheBuffer of 0: a new plan
+                    // scrolled to its end then leaves the rows above it unmade.)
                     model: WaypointDelegateModel {
                         view: tableView
                         model: tableView.visible ? flightplan : null

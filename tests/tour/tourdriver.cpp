@@ -623,7 +623,6 @@ void TourDriver::step05_generator()
         QVERIFY2(mapArea.contains(at), qPrintable(waypoint->code() + QStringLiteral(" is off the map")));
     }
     picture(QStringLiteral("05-generator"));
-    QSKIP("The map view does not place its route layer yet: no plan line to find in the flightplan colour");
 
     QColor line;
     QVERIFY(QMetaObject::invokeMethod(service("theme"), "color", Q_RETURN_ARG(QColor, line),
