@@ -73,7 +73,13 @@ endif()
 # and navquill_core_lrelease).
 file(GLOB TS_FILES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/resources/i18n/*.ts")
 if(TS_FILES)
-    qt_add_translations(navquill_core TS_FILES ${TS_FILES} RESOURCE_PREFIX "/i18n")
+    # The interface's texts are in the QML documents, which reach the library
+    # as resources: lupdate is given them beside the native sources.
+    set(TRANSLATED_SOURCES ${CORE_SOURCES})
+    foreach(file IN LISTS QML_FILES)
+        list(APPEND TRANSLATED_SOURCES "${CMAKE_SOURCE_DIR}/${file}")
+    endforeach()
+    qt_add_translations(navquill_core TS_FILES ${TS_FILES} SOURCES ${TRANSLATED_SOURCES} RESOURCE_PREFIX "/i18n")
 endif()
 
 # Qt's own catalogues of the supported languages, from the Qt installation

@@ -2,6 +2,600 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <location filename="../../qml/dialog/AboutDialog.qml" line="10"/>
+        <source>About %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AboutDialog.qml" line="40"/>
+        <source>Version %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AboutDialog.qml" line="45"/>
+        <source>This program is for flight simulation only, never for real-world navigation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AboutDialog.qml" line="50"/>
+        <source>This software uses the following tools:
+- Qt framework under the LGPL license
+- FontAwesome icons under CC BY 4.0 license
+- Maps: OpenStreetMap, Stadiamaps, CartoDB, ESRI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AboutDialog.qml" line="59"/>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AirSpeedHelper</name>
+    <message>
+        <location filename="../../qml/component/AirSpeedHelper.qml" line="17"/>
+        <source>IAS %1kts </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AiracMismatchDialog</name>
+    <message>
+        <location filename="../../qml/dialog/AiracMismatchDialog.qml" line="13"/>
+        <source>AIRAC cycle mismatch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AiracMismatchDialog.qml" line="23"/>
+        <source>The Navquill database has AIRAC cycle %1, but your X-Plane installation uses cycle %2.
+
+Open the database dialog to update the database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AiracMismatchDialog.qml" line="31"/>
+        <source>Open database...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AiracMismatchDialog.qml" line="39"/>
+        <source>Ignore</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AirplaneContextMenu</name>
+    <message>
+        <location filename="../../qml/menu/AirplaneContextMenu.qml" line="7"/>
+        <source>Disconnect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/AirplaneContextMenu.qml" line="15"/>
+        <source>Moving map</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AirplaneDialog</name>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="34"/>
+        <source>Manage airplanes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="349"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="357"/>
+        <source>Airplane files (*.apxml)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="357"/>
+        <source>All (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="364"/>
+        <source>Error during import/export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="407"/>
+        <source>Airplane list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="448"/>
+        <source>Create a new empty airplane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="454"/>
+        <source>Remove the selected airplane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="461"/>
+        <source>Import an airplane from file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="467"/>
+        <source>Export the selected airplane to file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="486"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="511"/>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="489"/>
+        <source>Performance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="492"/>
+        <source>Fuel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="495"/>
+        <source>Identification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="517"/>
+        <source>ICAO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="523"/>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="528"/>
+        <source>Manufacturer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="536"/>
+        <source>Max passengers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="547"/>
+        <source>Maximum number of passengers in the airplane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="552"/>
+        <source>Max cargo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="561"/>
+        <source>Available cargo payload when the airplane contains all the passengers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="566"/>
+        <source>Weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="570"/>
+        <source>Empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="579"/>
+        <source>Empty operational weight (OEW)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="582"/>
+        <source>Max. zero-fuel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="591"/>
+        <source>Maximum weight without fuel (MZFW)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="594"/>
+        <source>Max. takeoff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="603"/>
+        <source>Maximum takeoff weight (MTOW)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="606"/>
+        <source>Max. landing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="615"/>
+        <source>Maximum landing weight (MLW)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="620"/>
+        <source>Takeoff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="624"/>
+        <source>V2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="633"/>
+        <source>Takeoff safety speed (kts)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="636"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="666"/>
+        <source>Distance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="645"/>
+        <source>Minimum runway length for takeoff (meters)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="650"/>
+        <source>Landing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="654"/>
+        <source>VAT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="663"/>
+        <source>Indicated airspeed at the runway threshold (kts)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="675"/>
+        <source>Minimum runway length for landing (meters)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="684"/>
+        <source>Cruise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="688"/>
+        <source>Ceiling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="697"/>
+        <source>Maximum allowed cruise level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="701"/>
+        <source>Maximum TAS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="710"/>
+        <source>Maximal true air-speed at ceiling level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="721"/>
+        <source>Initial climb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="725"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="755"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="787"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="817"/>
+        <source>IAS</source>
+        <translation type="unfinished">IAS</translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="734"/>
+        <source>Indicated air-speed (IAS) for initial climb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="737"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="767"/>
+        <source>ROC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="746"/>
+        <source>Rate for initial climb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="751"/>
+        <source>Climb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="764"/>
+        <source>Indicated air-speed for climb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="776"/>
+        <source>Rate of climb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="783"/>
+        <source>Descent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="796"/>
+        <source>Indicated air-speed for descent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="799"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="829"/>
+        <source>ROD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="808"/>
+        <source>Rate of descent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="813"/>
+        <source>Approach</source>
+        <translation type="unfinished">Anflug</translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="826"/>
+        <source>Indicated air-speed for approach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="838"/>
+        <source>Rate of descent for approach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="850"/>
+        <source>Operational fuel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="854"/>
+        <source>Taxi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="863"/>
+        <source>Burned fuel during taxi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="866"/>
+        <source>Climb flow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="875"/>
+        <source>Burned fuel per hour during climb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="878"/>
+        <source>Cruise flow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="887"/>
+        <source>Burned fuel per hour during cruise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="890"/>
+        <source>Descent flow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="899"/>
+        <source>Burned fuel per hour during descent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="904"/>
+        <source>Additional fuel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="908"/>
+        <source>Alternate flow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="917"/>
+        <source>Burned fuel per hour to reach alternate airport from the missed approach point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="920"/>
+        <source>Contingency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="929"/>
+        <source>Contigency fuel additional enroute fuel consumption caused by wind or routing changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="932"/>
+        <source>Extra reserve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="941"/>
+        <source>Fuel added at the discretion of the Captain or the dispatcher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="944"/>
+        <source>Final reserve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="953"/>
+        <source>Final reserve fuel is the minimum fuel required to fly for 30 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="958"/>
+        <source>Tank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="962"/>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="978"/>
+        <source>Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="992"/>
+        <source>Fuel capacity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="1001"/>
+        <source>Total capacity of the airplane tanks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="1010"/>
+        <source>Registration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="1016"/>
+        <source>Airplane registration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="1026"/>
+        <source>Equipments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="1032"/>
+        <source>Airplane equipment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="1040"/>
+        <source>Transponder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="1050"/>
+        <source>More information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="1054"/>
+        <source>Aircraft registration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="1061"/>
+        <source>Equipment codes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="1078"/>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AirplaneHelper</name>
+    <message>
+        <location filename="../../qml/component/AirplaneHelper.qml" line="14"/>
+        <source>Airplane</source>
+        <translation type="unfinished">Flugzeug</translation>
+    </message>
+    <message>
+        <location filename="../../qml/component/AirplaneHelper.qml" line="34"/>
+        <source>More...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/component/AirplaneHelper.qml" line="47"/>
+        <source>Load factor %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/component/AirplaneHelper.qml" line="60"/>
+        <source>Load factor (percentage) utilizing available passenger or cargo capacity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/component/AirplaneHelper.qml" line="68"/>
+        <source>Cruise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/component/AirplaneHelper.qml" line="85"/>
+        <source>Cruise flight level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/component/AirplaneHelper.qml" line="90"/>
+        <source>TAS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/component/AirplaneHelper.qml" line="105"/>
+        <source>Cruise True Air Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AirplanesMenu</name>
+    <message>
+        <location filename="../../qml/menu/AirplanesMenu.qml" line="7"/>
+        <source>Airplane</source>
+        <translation type="unfinished">Flugzeug</translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/AirplanesMenu.qml" line="27"/>
+        <source>Manage airplanes...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Airport</name>
     <message>
         <location filename="../../items/airport.cpp" line="94"/>
@@ -118,56 +712,493 @@
     </message>
 </context>
 <context>
+    <name>ConnectMenuItem</name>
+    <message>
+        <location filename="../../qml/menu/ConnectMenuItem.qml" line="5"/>
+        <source>Connect to simulator</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Database</name>
     <message>
-        <location filename="../../database/databasefile.cpp" line="96"/>
+        <location filename="../../database/databasefile.cpp" line="114"/>
         <source>Uncompressing database...</source>
         <translation>Datenbank wird entpackt...</translation>
     </message>
     <message>
-        <location filename="../../database/databasefile.cpp" line="133"/>
+        <location filename="../../database/databasefile.cpp" line="158"/>
         <source>Loading points...</source>
         <translation>Punkte werden geladen...</translation>
     </message>
     <message>
-        <location filename="../../database/databasefile.cpp" line="139"/>
+        <location filename="../../database/databasefile.cpp" line="164"/>
         <source>Loading procedures...</source>
         <translation>Verfahren werden geladen...</translation>
     </message>
     <message>
-        <location filename="../../database/databasefile.cpp" line="144"/>
+        <location filename="../../database/databasefile.cpp" line="169"/>
         <source>Loading segments...</source>
         <translation>Segmente werden geladen...</translation>
     </message>
     <message>
-        <location filename="../../database/databasefile.cpp" line="149"/>
+        <location filename="../../database/databasefile.cpp" line="174"/>
         <source>Loading runways...</source>
         <translation>Pisten werden geladen...</translation>
     </message>
     <message>
-        <location filename="../../database/databasefile.cpp" line="157"/>
+        <location filename="../../database/databasefile.cpp" line="182"/>
         <source>Loading aiport boundaries...</source>
         <translation>Flughafengrenzen werden geladen...</translation>
     </message>
     <message>
-        <location filename="../../database/databasefile.cpp" line="162"/>
+        <location filename="../../database/databasefile.cpp" line="187"/>
         <source>Loading taxiways...</source>
         <translation>Rollwege werden geladen...</translation>
     </message>
     <message>
-        <location filename="../../database/databasefile.cpp" line="172"/>
+        <location filename="../../database/databasefile.cpp" line="197"/>
         <source>Loading ground paintings...</source>
         <translation>Bodenmarkierungen werden geladen...</translation>
     </message>
     <message>
-        <location filename="../../database/databasefile.cpp" line="177"/>
+        <location filename="../../database/databasefile.cpp" line="202"/>
         <source>Loading taxi names...</source>
         <translation>Rollwegnamen werden geladen...</translation>
     </message>
     <message>
-        <location filename="../../database/databasefile.cpp" line="182"/>
+        <location filename="../../database/databasefile.cpp" line="207"/>
         <source>Loading startup points...</source>
         <translation>Abstellpositionen werden geladen...</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseDialog</name>
+    <message>
+        <location filename="../../qml/dialog/DatabaseDialog.qml" line="20"/>
+        <source>Navigation database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/DatabaseDialog.qml" line="49"/>
+        <source>Database file deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/DatabaseDialog.qml" line="112"/>
+        <source>Please choose path to X-Plane installation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/DatabaseDialog.qml" line="125"/>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/DatabaseDialog.qml" line="132"/>
+        <source>%1 needs a navigation database to display the map and plan flights. Choose the source for the database between:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/DatabaseDialog.qml" line="133"/>
+        <source>&lt;b&gt;Server:&lt;/b&gt; download the default AIRAC included with %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/DatabaseDialog.qml" line="134"/>
+        <source>&lt;b&gt;X-Plane:&lt;/b&gt; import the navigation data installed in your X-Plane folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/DatabaseDialog.qml" line="135"/>
+        <source>To use the latest AIRAC cycle, get it from </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/DatabaseDialog.qml" line="136"/>
+        <source> or another provider.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/DatabaseDialog.qml" line="142"/>
+        <source>Database source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/DatabaseDialog.qml" line="150"/>
+        <source>Download the default database from our server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/DatabaseDialog.qml" line="158"/>
+        <source>Import the database from your X-Plane installation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/DatabaseDialog.qml" line="168"/>
+        <source>X-Plane path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/DatabaseDialog.qml" line="173"/>
+        <source>Path of X-Plane installation base directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/DatabaseDialog.qml" line="189"/>
+        <source>Autodetect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/DatabaseDialog.qml" line="194"/>
+        <source>Choose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/DatabaseDialog.qml" line="205"/>
+        <source>Use custom data (from Driftcell, Navigraph...)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/DatabaseDialog.qml" line="218"/>
+        <source>Load user FIX (user_fix.dat)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/DatabaseDialog.qml" line="228"/>
+        <source>Current database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/DatabaseDialog.qml" line="235"/>
+        <source>AIRAC cycle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/DatabaseDialog.qml" line="248"/>
+        <source>(the AIRAC cycle %1 is available, get it from </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/DatabaseDialog.qml" line="256"/>
+        <source>Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/DatabaseDialog.qml" line="261"/>
+        <source>(including APT, NDB, VOR, DME, FIX,...)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/DatabaseDialog.qml" line="265"/>
+        <source>Segments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/DatabaseDialog.qml" line="270"/>
+        <source>(routes consist of a series of segments)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/DatabaseDialog.qml" line="277"/>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/DatabaseDialog.qml" line="283"/>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/DatabaseDialog.qml" line="290"/>
+        <source>Import from X-Plane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/DatabaseDialog.qml" line="311"/>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DebugMenu</name>
+    <message>
+        <location filename="../../qml/menu/DebugMenu.qml" line="7"/>
+        <source>Debug</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/DebugMenu.qml" line="23"/>
+        <source>Navmap export to PNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/DebugMenu.qml" line="27"/>
+        <source>Navmap export to JPG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/DebugMenu.qml" line="32"/>
+        <source>Load EGKK-CHT-MCT-EGPK for moving test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/DebugMenu.qml" line="36"/>
+        <source>Load URELO/OKIPA for route finding test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/DebugMenu.qml" line="40"/>
+        <source>Load TEPRI/GELTA for route finding test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/DebugMenu.qml" line="44"/>
+        <source>Load DETOB/BIBAG for route finding test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/DebugMenu.qml" line="48"/>
+        <source>Load TOU/MTG for route finding test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/DebugMenu.qml" line="52"/>
+        <source>Load MTG/TRA for route finding test</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DesktopWindow</name>
+    <message>
+        <location filename="../../qml/app/DesktopWindow.qml" line="126"/>
+        <source>Welcome to %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/DesktopWindow.qml" line="157"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="164"/>
+        <source>Cannot export image to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/DesktopWindow.qml" line="205"/>
+        <source>Exported %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/DesktopWindow.qml" line="385"/>
+        <source>Menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/DesktopWindow.qml" line="392"/>
+        <source>Create new flight plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/DesktopWindow.qml" line="397"/>
+        <source>Open existing flight plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/DesktopWindow.qml" line="402"/>
+        <source>Save flight plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/DesktopWindow.qml" line="407"/>
+        <source>Flight informations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/DesktopWindow.qml" line="412"/>
+        <source>Open the route generator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/DesktopWindow.qml" line="420"/>
+        <source>Quick export to X-Plane
+
+Default format: &quot;%1&quot;
+Export directory: &quot;%2&quot;
+These settings can be modified in the preferences.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/DesktopWindow.qml" line="436"/>
+        <source>Disconnect from simulator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/DesktopWindow.qml" line="436"/>
+        <source>Connect to simulator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/DesktopWindow.qml" line="454"/>
+        <source>Hide airports on the map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/DesktopWindow.qml" line="454"/>
+        <source>Show airports on the map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/DesktopWindow.qml" line="463"/>
+        <source>Hide airports ground</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/DesktopWindow.qml" line="463"/>
+        <source>Show airports ground</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/DesktopWindow.qml" line="479"/>
+        <source>Hide NDB on the map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/DesktopWindow.qml" line="479"/>
+        <source>Show NDB on the map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/DesktopWindow.qml" line="488"/>
+        <source>Hide VOR and DME on the map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/DesktopWindow.qml" line="488"/>
+        <source>Show VOR and DME on the map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/DesktopWindow.qml" line="500"/>
+        <source>Hide FIX on the map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/DesktopWindow.qml" line="500"/>
+        <source>Show FIX on the map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/DesktopWindow.qml" line="509"/>
+        <source>Hide HIGH (Jet) segments on the map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/DesktopWindow.qml" line="509"/>
+        <source>Show HIGH (Jet) segments on the map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/DesktopWindow.qml" line="518"/>
+        <source>Hide LOW (Victor) segments on the map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/DesktopWindow.qml" line="518"/>
+        <source>Show LOW (Victor) segments on the map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/DesktopWindow.qml" line="527"/>
+        <source>Hide tracks on the map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/DesktopWindow.qml" line="527"/>
+        <source>Show tracks on the map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/DesktopWindow.qml" line="541"/>
+        <source>Change map theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/DesktopWindow.qml" line="550"/>
+        <source>Hide cloud map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/DesktopWindow.qml" line="550"/>
+        <source>Show cloud map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/DesktopWindow.qml" line="557"/>
+        <source>Hide precipitation map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/DesktopWindow.qml" line="557"/>
+        <source>Show precipitation map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/DesktopWindow.qml" line="564"/>
+        <source>Hide wind map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/DesktopWindow.qml" line="564"/>
+        <source>Show wind map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/DesktopWindow.qml" line="574"/>
+        <source>Hide flight plan table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/DesktopWindow.qml" line="574"/>
+        <source>Show flight plan table </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/DesktopWindow.qml" line="581"/>
+        <source>Hide side panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/DesktopWindow.qml" line="581"/>
+        <source>Show side panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/DesktopWindow.qml" line="761"/>
+        <source>Navmap image JPEG (*.jpg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/DesktopWindow.qml" line="761"/>
+        <source>Navmap image PNG (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/DesktopWindow.qml" line="763"/>
+        <source>Adobe PDF (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/DesktopWindow.qml" line="763"/>
+        <source>All (*.*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/DesktopWindow.qml" line="781"/>
+        <source>Error during export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/DesktopWindow.qml" line="795"/>
+        <source>Reset all settings?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -204,26 +1235,672 @@
     </message>
 </context>
 <context>
-    <name>Exporter</name>
+    <name>EditMenu</name>
     <message>
-        <location filename="../../flightplan/exporter.cpp" line="186"/>
-        <source>%1 is not available in this build</source>
+        <location filename="../../qml/menu/EditMenu.qml" line="6"/>
+        <source>Edit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../flightplan/exporter.cpp" line="204"/>
+        <location filename="../../qml/menu/EditMenu.qml" line="26"/>
+        <source>Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/EditMenu.qml" line="33"/>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/EditMenu.qml" line="40"/>
+        <source>Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/EditMenu.qml" line="47"/>
+        <source>Select all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/EditMenu.qml" line="55"/>
+        <source>Find...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/EditMenu.qml" line="61"/>
+        <source>Select navigation database...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/EditMenu.qml" line="66"/>
+        <source>Preferences...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Exporter</name>
+    <message>
+        <location filename="../../flightplan/exporter.cpp" line="217"/>
+        <location filename="../../flightplan/exporter.cpp" line="287"/>
         <source>The flight plan is empty</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../flightplan/exporter.cpp" line="212"/>
+        <location filename="../../flightplan/exporter.cpp" line="225"/>
+        <location filename="../../flightplan/exporter.cpp" line="293"/>
         <source>The export folder is not set or not an absolute path</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../flightplan/exporter.cpp" line="218"/>
-        <location filename="../../flightplan/exporter.cpp" line="254"/>
+        <location filename="../../flightplan/exporter.cpp" line="231"/>
+        <location filename="../../flightplan/exporter.cpp" line="266"/>
         <source>The export template could not be rendered (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../flightplan/exporter.cpp" line="310"/>
+        <source>The PDF briefing could not be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../flightplan/exportershare.cpp" line="127"/>
+        <source>The IVAO page could not be prepared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../flightplan/exportershare.cpp" line="140"/>
+        <source>The VATSIM page could not be prepared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../flightplan/exportershare.cpp" line="237"/>
+        <source>to link failed for some reason...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileManager</name>
+    <message>
+        <location filename="../../qml/app/FileManager.qml" line="18"/>
+        <location filename="../../qml/app/FileManager.qml" line="19"/>
+        <source>FMS files (*.fms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/FileManager.qml" line="19"/>
+        <location filename="../../qml/app/FileManager.qml" line="170"/>
+        <source>Flightplan files (*.fpxml)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/FileManager.qml" line="134"/>
+        <location filename="../../qml/app/FileManager.qml" line="143"/>
+        <source>The flight plan has been modified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/FileManager.qml" line="135"/>
+        <source>Do you want to save changes before creating a new flight plan?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/FileManager.qml" line="144"/>
+        <source>Do you want to save changes before opening another flight plan?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/FileManager.qml" line="152"/>
+        <source>Save changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/FileManager.qml" line="153"/>
+        <source>The flight plan contains unsaved modifications. Do you want to save before quit?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/FileManager.qml" line="170"/>
+        <source>All (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileMenu</name>
+    <message>
+        <location filename="../../qml/menu/FileMenu.qml" line="6"/>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/FileMenu.qml" line="22"/>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/FileMenu.qml" line="27"/>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/FileMenu.qml" line="32"/>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/FileMenu.qml" line="37"/>
+        <source>Save as...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/FileMenu.qml" line="43"/>
+        <source>Import FMS file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/FileMenu.qml" line="48"/>
+        <source>Edit flight informations...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/FileMenu.qml" line="54"/>
+        <source>Page setup...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/FileMenu.qml" line="58"/>
+        <source>Preview...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/FileMenu.qml" line="64"/>
+        <source>Print...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/FileMenu.qml" line="70"/>
+        <source>Export flight plan to PDF...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/FileMenu.qml" line="78"/>
+        <source>Export flight plan to file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/FileMenu.qml" line="82"/>
+        <source>Export to...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/FileMenu.qml" line="93"/>
+        <source>Direct export to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/FileMenu.qml" line="101"/>
+        <source>Export flight plan to network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/FileMenu.qml" line="105"/>
+        <source>Export flight plan to IVAO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/FileMenu.qml" line="109"/>
+        <source>Export flight plan to VATSIM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/FileMenu.qml" line="114"/>
+        <source>Copy flight plan to clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/FileMenu.qml" line="118"/>
+        <source>Full route</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/FileMenu.qml" line="123"/>
+        <source>Enroute only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/FileMenu.qml" line="128"/>
+        <source>ICAO route</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/FileMenu.qml" line="133"/>
+        <source>All waypoints</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/FileMenu.qml" line="138"/>
+        <source>Briefing (OFP)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/FileMenu.qml" line="143"/>
+        <source>Share link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/FileMenu.qml" line="149"/>
+        <source>Export navigation map to image...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/FileMenu.qml" line="154"/>
+        <source>Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FlightInfoDialog</name>
+    <message>
+        <location filename="../../qml/dialog/FlightInfoDialog.qml" line="14"/>
+        <source>Flight informations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/FlightInfoDialog.qml" line="82"/>
+        <source>Flight info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/FlightInfoDialog.qml" line="89"/>
+        <source>Pilot name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/FlightInfoDialog.qml" line="99"/>
+        <source>Company</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/FlightInfoDialog.qml" line="109"/>
+        <source>Flight number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/FlightInfoDialog.qml" line="118"/>
+        <source>Sequence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/FlightInfoDialog.qml" line="132"/>
+        <source>Alternate airport</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/FlightInfoDialog.qml" line="147"/>
+        <source>Departure (UTC)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/FlightInfoDialog.qml" line="152"/>
+        <source>YYYY-MM-DD hh:mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/FlightInfoDialog.qml" line="163"/>
+        <source>Airplane details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/FlightInfoDialog.qml" line="173"/>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FlightplanPanel</name>
+    <message>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="131"/>
+        <source>From %1 to %2 (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="150"/>
+        <source>Planned fuel %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="156"/>
+        <source>Taxi burn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="159"/>
+        <source>Burned fuel during taxi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="161"/>
+        <source>Enroute burn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="164"/>
+        <source>Burned fuel during flight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="166"/>
+        <source>Total reserve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="169"/>
+        <source>Includes alternate fuel, contingency reserve, extra reserve and final reserve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="171"/>
+        <source>Block fuel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="176"/>
+        <source>Total fuel to load in the tanks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="178"/>
+        <source>Maxium fuel tank capacity %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="183"/>
+        <source>%1 load sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="189"/>
+        <source>Total payload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="192"/>
+        <source>Commercial payload including passengers, luggages and cargo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="194"/>
+        <source>Zero fuel weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="198"/>
+        <source>Airplane operational weight prior to fuel tanking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="200"/>
+        <source>Maximum zero-fuel weight is %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="202"/>
+        <source>Takeoff weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="206"/>
+        <source>Estimated takeoff weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="208"/>
+        <source>Maximum takeoff weight is %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="210"/>
+        <source>Landing weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="214"/>
+        <source>Estimated landing weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="216"/>
+        <source>Maximum landing weight is %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="273"/>
+        <source>The flight plan is empty, add waypoints from %1%2 database%3 or start the %4%5 generator%6 or...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="294"/>
+        <source>Get inspired</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="322"/>
+        <source>Open the route generator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="330"/>
+        <source>Airspeeds and altitudes are automatically computed on waypoint change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="331"/>
+        <source>Compute air speeds and altitudes for all waypoints</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="342"/>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="350"/>
+        <source>%1 waypoint(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="359"/>
+        <source>distance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="370"/>
+        <source>duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="385"/>
+        <source>Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="386"/>
+        <source>Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="387"/>
+        <source>Fuel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="388"/>
+        <source>Briefing</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GeneratorDialog</name>
+    <message>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="21"/>
+        <source>Prefer HIGH (Jet) routes during cruise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="21"/>
+        <source>Use only LOW (Victor) routes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="22"/>
+        <source>No route preference between HIGH and LOW</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="22"/>
+        <source>Ignore airways during routing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="24"/>
+        <source>Route generator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="52"/>
+        <source>Routing in progress...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="166"/>
+        <source>(in %1 s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="208"/>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="215"/>
+        <source>Departure</source>
+        <translation type="unfinished">Abflug</translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="230"/>
+        <source>SID output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="242"/>
+        <source>Arrival</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="257"/>
+        <source>STAR input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="272"/>
+        <source>Hit the Enter key to validate airport</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="281"/>
+        <source>Airplane details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="288"/>
+        <source>Routing options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="300"/>
+        <source>Airway navigation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="318"/>
+        <source>Radio navigation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="325"/>
+        <source>Routing status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="331"/>
+        <source>Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="341"/>
+        <source>of</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="352"/>
+        <source>Close when finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="362"/>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="382"/>
+        <source>Fit map to generated route</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="399"/>
+        <source>Interrupt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="399"/>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="404"/>
+        <source>Generate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="404"/>
+        <source>Re-generate</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HelpMenu</name>
+    <message>
+        <location filename="../../qml/menu/HelpMenu.qml" line="6"/>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/HelpMenu.qml" line="13"/>
+        <source>Manual...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/HelpMenu.qml" line="17"/>
+        <source>FAQ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/HelpMenu.qml" line="21"/>
+        <source>Check for updates...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/HelpMenu.qml" line="27"/>
+        <source>About...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -240,6 +1917,400 @@
         <location filename="../../presentation/infomanager.cpp" line="241"/>
         <source>Cannot fetch METAR for %1: %2</source>
         <translation>METAR für %1 kann nicht abgerufen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>InformationPanel</name>
+    <message>
+        <location filename="../../qml/panel/InformationPanel.qml" line="10"/>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/panel/InformationPanel.qml" line="109"/>
+        <source>Show previous item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/panel/InformationPanel.qml" line="114"/>
+        <source>Navigate history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/panel/InformationPanel.qml" line="122"/>
+        <source>Show next item</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InspirationMenu</name>
+    <message>
+        <location filename="../../qml/menu/InspirationMenu.qml" line="7"/>
+        <source>Inspiration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/InspirationMenu.qml" line="11"/>
+        <source>Europe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/InspirationMenu.qml" line="12"/>
+        <source>Paris Charles De Gaulle - Nice Côte d&apos;Azur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/InspirationMenu.qml" line="13"/>
+        <source>Paris Charles De Gaulle - Wien Schwechat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/InspirationMenu.qml" line="14"/>
+        <source>Zurich Kloten - Innsbruck Kranebitten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/InspirationMenu.qml" line="15"/>
+        <source>Amsterdam Schiphol - Oslo Gardermoen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/InspirationMenu.qml" line="16"/>
+        <source>Hamburg Fuhlsbüttel - Muenchen Franz Joseph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/InspirationMenu.qml" line="17"/>
+        <source>Muenchen Franz Joseph - London Heathrow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/InspirationMenu.qml" line="18"/>
+        <source>Torino Caselle - Lyon Saint Exupery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/InspirationMenu.qml" line="19"/>
+        <source>Roma Leonardo Da Vinci - Barcelona El Prat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/InspirationMenu.qml" line="20"/>
+        <source>London Gatwick - Glasgow Prestwick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/InspirationMenu.qml" line="21"/>
+        <source>Oslo Gardermoen - Tromso Langnes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/InspirationMenu.qml" line="22"/>
+        <source>Istanbul Ataturk - Frankfurt am Main</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/InspirationMenu.qml" line="23"/>
+        <source>Barcelona El Prat - Madrid Barajas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/InspirationMenu.qml" line="24"/>
+        <source>London Heathrow - Athens Eleftherios Venizelos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/InspirationMenu.qml" line="25"/>
+        <source>Geneva Cointrin - Bern Belp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/InspirationMenu.qml" line="26"/>
+        <source>Innsbruck Kranebitten - Bolzano Dolomiti</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/InspirationMenu.qml" line="27"/>
+        <source>North America</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/InspirationMenu.qml" line="28"/>
+        <source>San Francisco - New York John F. Kenedy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/InspirationMenu.qml" line="29"/>
+        <source>Los Angeles - Seattle Tacoma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/InspirationMenu.qml" line="30"/>
+        <source>Las Vegas McCarran - Chicao O&apos;Hare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/InspirationMenu.qml" line="31"/>
+        <source>Dallas Fort Worth - Miami</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/InspirationMenu.qml" line="32"/>
+        <source>Miami - Boston Logan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/InspirationMenu.qml" line="33"/>
+        <source>Seattle Tacoma Intl - Salt Lake City Intl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/InspirationMenu.qml" line="34"/>
+        <source>Toronto Pearson Intl - Vancouver Intl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/InspirationMenu.qml" line="35"/>
+        <source>Seattle Boeing Field - Portland Intl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/InspirationMenu.qml" line="36"/>
+        <source>Las Vegas North - Grand Canyon National Park</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/InspirationMenu.qml" line="37"/>
+        <source>South America</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/InspirationMenu.qml" line="38"/>
+        <source>Mexico Licenciado Benito Juarez Intl - Bogota El Dorado Intl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/InspirationMenu.qml" line="39"/>
+        <source>Rio de Janeiro Galeao Intl - Santiago Arturo Benitez Intl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/InspirationMenu.qml" line="40"/>
+        <source>Sao Paulo Guarulhos Intl - Buenos Aires Ezeiza Intl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/InspirationMenu.qml" line="41"/>
+        <source>Lima Jorge Chavez Intl - Cusco Alejandro Velasco Astete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/InspirationMenu.qml" line="42"/>
+        <source>Rio de Janeiro Santos Dumont - Angra dos Reis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/InspirationMenu.qml" line="43"/>
+        <source>Asia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/InspirationMenu.qml" line="44"/>
+        <source>Singapore Changi - Tokyo Narita</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/InspirationMenu.qml" line="45"/>
+        <source>Hong Kong - Mumbai Chhatrapati</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/InspirationMenu.qml" line="46"/>
+        <source>Taipei Taoyuan Intl - Tokyo Haneda Intl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/InspirationMenu.qml" line="47"/>
+        <source>Dubai Intl - Singapore Changi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/InspirationMenu.qml" line="48"/>
+        <source>Tokyo Haneda Intl - Sapporo New Chitose Intl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/InspirationMenu.qml" line="49"/>
+        <source>Kathmandu Tribhuvan Intl - Lukla Tenzing-Hillary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/InspirationMenu.qml" line="50"/>
+        <source>Africa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/InspirationMenu.qml" line="51"/>
+        <source>Cape Town Intl - Dubai Intl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/InspirationMenu.qml" line="52"/>
+        <source>Casablanca Mohammed V Intl - Carthage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/InspirationMenu.qml" line="53"/>
+        <source>Dakar Leopold Sedar Senghor Intl - Rabat Sale Intl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/InspirationMenu.qml" line="54"/>
+        <source>Johannesburg O. R. Tambo Intl - Nairobi Jomo Kenyatta Intl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/InspirationMenu.qml" line="55"/>
+        <source>Addis Ababa Bole Intl - Dire Dawa Intl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/InspirationMenu.qml" line="56"/>
+        <source>Cape Town Intl - George</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/InspirationMenu.qml" line="57"/>
+        <source>Oceanic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/InspirationMenu.qml" line="58"/>
+        <source>Paris Charles De Gaulle - New York John F. Kenedy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/InspirationMenu.qml" line="59"/>
+        <source>Los Angeles - Tokyo Haneda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/InspirationMenu.qml" line="60"/>
+        <source>Los Angeles - Honolulu Daniel K Inouye</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/InspirationMenu.qml" line="61"/>
+        <source>San Francisco - Honolulu Daniel K Inouye</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/InspirationMenu.qml" line="62"/>
+        <source>Keflavik - Boston Logan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/InspirationMenu.qml" line="63"/>
+        <source>Sydney Kingsford Smith - Auckland Intl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/InspirationMenu.qml" line="64"/>
+        <source>Auckland Intl - Queenstown Intl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/InspirationMenu.qml" line="65"/>
+        <source>Brisbane Intl - Gold Coast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/InspirationMenu.qml" line="66"/>
+        <source>Christchurch Intl - McMurdo Phoenix Airfield</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/InspirationMenu.qml" line="100"/>
+        <source>Add random airport</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/InspirationMenu.qml" line="104"/>
+        <source>Add two random airports</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MapMenu</name>
+    <message>
+        <location filename="../../qml/menu/MapMenu.qml" line="8"/>
+        <source>Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/MapMenu.qml" line="26"/>
+        <source>Zoom in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/MapMenu.qml" line="31"/>
+        <source>Zoom out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/MapMenu.qml" line="36"/>
+        <source>Fit zoom to flight plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/MapMenu.qml" line="43"/>
+        <source>Airports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/MapMenu.qml" line="50"/>
+        <source>Airport ground</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/MapMenu.qml" line="64"/>
+        <source>NDB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/MapMenu.qml" line="71"/>
+        <source>VOR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/MapMenu.qml" line="81"/>
+        <source>FIX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/MapMenu.qml" line="89"/>
+        <source>Segment high</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/MapMenu.qml" line="96"/>
+        <source>Segment low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/MapMenu.qml" line="103"/>
+        <source>Tracks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/MapMenu.qml" line="113"/>
+        <source>Theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/MapMenu.qml" line="137"/>
+        <source>Moving map</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -667,6 +2738,29 @@
     </message>
 </context>
 <context>
+    <name>Navigation</name>
+    <message>
+        <location filename="../../qml/map/Navigation.qml" line="372"/>
+        <source>Custom point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/map/Navigation.qml" line="377"/>
+        <source>Create COORD point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/map/Navigation.qml" line="518"/>
+        <source>Map zoom in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/map/Navigation.qml" line="525"/>
+        <source>Map zoom out</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NetLoader</name>
     <message>
         <location filename="../../database/netloader.cpp" line="64"/>
@@ -944,73 +3038,514 @@
     </message>
 </context>
 <context>
-    <name>Procedure</name>
+    <name>PointContextMenu</name>
     <message>
-        <location filename="../../items/procedure.cpp" line="102"/>
-        <source>Unknown procedure type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../items/procedure.cpp" line="594"/>
-        <location filename="../../items/procedure.cpp" line="634"/>
-        <source>Transition %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../items/procedure.cpp" line="595"/>
+        <location filename="../../qml/menu/PointContextMenu.qml" line="19"/>
         <source>%1 %2</source>
         <translation type="unfinished">%1 %2</translation>
     </message>
     <message>
-        <location filename="../../items/procedure.cpp" line="596"/>
-        <location filename="../../items/procedure.cpp" line="617"/>
+        <location filename="../../qml/menu/PointContextMenu.qml" line="22"/>
+        <source>%1 information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/PointContextMenu.qml" line="27"/>
+        <source>Select %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/PointContextMenu.qml" line="32"/>
+        <source>Fit to zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/PointContextMenu.qml" line="42"/>
+        <source>METAR</source>
+        <translation type="unfinished">METAR</translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/PointContextMenu.qml" line="47"/>
+        <source>Runways</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/PointContextMenu.qml" line="52"/>
+        <source>ATC</source>
+        <translation type="unfinished">ATC</translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/PointContextMenu.qml" line="57"/>
+        <source>SID/STAR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/PointContextMenu.qml" line="64"/>
+        <source>Flight plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/PointContextMenu.qml" line="67"/>
+        <source>Add %1 to route</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/PointContextMenu.qml" line="73"/>
+        <source>Remove %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/PointContextMenu.qml" line="79"/>
+        <source>Start with %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/PointContextMenu.qml" line="85"/>
+        <source>End with %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PointPanel</name>
+    <message>
+        <location filename="../../qml/panel/PointPanel.qml" line="12"/>
+        <source>Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/panel/PointPanel.qml" line="53"/>
+        <source>Search (min 2 chars)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/panel/PointPanel.qml" line="64"/>
+        <source>Clear search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/panel/PointPanel.qml" line="74"/>
+        <source>APT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/panel/PointPanel.qml" line="80"/>
+        <source>NDB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/panel/PointPanel.qml" line="86"/>
+        <source>VOR/DME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/panel/PointPanel.qml" line="92"/>
+        <source>FIX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/panel/PointPanel.qml" line="117"/>
+        <source>points filtered</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDialog</name>
+    <message>
+        <location filename="../../qml/dialog/PreferencesDialog.qml" line="31"/>
+        <source>Preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/PreferencesDialog.qml" line="160"/>
+        <source>Please choose path to export flight plans</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/PreferencesDialog.qml" line="177"/>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/PreferencesDialog.qml" line="180"/>
+        <location filename="../../qml/dialog/PreferencesDialog.qml" line="321"/>
+        <source>Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/PreferencesDialog.qml" line="183"/>
+        <source>X-Plane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/PreferencesDialog.qml" line="186"/>
+        <source>Advanced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/PreferencesDialog.qml" line="201"/>
+        <source>Units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/PreferencesDialog.qml" line="207"/>
+        <source>Mass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/PreferencesDialog.qml" line="219"/>
+        <source>Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/PreferencesDialog.qml" line="232"/>
+        <source>Default transition altitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/PreferencesDialog.qml" line="251"/>
+        <source>User interface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/PreferencesDialog.qml" line="257"/>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/PreferencesDialog.qml" line="263"/>
+        <source>System default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/PreferencesDialog.qml" line="273"/>
+        <source>Restart the application to apply the language change.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/PreferencesDialog.qml" line="277"/>
+        <source>Dark mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/PreferencesDialog.qml" line="283"/>
+        <source>Automatic (depends on map theme)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/PreferencesDialog.qml" line="283"/>
+        <source>Always disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/PreferencesDialog.qml" line="284"/>
+        <source>Always enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/PreferencesDialog.qml" line="292"/>
+        <source>Personal details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/PreferencesDialog.qml" line="297"/>
+        <source>These details are used in some file export formats.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/PreferencesDialog.qml" line="304"/>
+        <source>Pilot name (PIC)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/PreferencesDialog.qml" line="311"/>
+        <source>Company name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/PreferencesDialog.qml" line="327"/>
+        <source>Airport detail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/PreferencesDialog.qml" line="334"/>
+        <source>Full detail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/PreferencesDialog.qml" line="334"/>
+        <source>Limited detail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/PreferencesDialog.qml" line="338"/>
+        <source>(restart required)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/PreferencesDialog.qml" line="345"/>
+        <source>In &apos;Limited Detail&apos; mode the application does not 
+load ground paintings, taxiways signs, nor startup 
+locations, in order to reduce startup time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/PreferencesDialog.qml" line="352"/>
+        <source>Font size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/PreferencesDialog.qml" line="372"/>
+        <source>Navigation database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/PreferencesDialog.qml" line="377"/>
+        <source>To select the navigation database, please go to the dedicated
+&apos;Select navigation database&apos; dialog from the &apos;Edit&apos; menu, or open
+it with the button bellow.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/PreferencesDialog.qml" line="381"/>
+        <source>Select navigation database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/PreferencesDialog.qml" line="390"/>
+        <source>Flight plan export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/PreferencesDialog.qml" line="397"/>
+        <source>Add direct (DCT/DRCT) to exported route</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/PreferencesDialog.qml" line="402"/>
+        <source>Default export format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/PreferencesDialog.qml" line="415"/>
+        <source>Export to FMS directory (in &lt;tt&gt;&amp;lt;X-Plane&amp;gt;/Output/FMS plans&lt;/tt&gt;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/PreferencesDialog.qml" line="422"/>
+        <source>Export to custom directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/PreferencesDialog.qml" line="433"/>
+        <source>Directory to export flight plans</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/PreferencesDialog.qml" line="439"/>
+        <source>Choose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/PreferencesDialog.qml" line="447"/>
+        <source>Plane tracking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/PreferencesDialog.qml" line="453"/>
+        <source>Host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/PreferencesDialog.qml" line="459"/>
+        <source>Host name or IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/PreferencesDialog.qml" line="463"/>
+        <source>Leave empty if X-Plane is running
+on this machine.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/PreferencesDialog.qml" line="466"/>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/PreferencesDialog.qml" line="472"/>
+        <source>Port to connect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/PreferencesDialog.qml" line="476"/>
+        <source>Leave empty if you are running
+X-Plane 11 or 12.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/PreferencesDialog.qml" line="484"/>
+        <source>Software update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/PreferencesDialog.qml" line="492"/>
+        <source>Automatically check for updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/PreferencesDialog.qml" line="497"/>
+        <source>Check now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/PreferencesDialog.qml" line="504"/>
+        <source>Analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/PreferencesDialog.qml" line="511"/>
+        <source>Share anonymous information about usage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/PreferencesDialog.qml" line="520"/>
+        <source>Help to us to improve %1 by sending anonymous
+information about your usage of the aplication.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/PreferencesDialog.qml" line="526"/>
+        <source>Reset preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/PreferencesDialog.qml" line="531"/>
+        <source>Restore preferences to factory defaults, all user settings will
+be lost. These operations cannot be reverted!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/PreferencesDialog.qml" line="536"/>
+        <source>Reset airplanes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/PreferencesDialog.qml" line="541"/>
+        <source>Reset all preferences and quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/PreferencesDialog.qml" line="555"/>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Procedure</name>
+    <message>
+        <location filename="../../items/procedure.cpp" line="103"/>
+        <source>Unknown procedure type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../items/procedure.cpp" line="595"/>
         <location filename="../../items/procedure.cpp" line="635"/>
+        <source>Transition %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../items/procedure.cpp" line="596"/>
+        <source>%1 %2</source>
+        <translation type="unfinished">%1 %2</translation>
+    </message>
+    <message>
+        <location filename="../../items/procedure.cpp" line="597"/>
+        <location filename="../../items/procedure.cpp" line="618"/>
+        <location filename="../../items/procedure.cpp" line="636"/>
         <source>Type</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../items/procedure.cpp" line="602"/>
+        <location filename="../../items/procedure.cpp" line="603"/>
         <source>Missed approach:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../items/procedure.cpp" line="613"/>
+        <location filename="../../items/procedure.cpp" line="614"/>
         <source>%1 %2 %3</source>
         <translation type="unfinished">%1 %2 %3</translation>
     </message>
     <message>
-        <location filename="../../items/procedure.cpp" line="615"/>
+        <location filename="../../items/procedure.cpp" line="616"/>
         <source>UID</source>
         <translation type="unfinished">UID</translation>
     </message>
     <message>
-        <location filename="../../items/procedure.cpp" line="616"/>
+        <location filename="../../items/procedure.cpp" line="617"/>
         <source>Terminal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../items/procedure.cpp" line="618"/>
+        <location filename="../../items/procedure.cpp" line="619"/>
         <source>Records</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../items/procedure.cpp" line="621"/>
+        <location filename="../../items/procedure.cpp" line="622"/>
         <source>Outputs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../items/procedure.cpp" line="624"/>
+        <location filename="../../items/procedure.cpp" line="625"/>
         <source>Inputs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../items/procedure.cpp" line="632"/>
+        <location filename="../../items/procedure.cpp" line="633"/>
         <source>Instructions</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../items/procedure.cpp" line="643"/>
+        <location filename="../../items/procedure.cpp" line="644"/>
         <source>Missed approach</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProcedureContextMenu</name>
+    <message>
+        <location filename="../../qml/menu/ProcedureContextMenu.qml" line="17"/>
+        <source>%1 %2</source>
+        <translation type="unfinished">%1 %2</translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/ProcedureContextMenu.qml" line="18"/>
+        <source>No procedure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/ProcedureContextMenu.qml" line="21"/>
+        <source>Show %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/ProcedureContextMenu.qml" line="21"/>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/ProcedureContextMenu.qml" line="28"/>
+        <source>Insert transition...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/ProcedureContextMenu.qml" line="50"/>
+        <source>Remove %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/ProcedureContextMenu.qml" line="56"/>
+        <source>Change procedure</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1303,6 +3838,117 @@
     </message>
 </context>
 <context>
+    <name>RouteContextMenu</name>
+    <message>
+        <location filename="../../qml/menu/RouteContextMenu.qml" line="8"/>
+        <source>Route</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/RouteContextMenu.qml" line="11"/>
+        <source>Generator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/RouteContextMenu.qml" line="17"/>
+        <source>Compute IAS/alt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/RouteContextMenu.qml" line="28"/>
+        <source>Clear route</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/RouteContextMenu.qml" line="34"/>
+        <source>Reverse route</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/RouteContextMenu.qml" line="41"/>
+        <source>Fit to zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RouteMenu</name>
+    <message>
+        <location filename="../../qml/menu/RouteMenu.qml" line="6"/>
+        <source>Route</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/RouteMenu.qml" line="33"/>
+        <source>Generator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/RouteMenu.qml" line="38"/>
+        <source>Add point to the route</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/RouteMenu.qml" line="44"/>
+        <source>Start with point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/RouteMenu.qml" line="49"/>
+        <source>End with point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/RouteMenu.qml" line="54"/>
+        <source>Remove point from route</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/RouteMenu.qml" line="60"/>
+        <source>Add or remove point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/RouteMenu.qml" line="67"/>
+        <source>Compute altitudes and speeds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/RouteMenu.qml" line="73"/>
+        <source>Autocompute on waypoint change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/RouteMenu.qml" line="79"/>
+        <source>Information for point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/RouteMenu.qml" line="85"/>
+        <source>Information for waypoint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/RouteMenu.qml" line="91"/>
+        <source>Edit the current waypoint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/RouteMenu.qml" line="98"/>
+        <source>Reverse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/RouteMenu.qml" line="103"/>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/RouteMenu.qml" line="110"/>
+        <source>Update oceanic tracks...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Router</name>
     <message>
         <location filename="../../flightplan/router.cpp" line="22"/>
@@ -1401,6 +4047,24 @@
     </message>
 </context>
 <context>
+    <name>RunwayContextMenu</name>
+    <message>
+        <location filename="../../qml/menu/RunwayContextMenu.qml" line="9"/>
+        <source>Runway %1</source>
+        <translation type="unfinished">Piste %1</translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/RunwayContextMenu.qml" line="12"/>
+        <source>Show information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/RunwayContextMenu.qml" line="17"/>
+        <source>Fit to zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Segment</name>
     <message>
         <location filename="../../items/segment.cpp" line="141"/>
@@ -1490,6 +4154,123 @@
     </message>
 </context>
 <context>
+    <name>SegmentContextMenu</name>
+    <message>
+        <location filename="../../qml/menu/SegmentContextMenu.qml" line="12"/>
+        <source>Segment %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/SegmentContextMenu.qml" line="15"/>
+        <source>Show information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/SegmentContextMenu.qml" line="20"/>
+        <source>Fit to zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/SegmentContextMenu.qml" line="26"/>
+        <source>First point %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/SegmentContextMenu.qml" line="29"/>
+        <location filename="../../qml/menu/SegmentContextMenu.qml" line="50"/>
+        <source>Select %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/SegmentContextMenu.qml" line="34"/>
+        <location filename="../../qml/menu/SegmentContextMenu.qml" line="55"/>
+        <source>Add to the route</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/SegmentContextMenu.qml" line="40"/>
+        <location filename="../../qml/menu/SegmentContextMenu.qml" line="61"/>
+        <source>Remove from route</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/SegmentContextMenu.qml" line="47"/>
+        <source>Second point %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SoftwareUpdate</name>
+    <message>
+        <location filename="../../qml/app/SoftwareUpdate.qml" line="27"/>
+        <source>Software update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/SoftwareUpdate.qml" line="155"/>
+        <source>Checking for software updates...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/SoftwareUpdate.qml" line="164"/>
+        <source>New version %1 available (you are running version %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/SoftwareUpdate.qml" line="177"/>
+        <source>You are already runnning the latest version %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/SoftwareUpdate.qml" line="181"/>
+        <source>Cannot check for new version, error code %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/SoftwareUpdate.qml" line="188"/>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/SoftwareUpdate.qml" line="197"/>
+        <source>Ignore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/app/SoftwareUpdate.qml" line="197"/>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SplashDialog</name>
+    <message>
+        <location filename="../../qml/dialog/SplashDialog.qml" line="29"/>
+        <source>AIRAC %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/SplashDialog.qml" line="31"/>
+        <source>AIRAC %1 is outdated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/SplashDialog.qml" line="32"/>
+        <source>→ get cycle %2 from </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/SplashDialog.qml" line="89"/>
+        <source>Version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/SplashDialog.qml" line="96"/>
+        <source>Loading ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <location filename="../../items/startup.cpp" line="64"/>
@@ -1520,6 +4301,14 @@
         <location filename="../../items/startup.cpp" line="112"/>
         <source>Position</source>
         <translation type="unfinished">Position</translation>
+    </message>
+</context>
+<context>
+    <name>StatusPanel</name>
+    <message>
+        <location filename="../../qml/panel/StatusPanel.qml" line="35"/>
+        <source>AIRAC %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1565,6 +4354,95 @@
     <message>
         <location filename="../../database/tracks.cpp" line="252"/>
         <source>Tracks not updated: the navigation database changed during the update.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TracksUpdateDialog</name>
+    <message>
+        <location filename="../../qml/dialog/TracksUpdateDialog.qml" line="9"/>
+        <source>Oceanic tracks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/TracksUpdateDialog.qml" line="17"/>
+        <source>Updating tracks...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/TracksUpdateDialog.qml" line="25"/>
+        <source>Updated tracks:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/TracksUpdateDialog.qml" line="45"/>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TransitionContextMenu</name>
+    <message>
+        <location filename="../../qml/menu/TransitionContextMenu.qml" line="10"/>
+        <source>Transition %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/TransitionContextMenu.qml" line="13"/>
+        <source>Insert transition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/TransitionContextMenu.qml" line="19"/>
+        <source>Hide %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/TransitionContextMenu.qml" line="24"/>
+        <source>Show only %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/TransitionContextMenu.qml" line="30"/>
+        <source>Procedure %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/TransitionContextMenu.qml" line="33"/>
+        <source>Show all transitions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/TransitionContextMenu.qml" line="38"/>
+        <source>Fit to zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ViewMenu</name>
+    <message>
+        <location filename="../../qml/menu/ViewMenu.qml" line="6"/>
+        <source>View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/ViewMenu.qml" line="9"/>
+        <source>Flight plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/ViewMenu.qml" line="15"/>
+        <source>Side panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/ViewMenu.qml" line="22"/>
+        <source>Previous info item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/ViewMenu.qml" line="28"/>
+        <source>Next info item</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1729,6 +4607,160 @@
         <location filename="../../flightplan/waypointtexts.cpp" line="170"/>
         <source>Vertical speed</source>
         <translation type="unfinished">Vertikalgeschwindigkeit</translation>
+    </message>
+</context>
+<context>
+    <name>WaypointContextMenu</name>
+    <message>
+        <location filename="../../qml/menu/WaypointContextMenu.qml" line="15"/>
+        <source>Waypoint %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/WaypointContextMenu.qml" line="18"/>
+        <source>%1 information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/WaypointContextMenu.qml" line="23"/>
+        <source>Waypoint info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/WaypointContextMenu.qml" line="28"/>
+        <source>Edit waypoint...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/WaypointContextMenu.qml" line="48"/>
+        <source>Remove waypoint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/WaypointContextMenu.qml" line="54"/>
+        <source>Move up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/WaypointContextMenu.qml" line="60"/>
+        <source>Move down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/menu/WaypointContextMenu.qml" line="66"/>
+        <source>Duplicate waypoint</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WaypointDelegateModel</name>
+    <message>
+        <location filename="../../qml/delegate/WaypointDelegateModel.qml" line="243"/>
+        <source>No SID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/delegate/WaypointDelegateModel.qml" line="243"/>
+        <source>No STAR</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WaypointEditDialog</name>
+    <message>
+        <location filename="../../qml/dialog/WaypointEditDialog.qml" line="20"/>
+        <source>Edit waypoint %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/WaypointEditDialog.qml" line="72"/>
+        <source>Altitude and IAS cannot be modified as &apos;auto-compute&apos; is enabled.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/WaypointEditDialog.qml" line="72"/>
+        <source>You can uncheck this feature in the &apos;Route&apos; menu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/WaypointEditDialog.qml" line="76"/>
+        <source>Edit altitude, IAS or comment for this waypoint. Empty the field 
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/WaypointEditDialog.qml" line="76"/>
+        <source>to clear the value.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/WaypointEditDialog.qml" line="82"/>
+        <source>Editable properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/WaypointEditDialog.qml" line="88"/>
+        <source>Altitude</source>
+        <translation type="unfinished">Höhe</translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/WaypointEditDialog.qml" line="94"/>
+        <source>FL or ft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/WaypointEditDialog.qml" line="99"/>
+        <source>Format 1500ft or FL300</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/WaypointEditDialog.qml" line="103"/>
+        <source>IAS</source>
+        <translation type="unfinished">IAS</translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/WaypointEditDialog.qml" line="109"/>
+        <source>M or kts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/WaypointEditDialog.qml" line="114"/>
+        <source>Format 180kts or M0.78</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/WaypointEditDialog.qml" line="118"/>
+        <source>Comment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/WaypointEditDialog.qml" line="134"/>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/dialog/WaypointEditDialog.qml" line="139"/>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WeatherKeyField</name>
+    <message>
+        <location filename="../../qml/map/WeatherKeyField.qml" line="15"/>
+        <source>Weather map API key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/map/WeatherKeyField.qml" line="23"/>
+        <source>32 hexadecimal characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../qml/map/WeatherKeyField.qml" line="31"/>
+        <source>Not a valid key</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
