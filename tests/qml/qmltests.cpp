@@ -19,6 +19,7 @@
 #include "utility/settings.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QDir>
@@ -242,6 +243,8 @@ public:
         }
     }
     Q_INVOKABLE void clearOpenedUrls() { m_openedUrls.clear(); }
+    Q_INVOKABLE QString clipboardText() { return QGuiApplication::clipboard()->text(); }
+    Q_INVOKABLE void setClipboardText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
 
     Q_INVOKABLE void removeSetting(const QString& key) { QSettings().remove(key); }
     Q_INVOKABLE void applyTestProfile() { TestEnvironment::applyTestProfile(); }

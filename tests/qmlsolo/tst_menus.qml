@@ -130,19 +130,128 @@ TestCase {
                  "Export navigation map to image...", "-", "Quit"])
     }
 
-    function test_fileEnabling_data() {
-        return [{tag: "empty", count: 0}, {tag: "one", count: 1}, {tag: "two", count: 2}]
+    // Every entry of the seven menus, named "Title/Text" (a shortcut shown
+    // in the text left out), with its enabled state.
+    function enabling() {
+        var states = {}
+        var names = ["fileMenu", "editMenu", "routeMenu", "airplanesMenu", "mapMenu", "viewMenu", "helpMenu"]
+        for (var m = 0; m < names.length; ++m) {
+            var menu = child(names[m])
+            for (var i = 0; i < menu.items.length; ++i) {
+                var item = menu.items[i]
+                if (!item.separator)
+                    states[menu.title + "/" + item.text.split("\t")[0]] = item.enabled
+            }
+        }
+        states["Debug menu shown"] = child("debugMenu").visible
+        return states
     }
 
-    function test_fileEnabling(data) {
-        loadPlan(data.count)
-        var menu = child("fileMenu")
-        var always = ["New", "Open", "Save", "Save as...", "Import FMS file...", "Edit flight informations...",
-                      "Page setup...", "Export navigation map to image...", "Quit"]
-        compare(enabledOf(menu, always), always.map(function () { return true }))
-        var route = ["Preview...", "Print...", "Export flight plan to PDF...", "Export flight plan to file",
-                     "Export flight plan to network", "Copy flight plan to clipboard", "Share link"]
-        compare(enabledOf(menu, route), route.map(function () { return data.count > 1 }))
+    function disabledOf(states) {
+        return Object.keys(states).filter(function (name) { return !states[name] }).sort()
+    }
+
+    // The info history at its end (a page back, none forward) or in its
+    // middle (one each way).
+    function setHistory(where) {
+        var uid = testHelper.addPoint(4, -20, 100, "HISFX")
+        infoManager.showPointInfo(uid)
+        infoManager.showPointInfo(uid)
+        if (where === "middle") {
+            infoManager.showPointInfo(uid)
+            infoManager.setPrevious()
+        }
+    }
+
+    function test_enabling_data() {
+        var editing = ["Edit/Copy", "Edit/Cut", "Edit/Paste", "Edit/Select all"]
+        var adding = ["Route/Add point to the route", "Route/End with point", "Route/Start with point"]
+        var pointCommands = adding.concat(["Route/Add or remove point", "Route/Information for point",
+                                           "Route/Information for waypoint", "Route/Remove point from route"])
+        var editCurrent = ["Route/Edit the current waypoint"]
+        var routeCommands = ["File/Copy flight plan to clipboard", "File/Export flight plan to PDF...",
+                             "File/Export flight plan to file", "File/Export flight plan to network",
+                             "File/Preview...", "File/Print...", "File/Share link",
+                             "Map/Fit zoom to flight plan", "Route/Compute altitudes and speeds", "Route/Reverse"]
+        var dialogs = ["Airplane/Manage airplanes...", "Edit/Preferences...", "Edit/Select navigation database...",
+                       "Help/About...", "Help/Check for updates..."]
+        // With no simulator link and the info history at its end.
+        var always = ["Map/Moving map", "View/Next info item"].concat(constants.debug ? [] : ["Debug menu shown"])
+        var top = ["Map/Zoom in"]
+        var base = always.concat(editing, pointCommands, editCurrent, top)
+        function without(list, names) {
+            return list.filter(function (name) { return names.indexOf(name) < 0 })
+        }
+        return [
+            {tag: "empty plan", count: 0, off: base.concat(routeCommands, ["Route/Clear"])},
+            {tag: "one waypoint", count: 1, off: base.concat(routeCommands)},
+            {tag: "two waypoints", off: base},
+            {tag: "hover on a waypoint", hover: 0,
+             off: always.concat(editing, adding, editCurrent, top)},
+            {tag: "hover on another point", hover: "store",
+             off: always.concat(editing, editCurrent, top, ["Route/Remove point from route"])},
+            {tag: "selection", select: 1, off: always.concat(editing, adding, top)},
+            {tag: "selection, hover on another point", select: 1, hover: "store",
+             off: always.concat(editing, top, ["Route/Remove point from route"])},
+            {tag: "autocompute on", autocompute: true, off: base.concat(["Route/Compute altitudes and speeds"])},
+            {tag: "dialog", dialog: true, off: base.concat(dialogs)},
+            {tag: "history middle", history: "middle", off: without(base, ["View/Next info item"])},
+            {tag: "zoom 3", zoom: 3,
+             off: without(base, top).concat(["Map/Zoom out", "Map/Airports", "Map/Airport ground", "Map/VOR",
+                                             "Map/FIX", "Map/Segment high", "Map/Segment low"])},
+            {tag: "zoom VOR", zoom: constants.minzoomVorDme,
+             off: without(base, top).concat(["Map/Airports", "Map/Airport ground", "Map/FIX", "Map/Segment high",
+                                             "Map/Segment low"])},
+            {tag: "zoom airports, segment high", zoom: constants.minzoomAirport,
+             off: without(base, top).concat(["Map/Airport ground", "Map/FIX", "Map/Segment low"])},
+            {tag: "zoom segment low", zoom: constants.minzoomLowSegment,
+             off: without(base, top).concat(["Map/Airport ground", "Map/FIX"])},
+            {tag: "zoom FIX", zoom: constants.minzoomFix, off: without(base, top).concat(["Map/Airport ground"])},
+            {tag: "zoom airport ground", zoom: constants.minzoomAirportGround, off: without(base, top)},
+            {tag: "zoom 18", zoom: 18, off: base},
+            {tag: "focus in a text field", focus: fieldComponent, off: without(base, editing)},
+            {tag: "focus in a read-only area", focus: areaComponent,
+             off: without(base, ["Edit/Copy", "Edit/Select all"])},
+            {tag: "focus on the map", off: base}
+        ]
+    }
+
+    // The disabled entries of each state, all others enabled.
+    function test_enabling(data) {
+        loadPlan(data.count !== undefined ? data.count : 2)
+        ism.clear()
+        var map = child("map")
+        var zoom = map.zoomLevel
+        var group = child("settingsFlightplan")
+        var autocompute = group.autocompute
+        group.autocompute = data.autocompute === true
+        map.zoomLevel = data.zoom !== undefined ? data.zoom : 18
+        setHistory(data.history)
+        if (data.select !== undefined)
+            ism.selectFromRoute(data.select)
+        if (data.hover === "store")
+            ism.setHovered(true, testHelper.addPoint(4, 47.5, 2.5, "TABFX"))
+        else if (data.hover !== undefined)
+            ism.setHovered(true, flightplan.uidAt(data.hover))
+        var focused = data.focus ? data.focus.createObject(win.contentItem) : map
+        focused.forceActiveFocus()
+        var about = child("aboutDialog")
+        if (data.dialog) {
+            about.open()
+            tryCompare(about, "opened", true)
+        }
+        var off = disabledOf(enabling())
+        if (data.dialog) {
+            about.close()
+            tryCompare(about, "visible", false)
+        }
+        ism.setHovered(false, "")
+        ism.clear()
+        map.zoomLevel = zoom
+        group.autocompute = autocompute
+        if (data.focus)
+            focused.destroy()
+        compare(off, data.off.slice().sort())
     }
 
     function test_directExportsFollowFormats() {
@@ -182,28 +291,48 @@ TestCase {
         tryVerify(function () { return !dialog.visible })
     }
 
-    function test_editFollowsFocus_data() {
+    // The standard edit keys act on the focused text; an entry disabled by
+    // a read-only area leaves its text alone.
+    function test_editKeys_data() {
         return [
-            {tag: "text field", component: fieldComponent, cut: true, copy: true, paste: true, all: true},
-            {tag: "read-only area", component: areaComponent, cut: false, copy: true, paste: false, all: true},
-            {tag: "map", component: null, cut: false, copy: false, paste: false, all: false}
+            {tag: "select all in a text field", component: fieldComponent, key: Qt.Key_A,
+             check: function (item) { compare(item.selectedText, "EDDF") }},
+            {tag: "select all in a read-only area", component: areaComponent, key: Qt.Key_A,
+             check: function (item) { compare(item.selectedText, "read only") }},
+            {tag: "copy from a read-only area", component: areaComponent, key: Qt.Key_C, select: [0, 4],
+             check: function (item) { compare(testHelper.clipboardText(), "read") }},
+            {tag: "cut from a text field", component: fieldComponent, key: Qt.Key_X, select: [0, 2],
+             check: function (item) {
+                 compare(item.text, "DF")
+                 compare(testHelper.clipboardText(), "ED")
+             }},
+            {tag: "no cut from a read-only area", component: areaComponent, key: Qt.Key_X, select: [0, 4],
+             check: function (item) {
+                 compare(item.text, "read only")
+                 compare(testHelper.clipboardText(), "before")
+             }},
+            {tag: "paste into a text field", component: fieldComponent, key: Qt.Key_V, select: [0, 4],
+             check: function (item) { compare(item.text, "before") }},
+            {tag: "no paste into a read-only area", component: areaComponent, key: Qt.Key_V, select: [0, 4],
+             check: function (item) { compare(item.text, "read only") }},
+            {tag: "find goes to the point search", component: null, key: Qt.Key_F,
+             check: function () { verify(child("searchField").activeFocus) }}
         ]
     }
 
-    function test_editFollowsFocus(data) {
+    function test_editKeys(data) {
+        testHelper.setClipboardText("before")
         var item = data.component ? data.component.createObject(win.contentItem) : child("map")
+        activate()
         item.forceActiveFocus()
-        var menu = child("editMenu")
-        compare(enabledOf(menu, ["Cut", "Copy", "Paste", "Select all"]), [data.cut, data.copy, data.paste, data.all])
-        compare(entry(menu, "Find...").enabled, true)
-        if (data.component) {
-            activate()
-            item.forceActiveFocus()
+        if (data.select)
+            item.select(data.select[0], data.select[1])
+        else if (data.component)
             item.deselect()
-            keyClick(Qt.Key_A, Qt.ControlModifier)
-            compare(item.selectedText, item.text)
+        keyClick(data.key, Qt.ControlModifier)
+        data.check(item)
+        if (data.component)
             item.destroy()
-        }
     }
 
     // A selection in a read-only area is copied, then cut and pasted in the
@@ -238,30 +367,6 @@ TestCase {
                  "Select navigation database...", "Preferences..."])
     }
 
-    // The entries that open a dialog of their own wait while one is open.
-    function test_dialogEntriesFollowDialogFlag() {
-        var watched = [[child("editMenu"), "Select navigation database..."], [child("editMenu"), "Preferences..."],
-                       [child("airplanesMenu"), "Manage airplanes..."], [child("helpMenu"), "Check for updates..."],
-                       [child("helpMenu"), "About..."]]
-        function states() {
-            return watched.map(function (pair) { return entry(pair[0], pair[1]).enabled })
-        }
-        var all = watched.map(function () { return true })
-        var none = watched.map(function () { return false })
-        compare(win.dialog, false)
-        compare(states(), all)
-        var about = child("aboutDialog")
-        about.open()
-        tryCompare(about, "opened", true)
-        verify(win.dialog)
-        compare(states(), none)
-        about.close()
-        tryCompare(about, "visible", false)
-        compare(states(), all)
-        // The pages are always there.
-        compare(enabledOf(child("helpMenu"), ["Manual...", "FAQ..."]), [true, true])
-    }
-
     function test_sharePictureGoesToAPrivateFolder() {
         var path = shareFolder.fileFor("EDDF/../LFPG", ".jpg")
         verify(path !== "")
@@ -286,29 +391,6 @@ TestCase {
         ism.setHovered(false, "")
         ism.clear()
         verify(!item.enabled)
-    }
-
-    function test_routeEnabling_data() {
-        return [{tag: "empty", count: 0}, {tag: "one", count: 1}, {tag: "two", count: 2}]
-    }
-
-    function test_routeEnabling(data) {
-        loadPlan(data.count)
-        ism.clear()
-        var menu = child("routeMenu")
-        compare(enabledOf(menu, ["Reverse", "Clear"]), [data.count > 1, data.count > 0])
-        compare(enabledOf(menu, ["Add point to the route", "Remove point from route", "Add or remove point"]),
-                [false, false, false])
-        compare(entry(child("mapMenu"), "Fit zoom to flight plan").enabled, data.count >= 2)
-        if (data.count === 0)
-            return
-        ism.setHovered(true, flightplan.uidAt(0))
-        compare(enabledOf(menu, ["Add point to the route", "Remove point from route", "Add or remove point"]),
-                [false, true, true])
-        ism.setHovered(true, "LF/ENRT/MTG")
-        compare(enabledOf(menu, ["Add point to the route", "Remove point from route", "Add or remove point"]),
-                [true, false, true])
-        ism.setHovered(false, "")
     }
 
     function test_autocomputeEntryFollowsItsSetting() {
@@ -479,34 +561,6 @@ TestCase {
         var combo = child("themeComboBox")
         for (var i = 0; i < menu.items.length; ++i)
             compare(menu.items[i].checked, i === combo.currentIndex)
-    }
-
-    function test_layerEntriesFollowTheZoom_data() {
-        return [
-            {tag: "airports", text: "Airports", min: constants.minzoomAirport},
-            {tag: "airport ground", text: "Airport ground", min: constants.minzoomAirportGround},
-            {tag: "NDB", text: "NDB", min: constants.minzoomNdb},
-            {tag: "VOR", text: "VOR", min: constants.minzoomVorDme},
-            {tag: "FIX", text: "FIX", min: constants.minzoomFix},
-            {tag: "segment high", text: "Segment high", min: constants.minzoomHighSegment},
-            {tag: "segment low", text: "Segment low", min: constants.minzoomLowSegment},
-            {tag: "tracks", text: "Tracks", min: constants.minzoomTrackSegment}
-        ]
-    }
-
-    // Enabled from the layer's own minimum zoom on, whatever else is shown.
-    function test_layerEntriesFollowTheZoom(data) {
-        var map = child("map")
-        var item = entry(child("mapMenu"), data.text)
-        var start = map.zoomLevel
-        var zooms = [data.min - 0.25, data.min, 3, 18]
-        for (var i = 0; i < zooms.length; ++i) {
-            if (zooms[i] < map.minimumZoomLevel)
-                continue
-            map.zoomLevel = zooms[i]
-            compare(item.enabled, map.zoomLevel >= data.min, "zoom " + zooms[i])
-        }
-        map.zoomLevel = start
     }
 
     function startingWith(menu, text) {
