@@ -12,6 +12,8 @@ TestCase {
 
     property var win: null
     property var shown: []
+    // The formats of the exports done, in order.
+    property var copies: []
 
     ShareFolder {
         id: shareFolder
@@ -88,6 +90,7 @@ TestCase {
         verify(win !== null)
         win.quitApplication = function () {}
         win.shown.connect(function (name) { test.shown.push(name) })
+        findChild(win, "fileManager").shown.connect(function (name) { test.shown.push(name) })
         tryVerify(function () { return win.active || win.visible })
         waitForRendering(win.contentItem)
         // The first start ends its load, then asks for a database: out of the
@@ -98,6 +101,7 @@ TestCase {
     }
 
     function initTestCase() {
+        exporter.done.connect(function (format) { test.copies.push(format) })
         openWindow()
     }
 
@@ -494,7 +498,49 @@ TestCase {
             {tag: "Ctrl+M opens the airplanes", key: Qt.Key_M, modifiers: Qt.ControlModifier,
              check: function () { closeBox("airplaneDialog") }},
             {tag: "F fits the plan", key: Qt.Key_F, zoom: 3,
-             check: function () { verify(child("map").zoomLevel > 5, child("map").zoomLevel) }}
+             check: function () { verify(child("map").zoomLevel > 5, child("map").zoomLevel) }},
+            {tag: "Ctrl+L computes the profile", key: Qt.Key_L, modifiers: Qt.ControlModifier,
+             before: function () { child("settingsFlightplan").autocompute = false },
+             check: function () { compare(eventNames(), ["computeprofile"]) }},
+            {tag: "I shows the point", key: Qt.Key_I, hover: "store",
+             check: function () { verify(infoManager.html.indexOf("KEYFX") >= 0, infoManager.html) }},
+            {tag: "W shows the waypoint", key: Qt.Key_W, hover: 1,
+             check: function () { verify(infoManager.html.indexOf("<h1>Arrival") >= 0, infoManager.html) }},
+            {tag: "( goes back", key: "(",
+             before: function () { showPages(["BACKA", "BACKB"]) },
+             check: function () { verify(infoManager.html.indexOf("BACKA") >= 0, infoManager.html) }},
+            {tag: ") goes forward", key: ")",
+             before: function () {
+                 showPages(["BACKA", "BACKB"])
+                 infoManager.setPrevious()
+             },
+             check: function () { verify(infoManager.html.indexOf("BACKB") >= 0, infoManager.html) }},
+            {tag: "Ctrl+Alt+Shift+C copies the full route", key: Qt.Key_C,
+             modifiers: Qt.ControlModifier | Qt.AltModifier | Qt.ShiftModifier,
+             airports: true,
+             check: function () { compareClipboard(0) }},
+            {tag: "Ctrl+Shift+C copies the enroute part", key: Qt.Key_C, modifiers: Qt.ControlModifier | Qt.ShiftModifier,
+             airports: true,
+             check: function () { compareClipboard(1) }},
+            {tag: "Ctrl+Shift+I copies the ICAO route", key: Qt.Key_I, modifiers: Qt.ControlModifier | Qt.ShiftModifier,
+             airports: true,
+             check: function () { compareClipboard(2) }},
+            {tag: "Ctrl+Shift+W copies all waypoints", key: Qt.Key_W, modifiers: Qt.ControlModifier | Qt.ShiftModifier,
+             airports: true,
+             check: function () { compareClipboard(3) }},
+            {tag: "New asks first", sequence: StandardKey.New,
+             check: function () { closeShown("saveBeforeNewDialog") }},
+            {tag: "Open asks first", sequence: StandardKey.Open,
+             check: function () { closeShown("saveBeforeOpenDialog") }},
+            {tag: "Save of an unnamed plan asks for a name", sequence: StandardKey.Save,
+             check: function () { closeShown("fileSaveAsDialog") }},
+            {tag: "Save as asks for a name", sequence: StandardKey.SaveAs,
+             check: function () { closeShown("fileSaveAsDialog") }},
+            {tag: "Quit sends the statistics, then asks", sequence: StandardKey.Quit,
+             check: function () {
+                 compare(ga.flushes, 1)
+                 closeShown("saveBeforeQuitDialog")
+             }}
         ]
     }
 
@@ -511,13 +557,75 @@ TestCase {
             ism.setHovered(true, testHelper.addPoint(4, 47.5, 2.5, "KEYFX"))
         else if (data.hover !== undefined)
             ism.setHovered(true, flightplan.uidAt(data.hover))
+        if (data.sequence !== undefined) {
+            standardKey.sequence = data.sequence
+            if (standardKey.nativeText === "")
+                skip("no such standard key on this platform")
+        }
+        if (data.airports)
+            loadAirports()
+        var autocompute = child("settingsFlightplan").autocompute
+        if (data.before)
+            data.before()
+        ga.clear()
+        copies = []
+        testHelper.setClipboardText("")
         activate()
         map.forceActiveFocus()
-        keyClick(data.key, data.modifiers !== undefined ? data.modifiers : Qt.NoModifier)
+        if (data.sequence !== undefined)
+            keySequence(data.sequence)
+        else
+            keyClick(data.key, data.modifiers !== undefined ? data.modifiers : Qt.NoModifier)
         data.check()
+        compare(shown, [], "dialogs left unchecked")
         ism.setHovered(false, "")
         ism.clear()
         map.zoomLevel = zoom
+        child("settingsFlightplan").autocompute = autocompute
+    }
+
+    // Reads what a standard key is on this platform.
+    Shortcut {
+        id: standardKey
+        enabled: false
+    }
+
+    // Two airports and a fix between: each copy gives its own text.
+    function loadAirports() {
+        document.niew()
+        flightplan.append(testHelper.addAirport(49.0, 2.55, "LFPG"))
+        flightplan.append(testHelper.addPoint(4, 46, 5, "CLIPX"))
+        flightplan.append(testHelper.addAirport(43.66, 7.21, "LFMN"))
+        compare(flightplan.count, 3)
+    }
+
+    function eventNames() {
+        return ga.events.map(function (event) { return event.name })
+    }
+
+    // Pages of new points, the last one shown.
+    function showPages(codes) {
+        for (var i = 0; i < codes.length; ++i)
+            infoManager.showPointInfo(testHelper.addPoint(4, -30, 100 + i, codes[i]))
+    }
+
+    // The key made the exporter copy its own text, once.
+    function compareClipboard(n) {
+        compare(copies, [21 + n])
+        var copied = testHelper.clipboardText()
+        verify(copied !== "")
+        exporter.clipboard(n)
+        compare(copied, testHelper.clipboardText())
+    }
+
+    // The one box the key showed, closed again.
+    function closeShown(name) {
+        compare(shown, [name])
+        shown = []
+        var box = child(name)
+        box.close()
+        tryVerify(function () { return !box.visible })
+        wait(0)
     }
 
     function test_lettersStayInTheTextField_data() {
