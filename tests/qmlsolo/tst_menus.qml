@@ -1,10 +1,13 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
+import QtPositioning
+import Corvane.Point
 import Qt.labs.settings
 import Navquill.ShareFolder
 import "qrc:/qml/component"
 import "qrc:/qml/menu"
+import "qrc:/qml/map"
 
 TestCase {
     id: test
@@ -414,38 +417,173 @@ TestCase {
         compare(compute.enabled, !start)
     }
 
-    function test_switchesShowOneState_data() {
+    // The only marked entry of a menu from `first` on, -1 unless exactly one.
+    function markedOf(menu, first, count) {
+        var marked = []
+        for (var i = 0; i < count; ++i) {
+            if (menu.items[first + i].checked)
+                marked.push(i)
+        }
+        return marked.length === 1 ? marked[0] : -1
+    }
+
+    // The airplane marker's menu, popped up to read or choose its entry.
+    function markerEntry(run) {
+        var marker = test.marker
+        var loader = null
+        var items = marker.sourceItem.children
+        for (var i = 0; i < items.length && !loader; ++i) {
+            if (items[i].popup !== undefined)
+                loader = items[i]
+        }
+        verify(loader !== null, "the marker's menu loader")
+        loader.popup(0, 0)
+        var menu = loader.item
+        var found = null
+        for (var j = 0; j < menu.count; ++j) {
+            if (menu.itemAt(j).text === "Moving map")
+                found = menu.itemAt(j)
+        }
+        verify(found !== null)
+        var checked = found.checked
+        if (run)
+            run(found)
+        menu.close()
+        tryCompare(loader, "active", false)
+        return checked
+    }
+
+    function layerSwitch(text, button, key) {
+        return {
+            views: function () {
+                return [child(button).checked, entry(child("mapMenu"), text).checked, child("settingsMap")[key],
+                        pointMapModel.rowCount() === 1]
+            },
+            toolbar: function (value) {
+                var control = child(button)
+                if (control.checked !== value) {
+                    control.toggle()
+                    control.toggled()
+                }
+            },
+            menu: function () { entry(child("mapMenu"), text).triggered() }
+        }
+    }
+
+    function viewSwitch(text, button, key, shown) {
+        return {
+            views: function () {
+                return [child(button).checked, entry(child("viewMenu"), text).checked, child("settingsWindow")[key],
+                        child(shown).visible]
+            },
+            toolbar: function (value) {
+                var control = child(button)
+                if (control.checked !== value)
+                    control.toggle()
+            },
+            menu: function () { entry(child("viewMenu"), text).triggered() }
+        }
+    }
+
+    function test_switchSequences_data() {
         return [
-            {tag: "airports", menu: "mapMenu", text: "Airports", group: "settingsMap", key: "airportVisibility",
-             button: "airportVisibilityButton"},
-            {tag: "fixes", menu: "mapMenu", text: "FIX", group: "settingsMap", key: "fixVisibility",
-             button: "fixVisibilityButton"},
-            {tag: "flight plan", menu: "viewMenu", text: "Flight plan", group: "settingsWindow",
-             key: "flightplanTableVisibility", button: "flightplanTableVisibilityButton"},
-            {tag: "side panel", menu: "viewMenu", text: "Side panel", group: "settingsWindow",
-             key: "sidePannelVisibility", button: "sidePannelVisibilityButton"}
+            {tag: "FIX layer", switcher: layerSwitch("FIX", "fixVisibilityButton", "fixVisibility"),
+             steps: ["toolbar", "menu", "toolbar"]},
+            {tag: "autocompute", steps: ["setting", "menu", "setting", "menu"], switcher: {
+                views: function () {
+                    return [entry(child("routeMenu"), "Autocompute on waypoint change").checked,
+                            child("settingsFlightplan").autocompute, !child("computeButton").enabled,
+                            !entry(child("routeMenu"), "Compute altitudes and speeds").enabled]
+                },
+                setting: function (value) { child("settingsFlightplan").autocompute = value },
+                menu: function () { entry(child("routeMenu"), "Autocompute on waypoint change").triggered() }
+            }},
+            {tag: "flight plan", steps: ["toolbar", "menu", "toolbar"],
+             switcher: viewSwitch("Flight plan", "flightplanTableVisibilityButton", "flightplanTableVisibility",
+                                  "flightplanPanel")},
+            {tag: "side panel", steps: ["toolbar", "menu", "toolbar"],
+             switcher: viewSwitch("Side panel", "sidePannelVisibilityButton", "sidePannelVisibility",
+                                  "panelSplitView")},
+            {tag: "theme", steps: [["toolbar", 1], ["menu", 2], ["menu", 2], ["toolbar", 3]], switcher: {
+                views: function () {
+                    return [child("themeComboBox").currentIndex, markedOf(child("themeMenu"), 0, themeManager.list.length),
+                            child("settingsMap").themeIndex, themeManager.index]
+                },
+                toolbar: function (index) {
+                    child("themeComboBox").currentIndex = index
+                    child("themeComboBox").activated(index)
+                },
+                menu: function (index) { child("themeMenu").items[index].triggered() }
+            }},
+            {tag: "airplane", steps: [["toolbar", 1], ["menu", 2], ["menu", 2], ["toolbar", 0]], switcher: {
+                views: function () {
+                    return [child("airplaneBox").currentIndex, markedOf(child("airplanesMenu"), 2, airplanes.rowCount()),
+                            airplanes.currentIndex]
+                },
+                toolbar: function (index) { child("airplaneBox").activated(index) },
+                menu: function (index) { child("airplanesMenu").items[2 + index].triggered() }
+            }},
+            // The marker switches it on at each change of the simulator link.
+            {tag: "moving map", steps: [["menu", false], ["marker", true], ["menu", false], ["link", true]],
+             switcher: {
+                views: function () {
+                    return [entry(child("mapMenu"), "Moving map").checked, child("mapMenu").movingMap, markerEntry()]
+                },
+                menu: function () { entry(child("mapMenu"), "Moving map").toggle() },
+                marker: function () {
+                    markerEntry(function (item) {
+                        item.toggle()
+                        item.triggered()
+                    })
+                },
+                link: function () { xpconnect.state = 2 }
+            }}
         ]
     }
 
-    // Toolbar, menu, toolbar: control, entry and setting agree after each step.
-    function test_switchesShowOneState(data) {
-        var item = entry(child(data.menu), data.text)
-        var group = child(data.group)
-        var button = child(data.button)
-        var start = group[data.key]
-        compare(item.checked, start)
-        button.toggle()
-        button.toggled()
-        compare(group[data.key], !start)
-        compare(item.checked, !start)
-        item.triggered()
-        compare(group[data.key], start)
-        compare(button.checked, start)
-        compare(item.checked, start)
-        button.toggle()
-        compare(item.checked, !start)
-        group[data.key] = start
-        compare(item.checked, start)
+    // Control, entry, setting and what they show agree after each step,
+    // whoever makes it; a choice of the marked one changes nothing.
+    function test_switchSequences(data) {
+        loadPlan(2)
+        // Until the map view carries it, a marker of its own over the window's menu.
+        marker = markerComponent.createObject(win.contentItem, {map: null, mapMenu: child("mapMenu")})
+        xpconnect.state = 1
+        testHelper.addPoint(Point.FIX, -40, 150, "SEQFX")
+        pointMapModel.setGeoFilter(QtPositioning.rectangle(QtPositioning.coordinate(-39, 149),
+                                                           QtPositioning.coordinate(-41, 151)), 18)
+        var switcher = data.switcher
+        var start = switcher.views()[0]
+        compare(switcher.views(), switcher.views().map(function () { return start }), "at the start")
+        var value = start
+        for (var i = 0; i < data.steps.length; ++i) {
+            var step = data.steps[i]
+            var how = typeof step === "string" ? step : step[0]
+            value = typeof step === "string" ? !value : step[1]
+            ga.clear()
+            switcher[how](value)
+            compare(switcher.views(), switcher.views().map(function () { return value }), how + " " + i)
+            var again = typeof step !== "string" && i > 0 && data.steps[i - 1][1] === value
+            if (again)
+                compare(ga.events.length, 0, "the marked entry chosen again: " + JSON.stringify(ga.events))
+        }
+        if (typeof start === "boolean") {
+            if (switcher.toolbar)
+                switcher.toolbar(start)
+            else if (value !== start)
+                switcher.menu(start)
+        } else {
+            switcher.toolbar(start)
+        }
+        compare(switcher.views()[0], start)
+        xpconnect.state = 0
+        pointMapModel.setGeoFilter(QtPositioning.rectangle(), 0)
+        marker.destroy()
+    }
+
+    property var marker: null
+    Component {
+        id: markerComponent
+        Airplane {}
     }
 
     function test_viewKeys_data() {
@@ -697,46 +835,6 @@ TestCase {
         map.zoomLevel = map.minimumZoomLevel
         compare([zoomIn.enabled, zoomOut.enabled], [true, false])
         map.zoomLevel = start
-    }
-
-    // Toolbar, menu, toolbar: one marked entry, the chooser and the stored
-    // index agree; the marked theme chosen again changes nothing.
-    function test_themeSwitch() {
-        var menu = child("themeMenu")
-        var combo = child("themeComboBox")
-        var group = child("settingsMap")
-        var start = combo.currentIndex
-        function marks() {
-            var out = []
-            for (var i = 0; i < menu.items.length; ++i)
-                out.push(menu.items[i].checked)
-            return out
-        }
-        function only(index) {
-            var out = []
-            for (var i = 0; i < menu.items.length; ++i)
-                out.push(i === index)
-            return out
-        }
-        combo.currentIndex = 1
-        combo.activated(1)
-        compare(marks(), only(1))
-        compare(themeManager.index, 1)
-        menu.items[2].triggered()
-        compare(combo.currentIndex, 2)
-        compare(group.themeIndex, 2)
-        compare(themeManager.index, 2)
-        compare(marks(), only(2))
-        ga.clear()
-        menu.items[2].triggered()
-        compare(marks(), only(2))
-        compare(ga.events.length, 0)
-        combo.currentIndex = 3
-        combo.activated(3)
-        compare(marks(), only(3))
-        combo.currentIndex = start
-        combo.activated(start)
-        compare(marks(), only(start))
     }
 
     function test_inspiration() {
