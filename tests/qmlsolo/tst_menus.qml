@@ -466,7 +466,8 @@ TestCase {
                     control.toggled()
                 }
             },
-            menu: function () { entry(child("mapMenu"), text).triggered() }
+            menu: function () { entry(child("mapMenu"), text).triggered() },
+            setting: function (value) { child("settingsMap")[key] = value }
         }
     }
 
@@ -489,6 +490,9 @@ TestCase {
         return [
             {tag: "FIX layer", switcher: layerSwitch("FIX", "fixVisibilityButton", "fixVisibility"),
              steps: ["toolbar", "menu", "toolbar"]},
+            // Disabled, the entry still shows the stored state.
+            {tag: "FIX layer below its zoom", switcher: layerSwitch("FIX", "fixVisibilityButton", "fixVisibility"),
+             zoom: 3, steps: ["setting", "setting"]},
             {tag: "autocompute", steps: ["setting", "menu", "setting", "menu"], switcher: {
                 views: function () {
                     return [entry(child("routeMenu"), "Autocompute on waypoint change").checked,
@@ -548,7 +552,16 @@ TestCase {
         // Until the map view carries it, a marker of its own over the window's menu.
         marker = markerComponent.createObject(win.contentItem, {map: null, mapMenu: child("mapMenu")})
         xpconnect.state = 1
-        testHelper.addPoint(Point.FIX, -40, 150, "SEQFX")
+        var map = child("map")
+        var zoom = map.zoomLevel
+        if (data.zoom !== undefined) {
+            map.zoomLevel = data.zoom
+            verify(!entry(child("mapMenu"), "FIX").enabled)
+        }
+        // The view sets its own area once its last move has settled.
+        tryCompare(child("sceneRedrawTimer"), "running", false)
+        if (!fixAlone)
+            fixAlone = testHelper.addPoint(Point.FIX, -40, 150, "SEQFX")
         pointMapModel.setGeoFilter(QtPositioning.rectangle(QtPositioning.coordinate(-39, 149),
                                                            QtPositioning.coordinate(-41, 151)), 18)
         var switcher = data.switcher
@@ -576,11 +589,14 @@ TestCase {
         }
         compare(switcher.views()[0], start)
         xpconnect.state = 0
+        map.zoomLevel = zoom
         pointMapModel.setGeoFilter(QtPositioning.rectangle(), 0)
         marker.destroy()
     }
 
     property var marker: null
+    // The one point in the area the layer rows are counted over.
+    property string fixAlone: ""
     Component {
         id: markerComponent
         Airplane {}
