@@ -16,7 +16,11 @@ Platform.Menu {
             required property string decoration
             text: decoration
             value: index === airplanes.currentIndex
-            onChosen: airplanes.currentIndex = index
+            // The current one chosen again must not recompute the plan.
+            onChosen: {
+                if (index !== airplanes.currentIndex)
+                    airplanes.currentIndex = index
+            }
         }
         onObjectAdded: function (index, object) { airplanesMenu.insertItem(index + 2, object) }
         onObjectRemoved: function (index, object) { airplanesMenu.removeItem(object) }

@@ -19,6 +19,8 @@
 #include "utility/settings.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDialog>
 #include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QDir>
@@ -32,6 +34,7 @@
 #include <QQmlFileSelector>
 #include <QSaveFile>
 #include <QSettings>
+#include <QTimer>
 #include <QtQuickTest>
 
 #include <functional>
@@ -254,6 +257,27 @@ public:
         }
     }
     Q_INVOKABLE void clearOpenedUrls() { m_openedUrls.clear(); }
+    Q_INVOKABLE QString clipboardText() { return QGuiApplication::clipboard()->text(); }
+    Q_INVOKABLE void setClipboardText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+    // Rejects the next modal widget dialog (a print box runs its own loop)
+    // once it shows, within five seconds; its class name is kept.
+    Q_INVOKABLE void rejectNextModal()
+    {
+        m_rejectedModal.clear();
+        auto* timer = new QTimer(this);
+        auto started = std::make_shared<int>(0);
+        QObject::connect(timer, &QTimer::timeout, this, [this, timer, started] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (dialog != nullptr) {
+                m_rejectedModal = QString::fromLatin1(dialog->metaObject()->className());
+                dialog->reject();
+            }
+            if (dialog != nullptr || ++*started > 100)
+                timer->deleteLater();
+        });
+        timer->start(50);
+    }
+    Q_INVOKABLE QString rejectedModal() const { return m_rejectedModal; }
 
     Q_INVOKABLE void removeSetting(const QString& key) { QSettings().remove(key); }
     Q_INVOKABLE void applyTestProfile() { TestEnvironment::applyTestProfile(); }
@@ -356,6 +380,7 @@ private:
     LoopbackHttpServer m_server;
     std::unique_ptr<GAnalytics> m_analytics;
     QStringList m_openedUrls;
+    QString m_rejectedModal;
     QStringList m_messages;
     QMutex m_mutex;
     bool m_recording = false;

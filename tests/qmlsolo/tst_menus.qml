@@ -1,10 +1,13 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
+import QtPositioning
+import Corvane.Point
 import Qt.labs.settings
 import Navquill.ShareFolder
 import "qrc:/qml/component"
 import "qrc:/qml/menu"
+import "qrc:/qml/map"
 
 TestCase {
     id: test
@@ -12,6 +15,8 @@ TestCase {
 
     property var win: null
     property var shown: []
+    // The formats of the exports done, in order.
+    property var copies: []
 
     ShareFolder {
         id: shareFolder
@@ -88,6 +93,7 @@ TestCase {
         verify(win !== null)
         win.quitApplication = function () {}
         win.shown.connect(function (name) { test.shown.push(name) })
+        findChild(win, "fileManager").shown.connect(function (name) { test.shown.push(name) })
         tryVerify(function () { return win.active || win.visible })
         waitForRendering(win.contentItem)
         // The first start ends its load, then asks for a database: out of the
@@ -98,6 +104,7 @@ TestCase {
     }
 
     function initTestCase() {
+        exporter.done.connect(function (format) { test.copies.push(format) })
         openWindow()
     }
 
@@ -130,19 +137,128 @@ TestCase {
                  "Export navigation map to image...", "-", "Quit"])
     }
 
-    function test_fileEnabling_data() {
-        return [{tag: "empty", count: 0}, {tag: "one", count: 1}, {tag: "two", count: 2}]
+    // Every entry of the seven menus, named "Title/Text" (a shortcut shown
+    // in the text left out), with its enabled state.
+    function enabling() {
+        var states = {}
+        var names = ["fileMenu", "editMenu", "routeMenu", "airplanesMenu", "mapMenu", "viewMenu", "helpMenu"]
+        for (var m = 0; m < names.length; ++m) {
+            var menu = child(names[m])
+            for (var i = 0; i < menu.items.length; ++i) {
+                var item = menu.items[i]
+                if (!item.separator)
+                    states[menu.title + "/" + item.text.split("\t")[0]] = item.enabled
+            }
+        }
+        states["Debug menu shown"] = child("debugMenu").visible
+        return states
     }
 
-    function test_fileEnabling(data) {
-        loadPlan(data.count)
-        var menu = child("fileMenu")
-        var always = ["New", "Open", "Save", "Save as...", "Import FMS file...", "Edit flight informations...",
-                      "Page setup...", "Export navigation map to image...", "Quit"]
-        compare(enabledOf(menu, always), always.map(function () { return true }))
-        var route = ["Preview...", "Print...", "Export flight plan to PDF...", "Export flight plan to file",
-                     "Export flight plan to network", "Copy flight plan to clipboard", "Share link"]
-        compare(enabledOf(menu, route), route.map(function () { return data.count > 1 }))
+    function disabledOf(states) {
+        return Object.keys(states).filter(function (name) { return !states[name] }).sort()
+    }
+
+    // The info history at its end (a page back, none forward) or in its
+    // middle (one each way).
+    function setHistory(where) {
+        var uid = testHelper.addPoint(4, -20, 100, "HISFX")
+        infoManager.showPointInfo(uid)
+        infoManager.showPointInfo(uid)
+        if (where === "middle") {
+            infoManager.showPointInfo(uid)
+            infoManager.setPrevious()
+        }
+    }
+
+    function test_enabling_data() {
+        var editing = ["Edit/Copy", "Edit/Cut", "Edit/Paste", "Edit/Select all"]
+        var adding = ["Route/Add point to the route", "Route/End with point", "Route/Start with point"]
+        var pointCommands = adding.concat(["Route/Add or remove point", "Route/Information for point",
+                                           "Route/Information for waypoint", "Route/Remove point from route"])
+        var editCurrent = ["Route/Edit the current waypoint"]
+        var routeCommands = ["File/Copy flight plan to clipboard", "File/Export flight plan to PDF...",
+                             "File/Export flight plan to file", "File/Export flight plan to network",
+                             "File/Preview...", "File/Print...", "File/Share link",
+                             "Map/Fit zoom to flight plan", "Route/Compute altitudes and speeds", "Route/Reverse"]
+        var dialogs = ["Airplane/Manage airplanes...", "Edit/Preferences...", "Edit/Select navigation database...",
+                       "Help/About...", "Help/Check for updates..."]
+        // With no simulator link and the info history at its end.
+        var always = ["Map/Moving map", "View/Next info item"].concat(constants.debug ? [] : ["Debug menu shown"])
+        var top = ["Map/Zoom in"]
+        var base = always.concat(editing, pointCommands, editCurrent, top)
+        function without(list, names) {
+            return list.filter(function (name) { return names.indexOf(name) < 0 })
+        }
+        return [
+            {tag: "empty plan", count: 0, off: base.concat(routeCommands, ["Route/Clear"])},
+            {tag: "one waypoint", count: 1, off: base.concat(routeCommands)},
+            {tag: "two waypoints", off: base},
+            {tag: "hover on a waypoint", hover: 0,
+             off: always.concat(editing, adding, editCurrent, top)},
+            {tag: "hover on another point", hover: "store",
+             off: always.concat(editing, editCurrent, top, ["Route/Remove point from route"])},
+            {tag: "selection", select: 1, off: always.concat(editing, adding, top)},
+            {tag: "selection, hover on another point", select: 1, hover: "store",
+             off: always.concat(editing, top, ["Route/Remove point from route"])},
+            {tag: "autocompute on", autocompute: true, off: base.concat(["Route/Compute altitudes and speeds"])},
+            {tag: "dialog", dialog: true, off: base.concat(dialogs)},
+            {tag: "history middle", history: "middle", off: without(base, ["View/Next info item"])},
+            {tag: "zoom 3", zoom: 3,
+             off: without(base, top).concat(["Map/Zoom out", "Map/Airports", "Map/Airport ground", "Map/VOR",
+                                             "Map/FIX", "Map/Segment high", "Map/Segment low"])},
+            {tag: "zoom VOR", zoom: constants.minzoomVorDme,
+             off: without(base, top).concat(["Map/Airports", "Map/Airport ground", "Map/FIX", "Map/Segment high",
+                                             "Map/Segment low"])},
+            {tag: "zoom airports, segment high", zoom: constants.minzoomAirport,
+             off: without(base, top).concat(["Map/Airport ground", "Map/FIX", "Map/Segment low"])},
+            {tag: "zoom segment low", zoom: constants.minzoomLowSegment,
+             off: without(base, top).concat(["Map/Airport ground", "Map/FIX"])},
+            {tag: "zoom FIX", zoom: constants.minzoomFix, off: without(base, top).concat(["Map/Airport ground"])},
+            {tag: "zoom airport ground", zoom: constants.minzoomAirportGround, off: without(base, top)},
+            {tag: "zoom 18", zoom: 18, off: base},
+            {tag: "focus in a text field", focus: fieldComponent, off: without(base, editing)},
+            {tag: "focus in a read-only area", focus: areaComponent,
+             off: without(base, ["Edit/Copy", "Edit/Select all"])},
+            {tag: "focus on the map", off: base}
+        ]
+    }
+
+    // The disabled entries of each state, all others enabled.
+    function test_enabling(data) {
+        loadPlan(data.count !== undefined ? data.count : 2)
+        ism.clear()
+        var map = child("map")
+        var zoom = map.zoomLevel
+        var group = child("settingsFlightplan")
+        var autocompute = group.autocompute
+        group.autocompute = data.autocompute === true
+        map.zoomLevel = data.zoom !== undefined ? data.zoom : 18
+        setHistory(data.history)
+        if (data.select !== undefined)
+            ism.selectFromRoute(data.select)
+        if (data.hover === "store")
+            ism.setHovered(true, testHelper.addPoint(4, 47.5, 2.5, "TABFX"))
+        else if (data.hover !== undefined)
+            ism.setHovered(true, flightplan.uidAt(data.hover))
+        var focused = data.focus ? data.focus.createObject(win.contentItem) : map
+        focused.forceActiveFocus()
+        var about = child("aboutDialog")
+        if (data.dialog) {
+            about.open()
+            tryCompare(about, "opened", true)
+        }
+        var off = disabledOf(enabling())
+        if (data.dialog) {
+            about.close()
+            tryCompare(about, "visible", false)
+        }
+        ism.setHovered(false, "")
+        ism.clear()
+        map.zoomLevel = zoom
+        group.autocompute = autocompute
+        if (data.focus)
+            focused.destroy()
+        compare(off, data.off.slice().sort())
     }
 
     function test_directExportsFollowFormats() {
@@ -182,28 +298,48 @@ TestCase {
         tryVerify(function () { return !dialog.visible })
     }
 
-    function test_editFollowsFocus_data() {
+    // The standard edit keys act on the focused text; an entry disabled by
+    // a read-only area leaves its text alone.
+    function test_editKeys_data() {
         return [
-            {tag: "text field", component: fieldComponent, cut: true, copy: true, paste: true, all: true},
-            {tag: "read-only area", component: areaComponent, cut: false, copy: true, paste: false, all: true},
-            {tag: "map", component: null, cut: false, copy: false, paste: false, all: false}
+            {tag: "select all in a text field", component: fieldComponent, key: Qt.Key_A,
+             check: function (item) { compare(item.selectedText, "EDDF") }},
+            {tag: "select all in a read-only area", component: areaComponent, key: Qt.Key_A,
+             check: function (item) { compare(item.selectedText, "read only") }},
+            {tag: "copy from a read-only area", component: areaComponent, key: Qt.Key_C, select: [0, 4],
+             check: function (item) { compare(testHelper.clipboardText(), "read") }},
+            {tag: "cut from a text field", component: fieldComponent, key: Qt.Key_X, select: [0, 2],
+             check: function (item) {
+                 compare(item.text, "DF")
+                 compare(testHelper.clipboardText(), "ED")
+             }},
+            {tag: "no cut from a read-only area", component: areaComponent, key: Qt.Key_X, select: [0, 4],
+             check: function (item) {
+                 compare(item.text, "read only")
+                 compare(testHelper.clipboardText(), "before")
+             }},
+            {tag: "paste into a text field", component: fieldComponent, key: Qt.Key_V, select: [0, 4],
+             check: function (item) { compare(item.text, "before") }},
+            {tag: "no paste into a read-only area", component: areaComponent, key: Qt.Key_V, select: [0, 4],
+             check: function (item) { compare(item.text, "read only") }},
+            {tag: "find goes to the point search", component: null, key: Qt.Key_F,
+             check: function () { verify(child("searchField").activeFocus) }}
         ]
     }
 
-    function test_editFollowsFocus(data) {
+    function test_editKeys(data) {
+        testHelper.setClipboardText("before")
         var item = data.component ? data.component.createObject(win.contentItem) : child("map")
+        activate()
         item.forceActiveFocus()
-        var menu = child("editMenu")
-        compare(enabledOf(menu, ["Cut", "Copy", "Paste", "Select all"]), [data.cut, data.copy, data.paste, data.all])
-        compare(entry(menu, "Find...").enabled, true)
-        if (data.component) {
-            activate()
-            item.forceActiveFocus()
+        if (data.select)
+            item.select(data.select[0], data.select[1])
+        else if (data.component)
             item.deselect()
-            keyClick(Qt.Key_A, Qt.ControlModifier)
-            compare(item.selectedText, item.text)
+        keyClick(data.key, Qt.ControlModifier)
+        data.check(item)
+        if (data.component)
             item.destroy()
-        }
     }
 
     // A selection in a read-only area is copied, then cut and pasted in the
@@ -238,30 +374,6 @@ TestCase {
                  "Select navigation database...", "Preferences..."])
     }
 
-    // The entries that open a dialog of their own wait while one is open.
-    function test_dialogEntriesFollowDialogFlag() {
-        var watched = [[child("editMenu"), "Select navigation database..."], [child("editMenu"), "Preferences..."],
-                       [child("airplanesMenu"), "Manage airplanes..."], [child("helpMenu"), "Check for updates..."],
-                       [child("helpMenu"), "About..."]]
-        function states() {
-            return watched.map(function (pair) { return entry(pair[0], pair[1]).enabled })
-        }
-        var all = watched.map(function () { return true })
-        var none = watched.map(function () { return false })
-        compare(win.dialog, false)
-        compare(states(), all)
-        var about = child("aboutDialog")
-        about.open()
-        tryCompare(about, "opened", true)
-        verify(win.dialog)
-        compare(states(), none)
-        about.close()
-        tryCompare(about, "visible", false)
-        compare(states(), all)
-        // The pages are always there.
-        compare(enabledOf(child("helpMenu"), ["Manual...", "FAQ..."]), [true, true])
-    }
-
     function test_sharePictureGoesToAPrivateFolder() {
         var path = shareFolder.fileFor("EDDF/../LFPG", ".jpg")
         verify(path !== "")
@@ -288,29 +400,6 @@ TestCase {
         verify(!item.enabled)
     }
 
-    function test_routeEnabling_data() {
-        return [{tag: "empty", count: 0}, {tag: "one", count: 1}, {tag: "two", count: 2}]
-    }
-
-    function test_routeEnabling(data) {
-        loadPlan(data.count)
-        ism.clear()
-        var menu = child("routeMenu")
-        compare(enabledOf(menu, ["Reverse", "Clear"]), [data.count > 1, data.count > 0])
-        compare(enabledOf(menu, ["Add point to the route", "Remove point from route", "Add or remove point"]),
-                [false, false, false])
-        compare(entry(child("mapMenu"), "Fit zoom to flight plan").enabled, data.count >= 2)
-        if (data.count === 0)
-            return
-        ism.setHovered(true, flightplan.uidAt(0))
-        compare(enabledOf(menu, ["Add point to the route", "Remove point from route", "Add or remove point"]),
-                [false, true, true])
-        ism.setHovered(true, "LF/ENRT/MTG")
-        compare(enabledOf(menu, ["Add point to the route", "Remove point from route", "Add or remove point"]),
-                [true, false, true])
-        ism.setHovered(false, "")
-    }
-
     function test_autocomputeEntryFollowsItsSetting() {
         loadPlan(2)
         var menu = child("routeMenu")
@@ -328,38 +417,189 @@ TestCase {
         compare(compute.enabled, !start)
     }
 
-    function test_switchesShowOneState_data() {
+    // The only marked entry of a menu from `first` on, -1 unless exactly one.
+    function markedOf(menu, first, count) {
+        var marked = []
+        for (var i = 0; i < count; ++i) {
+            if (menu.items[first + i].checked)
+                marked.push(i)
+        }
+        return marked.length === 1 ? marked[0] : -1
+    }
+
+    // The airplane marker's menu, popped up to read or choose its entry.
+    function markerEntry(run) {
+        var marker = test.marker
+        var loader = null
+        var items = marker.sourceItem.children
+        for (var i = 0; i < items.length && !loader; ++i) {
+            if (items[i].popup !== undefined)
+                loader = items[i]
+        }
+        verify(loader !== null, "the marker's menu loader")
+        loader.popup(0, 0)
+        var menu = loader.item
+        var found = null
+        for (var j = 0; j < menu.count; ++j) {
+            if (menu.itemAt(j).text === "Moving map")
+                found = menu.itemAt(j)
+        }
+        verify(found !== null)
+        var checked = found.checked
+        if (run)
+            run(found)
+        menu.close()
+        tryCompare(loader, "active", false)
+        return checked
+    }
+
+    function layerSwitch(text, button, key) {
+        return {
+            views: function () {
+                return [child(button).checked, entry(child("mapMenu"), text).checked, child("settingsMap")[key],
+                        pointMapModel.rowCount() === 1]
+            },
+            toolbar: function (value) {
+                var control = child(button)
+                if (control.checked !== value) {
+                    control.toggle()
+                    control.toggled()
+                }
+            },
+            menu: function () { entry(child("mapMenu"), text).triggered() },
+            setting: function (value) { child("settingsMap")[key] = value }
+        }
+    }
+
+    function viewSwitch(text, button, key, shown) {
+        return {
+            views: function () {
+                return [child(button).checked, entry(child("viewMenu"), text).checked, child("settingsWindow")[key],
+                        child(shown).visible]
+            },
+            toolbar: function (value) {
+                var control = child(button)
+                if (control.checked !== value)
+                    control.toggle()
+            },
+            menu: function () { entry(child("viewMenu"), text).triggered() }
+        }
+    }
+
+    function test_switchSequences_data() {
         return [
-            {tag: "airports", menu: "mapMenu", text: "Airports", group: "settingsMap", key: "airportVisibility",
-             button: "airportVisibilityButton"},
-            {tag: "fixes", menu: "mapMenu", text: "FIX", group: "settingsMap", key: "fixVisibility",
-             button: "fixVisibilityButton"},
-            {tag: "flight plan", menu: "viewMenu", text: "Flight plan", group: "settingsWindow",
-             key: "flightplanTableVisibility", button: "flightplanTableVisibilityButton"},
-            {tag: "side panel", menu: "viewMenu", text: "Side panel", group: "settingsWindow",
-             key: "sidePannelVisibility", button: "sidePannelVisibilityButton"}
+            {tag: "FIX layer", switcher: layerSwitch("FIX", "fixVisibilityButton", "fixVisibility"),
+             steps: ["toolbar", "menu", "toolbar"]},
+            // Disabled, the entry still shows the stored state.
+            {tag: "FIX layer below its zoom", switcher: layerSwitch("FIX", "fixVisibilityButton", "fixVisibility"),
+             zoom: 3, steps: ["setting", "setting"]},
+            {tag: "autocompute", steps: ["setting", "menu", "setting", "menu"], switcher: {
+                views: function () {
+                    return [entry(child("routeMenu"), "Autocompute on waypoint change").checked,
+                            child("settingsFlightplan").autocompute, !child("computeButton").enabled,
+                            !entry(child("routeMenu"), "Compute altitudes and speeds").enabled]
+                },
+                setting: function (value) { child("settingsFlightplan").autocompute = value },
+                menu: function () { entry(child("routeMenu"), "Autocompute on waypoint change").triggered() }
+            }},
+            {tag: "flight plan", steps: ["toolbar", "menu", "toolbar"],
+             switcher: viewSwitch("Flight plan", "flightplanTableVisibilityButton", "flightplanTableVisibility",
+                                  "flightplanPanel")},
+            {tag: "side panel", steps: ["toolbar", "menu", "toolbar"],
+             switcher: viewSwitch("Side panel", "sidePannelVisibilityButton", "sidePannelVisibility",
+                                  "panelSplitView")},
+            {tag: "theme", steps: [["toolbar", 1], ["menu", 2], ["menu", 2], ["toolbar", 3]], switcher: {
+                views: function () {
+                    return [child("themeComboBox").currentIndex, markedOf(child("themeMenu"), 0, themeManager.list.length),
+                            child("settingsMap").themeIndex, themeManager.index]
+                },
+                toolbar: function (index) {
+                    child("themeComboBox").currentIndex = index
+                    child("themeComboBox").activated(index)
+                },
+                menu: function (index) { child("themeMenu").items[index].triggered() }
+            }},
+            {tag: "airplane", steps: [["toolbar", 1], ["menu", 2], ["menu", 2], ["toolbar", 0]], switcher: {
+                views: function () {
+                    return [child("airplaneBox").currentIndex, markedOf(child("airplanesMenu"), 2, airplanes.rowCount()),
+                            airplanes.currentIndex]
+                },
+                toolbar: function (index) { child("airplaneBox").activated(index) },
+                menu: function (index) { child("airplanesMenu").items[2 + index].triggered() }
+            }},
+            // The marker switches it on at each change of the simulator link.
+            {tag: "moving map", steps: [["menu", false], ["marker", true], ["menu", false], ["link", true]],
+             switcher: {
+                views: function () {
+                    return [entry(child("mapMenu"), "Moving map").checked, child("mapMenu").movingMap, markerEntry()]
+                },
+                menu: function () { entry(child("mapMenu"), "Moving map").toggle() },
+                marker: function () {
+                    markerEntry(function (item) {
+                        item.toggle()
+                        item.triggered()
+                    })
+                },
+                link: function () { xpconnect.state = 2 }
+            }}
         ]
     }
 
-    // Toolbar, menu, toolbar: control, entry and setting agree after each step.
-    function test_switchesShowOneState(data) {
-        var item = entry(child(data.menu), data.text)
-        var group = child(data.group)
-        var button = child(data.button)
-        var start = group[data.key]
-        compare(item.checked, start)
-        button.toggle()
-        button.toggled()
-        compare(group[data.key], !start)
-        compare(item.checked, !start)
-        item.triggered()
-        compare(group[data.key], start)
-        compare(button.checked, start)
-        compare(item.checked, start)
-        button.toggle()
-        compare(item.checked, !start)
-        group[data.key] = start
-        compare(item.checked, start)
+    // Control, entry, setting and what they show agree after each step,
+    // whoever makes it; a choice of the marked one changes nothing.
+    function test_switchSequences(data) {
+        loadPlan(2)
+        // Until the map view carries it, a marker of its own over the window's menu.
+        marker = markerComponent.createObject(win.contentItem, {map: null, mapMenu: child("mapMenu")})
+        xpconnect.state = 1
+        var map = child("map")
+        var zoom = map.zoomLevel
+        if (data.zoom !== undefined) {
+            map.zoomLevel = data.zoom
+            verify(!entry(child("mapMenu"), "FIX").enabled)
+        }
+        // The view sets its own area once its last move has settled.
+        tryCompare(child("sceneRedrawTimer"), "running", false)
+        if (!fixAlone)
+            fixAlone = testHelper.addPoint(Point.FIX, -40, 150, "SEQFX")
+        pointMapModel.setGeoFilter(QtPositioning.rectangle(QtPositioning.coordinate(-39, 149),
+                                                           QtPositioning.coordinate(-41, 151)), 18)
+        var switcher = data.switcher
+        var start = switcher.views()[0]
+        compare(switcher.views(), switcher.views().map(function () { return start }), "at the start")
+        var value = start
+        for (var i = 0; i < data.steps.length; ++i) {
+            var step = data.steps[i]
+            var how = typeof step === "string" ? step : step[0]
+            value = typeof step === "string" ? !value : step[1]
+            ga.clear()
+            switcher[how](value)
+            compare(switcher.views(), switcher.views().map(function () { return value }), how + " " + i)
+            var again = typeof step !== "string" && i > 0 && data.steps[i - 1][1] === value
+            if (again)
+                compare(ga.events.length, 0, "the marked entry chosen again: " + JSON.stringify(ga.events))
+        }
+        if (typeof start === "boolean") {
+            if (switcher.toolbar)
+                switcher.toolbar(start)
+            else if (value !== start)
+                switcher.menu(start)
+        } else {
+            switcher.toolbar(start)
+        }
+        compare(switcher.views()[0], start)
+        xpconnect.state = 0
+        map.zoomLevel = zoom
+        pointMapModel.setGeoFilter(QtPositioning.rectangle(), 0)
+        marker.destroy()
+    }
+
+    property var marker: null
+    // The one point in the area the layer rows are counted over.
+    property string fixAlone: ""
+    Component {
+        id: markerComponent
+        Airplane {}
     }
 
     function test_viewKeys_data() {
@@ -412,7 +652,63 @@ TestCase {
             {tag: "Ctrl+M opens the airplanes", key: Qt.Key_M, modifiers: Qt.ControlModifier,
              check: function () { closeBox("airplaneDialog") }},
             {tag: "F fits the plan", key: Qt.Key_F, zoom: 3,
-             check: function () { verify(child("map").zoomLevel > 5, child("map").zoomLevel) }}
+             check: function () { verify(child("map").zoomLevel > 5, child("map").zoomLevel) }},
+            {tag: "Ctrl+L computes the profile", key: Qt.Key_L, modifiers: Qt.ControlModifier,
+             before: function () { child("settingsFlightplan").autocompute = false },
+             check: function () { compare(eventNames(), ["computeprofile"]) }},
+            {tag: "I shows the point", key: Qt.Key_I, hover: "store",
+             check: function () { verify(infoManager.html.indexOf("KEYFX") >= 0, infoManager.html) }},
+            {tag: "W shows the waypoint", key: Qt.Key_W, hover: 1,
+             check: function () { verify(infoManager.html.indexOf("<h1>Arrival") >= 0, infoManager.html) }},
+            {tag: "( goes back", key: "(",
+             before: function () { showPages(["BACKA", "BACKB"]) },
+             check: function () { verify(infoManager.html.indexOf("BACKA") >= 0, infoManager.html) }},
+            {tag: ") goes forward", key: ")",
+             before: function () {
+                 showPages(["BACKA", "BACKB"])
+                 infoManager.setPrevious()
+             },
+             check: function () { verify(infoManager.html.indexOf("BACKB") >= 0, infoManager.html) }},
+            {tag: "Ctrl+Alt+Shift+C copies the full route", key: Qt.Key_C,
+             modifiers: Qt.ControlModifier | Qt.AltModifier | Qt.ShiftModifier,
+             airports: true,
+             check: function () { compareClipboard(0) }},
+            {tag: "Ctrl+Shift+C copies the enroute part", key: Qt.Key_C, modifiers: Qt.ControlModifier | Qt.ShiftModifier,
+             airports: true,
+             check: function () { compareClipboard(1) }},
+            {tag: "Ctrl+Shift+I copies the ICAO route", key: Qt.Key_I, modifiers: Qt.ControlModifier | Qt.ShiftModifier,
+             airports: true,
+             check: function () { compareClipboard(2) }},
+            {tag: "Ctrl+Shift+W copies all waypoints", key: Qt.Key_W, modifiers: Qt.ControlModifier | Qt.ShiftModifier,
+             airports: true,
+             check: function () { compareClipboard(3) }},
+            {tag: "Ctrl+Shift+P previews the print", key: Qt.Key_P, modifiers: Qt.ControlModifier | Qt.ShiftModifier,
+             before: function () { testHelper.rejectNextModal() },
+             check: function () { compare(testHelper.rejectedModal(), "QPrintPreviewDialog") }},
+            {tag: "Print opens the print box", sequence: StandardKey.Print,
+             before: function () { testHelper.rejectNextModal() },
+             check: function () { compare(testHelper.rejectedModal(), "QPrintDialog") }},
+            {tag: "A on a waypoint does nothing", key: Qt.Key_A, hover: 0,
+             check: function () { compare(flightplan.count, 2) }},
+            {tag: "Ctrl+L while autocompute is on does nothing", key: Qt.Key_L, modifiers: Qt.ControlModifier,
+             before: function () { child("settingsFlightplan").autocompute = true },
+             check: function () { compare(eventNames(), []) }},
+            {tag: ") at the end of the history does nothing", key: ")",
+             before: function () { showPages(["ENDA", "ENDB"]) },
+             check: function () { verify(infoManager.html.indexOf("ENDB") >= 0, infoManager.html) }},
+            {tag: "New asks first", sequence: StandardKey.New,
+             check: function () { closeShown("saveBeforeNewDialog") }},
+            {tag: "Open asks first", sequence: StandardKey.Open,
+             check: function () { closeShown("saveBeforeOpenDialog") }},
+            {tag: "Save of an unnamed plan asks for a name", sequence: StandardKey.Save,
+             check: function () { closeShown("fileSaveAsDialog") }},
+            {tag: "Save as asks for a name", sequence: StandardKey.SaveAs,
+             check: function () { closeShown("fileSaveAsDialog") }},
+            {tag: "Quit sends the statistics, then asks", sequence: StandardKey.Quit,
+             check: function () {
+                 compare(ga.flushes, 1)
+                 closeShown("saveBeforeQuitDialog")
+             }}
         ]
     }
 
@@ -429,13 +725,75 @@ TestCase {
             ism.setHovered(true, testHelper.addPoint(4, 47.5, 2.5, "KEYFX"))
         else if (data.hover !== undefined)
             ism.setHovered(true, flightplan.uidAt(data.hover))
+        if (data.sequence !== undefined) {
+            standardKey.sequence = data.sequence
+            if (standardKey.nativeText === "")
+                skip("no such standard key on this platform")
+        }
+        if (data.airports)
+            loadAirports()
+        var autocompute = child("settingsFlightplan").autocompute
+        if (data.before)
+            data.before()
+        ga.clear()
+        copies = []
+        testHelper.setClipboardText("")
         activate()
         map.forceActiveFocus()
-        keyClick(data.key, data.modifiers !== undefined ? data.modifiers : Qt.NoModifier)
+        if (data.sequence !== undefined)
+            keySequence(data.sequence)
+        else
+            keyClick(data.key, data.modifiers !== undefined ? data.modifiers : Qt.NoModifier)
         data.check()
+        compare(shown, [], "dialogs left unchecked")
         ism.setHovered(false, "")
         ism.clear()
         map.zoomLevel = zoom
+        child("settingsFlightplan").autocompute = autocompute
+    }
+
+    // Reads what a standard key is on this platform.
+    Shortcut {
+        id: standardKey
+        enabled: false
+    }
+
+    // Two airports and a fix between: each copy gives its own text.
+    function loadAirports() {
+        document.niew()
+        flightplan.append(testHelper.addAirport(49.0, 2.55, "LFPG"))
+        flightplan.append(testHelper.addPoint(4, 46, 5, "CLIPX"))
+        flightplan.append(testHelper.addAirport(43.66, 7.21, "LFMN"))
+        compare(flightplan.count, 3)
+    }
+
+    function eventNames() {
+        return ga.events.map(function (event) { return event.name })
+    }
+
+    // Pages of new points, the last one shown.
+    function showPages(codes) {
+        for (var i = 0; i < codes.length; ++i)
+            infoManager.showPointInfo(testHelper.addPoint(4, -30, 100 + i, codes[i]))
+    }
+
+    // The key made the exporter copy its own text, once.
+    function compareClipboard(n) {
+        compare(copies, [21 + n])
+        var copied = testHelper.clipboardText()
+        verify(copied !== "")
+        exporter.clipboard(n)
+        compare(copied, testHelper.clipboardText())
+    }
+
+    // The one box the key showed, closed again.
+    function closeShown(name) {
+        compare(shown, [name])
+        shown = []
+        var box = child(name)
+        box.close()
+        tryVerify(function () { return !box.visible })
+        wait(0)
     }
 
     function test_lettersStayInTheTextField_data() {
@@ -481,34 +839,6 @@ TestCase {
             compare(menu.items[i].checked, i === combo.currentIndex)
     }
 
-    function test_layerEntriesFollowTheZoom_data() {
-        return [
-            {tag: "airports", text: "Airports", min: constants.minzoomAirport},
-            {tag: "airport ground", text: "Airport ground", min: constants.minzoomAirportGround},
-            {tag: "NDB", text: "NDB", min: constants.minzoomNdb},
-            {tag: "VOR", text: "VOR", min: constants.minzoomVorDme},
-            {tag: "FIX", text: "FIX", min: constants.minzoomFix},
-            {tag: "segment high", text: "Segment high", min: constants.minzoomHighSegment},
-            {tag: "segment low", text: "Segment low", min: constants.minzoomLowSegment},
-            {tag: "tracks", text: "Tracks", min: constants.minzoomTrackSegment}
-        ]
-    }
-
-    // Enabled from the layer's own minimum zoom on, whatever else is shown.
-    function test_layerEntriesFollowTheZoom(data) {
-        var map = child("map")
-        var item = entry(child("mapMenu"), data.text)
-        var start = map.zoomLevel
-        var zooms = [data.min - 0.25, data.min, 3, 18]
-        for (var i = 0; i < zooms.length; ++i) {
-            if (zooms[i] < map.minimumZoomLevel)
-                continue
-            map.zoomLevel = zooms[i]
-            compare(item.enabled, map.zoomLevel >= data.min, "zoom " + zooms[i])
-        }
-        map.zoomLevel = start
-    }
-
     function startingWith(menu, text) {
         for (var i = 0; i < menu.items.length; ++i) {
             if (menu.items[i].text.startsWith(text))
@@ -535,46 +865,6 @@ TestCase {
         map.zoomLevel = map.minimumZoomLevel
         compare([zoomIn.enabled, zoomOut.enabled], [true, false])
         map.zoomLevel = start
-    }
-
-    // Toolbar, menu, toolbar: one marked entry, the chooser and the stored
-    // index agree; the marked theme chosen again changes nothing.
-    function test_themeSwitch() {
-        var menu = child("themeMenu")
-        var combo = child("themeComboBox")
-        var group = child("settingsMap")
-        var start = combo.currentIndex
-        function marks() {
-            var out = []
-            for (var i = 0; i < menu.items.length; ++i)
-                out.push(menu.items[i].checked)
-            return out
-        }
-        function only(index) {
-            var out = []
-            for (var i = 0; i < menu.items.length; ++i)
-                out.push(i === index)
-            return out
-        }
-        combo.currentIndex = 1
-        combo.activated(1)
-        compare(marks(), only(1))
-        compare(themeManager.index, 1)
-        menu.items[2].triggered()
-        compare(combo.currentIndex, 2)
-        compare(group.themeIndex, 2)
-        compare(themeManager.index, 2)
-        compare(marks(), only(2))
-        ga.clear()
-        menu.items[2].triggered()
-        compare(marks(), only(2))
-        compare(ga.events.length, 0)
-        combo.currentIndex = 3
-        combo.activated(3)
-        compare(marks(), only(3))
-        combo.currentIndex = start
-        combo.activated(start)
-        compare(marks(), only(start))
     }
 
     function test_inspiration() {

@@ -1,5 +1,7 @@
 import QtQuick
 import QtTest
+import QtPositioning
+import Corvane.Point
 
 // A window, then a second one as at the next start: in a run of its own, as
 // the first window leaves its menu keys behind.
@@ -44,28 +46,76 @@ TestCase {
         openWindow()
     }
 
-    // Switched from the menus, the choices come back with the next window.
+    function markedOf(menu, first, count) {
+        var marked = []
+        for (var i = 0; i < count; ++i) {
+            if (menu.items[first + i].checked)
+                marked.push(i)
+        }
+        return marked.length === 1 ? marked[0] : -1
+    }
+
+    // What each switch shows: control, entry, setting and the map's rows.
+    function views() {
+        pointMapModel.setGeoFilter(QtPositioning.rectangle(QtPositioning.coordinate(-39, 149),
+                                                           QtPositioning.coordinate(-41, 151)), 18)
+        return {
+            fix: [child("fixVisibilityButton").checked, entry(child("mapMenu"), "FIX").checked,
+                  child("settingsMap").fixVisibility, pointMapModel.rowCount() === 1],
+            autocompute: [entry(child("routeMenu"), "Autocompute on waypoint change").checked,
+                          child("settingsFlightplan").autocompute],
+            table: [child("flightplanTableVisibilityButton").checked, entry(child("viewMenu"), "Flight plan").checked,
+                    child("settingsWindow").flightplanTableVisibility, child("flightplanPanel").visible],
+            side: [child("sidePannelVisibilityButton").checked, entry(child("viewMenu"), "Side panel").checked,
+                   child("settingsWindow").sidePannelVisibility, child("panelSplitView").visible],
+            theme: [child("themeComboBox").currentIndex, markedOf(child("themeMenu"), 0, themeManager.list.length),
+                    child("settingsMap").themeIndex, themeManager.index],
+            airplane: [markedOf(child("airplanesMenu"), 2, airplanes.rowCount()), airplanes.currentIndex],
+            movingMap: [entry(child("mapMenu"), "Moving map").checked, child("mapMenu").movingMap]
+        }
+    }
+
+    function all(value, count) {
+        var out = []
+        for (var i = 0; i < count; ++i)
+            out.push(value)
+        return out
+    }
+
+    // Switched from the toolbar and the menus, the choices come back with the
+    // next window; the moving map starts on again.
     function test_restartKeepsTheSwitches() {
-        var fix = !child("settingsMap").fixVisibility
-        var autocompute = !child("settingsFlightplan").autocompute
-        var table = !child("settingsWindow").flightplanTableVisibility
-        var theme = (child("themeComboBox").currentIndex + 1) % themeManager.list.length
+        testHelper.addPoint(Point.FIX, -40, 150, "RESFX")
+        var before = views()
+        for (var name in before)
+            compare(before[name], all(before[name][0], before[name].length), name)
+        var fix = !before.fix[0]
+        var autocompute = !before.autocompute[0]
+        var table = !before.table[0]
+        var side = !before.side[0]
+        var theme = (before.theme[0] + 1) % themeManager.list.length
+        var airplane = (before.airplane[1] + 1) % airplanes.rowCount()
         entry(child("mapMenu"), "FIX").triggered()
         entry(child("routeMenu"), "Autocompute on waypoint change").triggered()
         entry(child("viewMenu"), "Flight plan").triggered()
+        child("sidePannelVisibilityButton").toggle()
         child("themeMenu").items[theme].triggered()
+        child("airplanesMenu").items[2 + airplane].triggered()
+        entry(child("mapMenu"), "Moving map").toggle()
+        compare(child("mapMenu").movingMap, false)
         win.destroy()
         win = null
         wait(0)
+        // The next window applies the stored layer again, not what is left.
+        pointMapModel.setTypeFilter(!fix, Point.FIX)
         openWindow()
-        compare(child("settingsMap").fixVisibility, fix)
-        compare(entry(child("mapMenu"), "FIX").checked, fix)
-        compare(child("fixVisibilityButton").checked, fix)
-        compare(child("settingsFlightplan").autocompute, autocompute)
-        compare(entry(child("routeMenu"), "Autocompute on waypoint change").checked, autocompute)
-        compare(child("settingsWindow").flightplanTableVisibility, table)
-        compare(entry(child("viewMenu"), "Flight plan").checked, table)
-        compare(child("themeComboBox").currentIndex, theme)
-        compare(child("themeMenu").items[theme].checked, true)
+        var after = views()
+        compare(after.fix, all(fix, 4), "FIX")
+        compare(after.autocompute, all(autocompute, 2), "autocompute")
+        compare(after.table, all(table, 4), "flight plan")
+        compare(after.side, all(side, 4), "side panel")
+        compare(after.theme, all(theme, 4), "theme")
+        compare(after.airplane, all(airplane, 2), "airplane")
+        compare(after.movingMap, all(true, 2), "moving map")
     }
 }
