@@ -272,8 +272,8 @@ int main(int argc, char** argv)
     plan.terminal()->availableProcedures(0);
     const double preparedMs = double(timer.nsecsElapsed()) / 1e6;
     std::printf("first availableProcedures after a store change: %.0f ms asked at once (built on this thread); "
-                "%.2f ms once the worker's index is in (worker %.0f ms, longest event-loop step meanwhile %.1f ms, "
-                "the store's view reset among them; %d builds on this thread)\n",
+                "%.2f ms once the worker's index is in (worker %.0f ms, longest event-loop step meanwhile %.1f ms; "
+                "%d builds on this thread)\n",
                 indexMs, preparedMs, workerMs, longestStepMs, index->rebuilds() - rebuilds);
     qlonglong offered = 0;
     const double rowsMs = millisecondsPerCall(repeats * 20, [&] {

@@ -7,11 +7,13 @@
 #include <QAbstractItemModel>
 
 #include <algorithm>
+#include <chrono>
+#include <vector>
 
 namespace {
 // Procedures indexed per hold of the store's lock by the worker: short
 // enough that the GUI thread never waits long for the lock.
-constexpr qsizetype ChunkSize = 2000;
+constexpr qsizetype ChunkSize = 1000;
 }
 
 ProcedureIndex::ProcedureIndex()
@@ -53,15 +55,17 @@ QList<Procedure*> ProcedureIndex::proceduresThrough(const Point* point, const Po
     return found;
 }
 
-void ProcedureIndex::Tables::add(Procedure* procedure)
+ProcedureIndex::Keys ProcedureIndex::keys(Procedure* procedure)
 {
-    if (procedure == nullptr)
-        return;
-    byAirport[procedure->terminal()].append(procedure);
-    const QStringList endpoints = procedure->type() == Procedure::SID ? procedure->outputsHtml(false)
-                                                                       : procedure->inputsHtml(false);
-    for (const QString& uid : endpoints)
-        byEndpoint[uid].append(procedure);
+    return {procedure, procedure->terminal(),
+            procedure->type() == Procedure::SID ? procedure->outputsHtml(false) : procedure->inputsHtml(false)};
+}
+
+void ProcedureIndex::Tables::add(const Keys& keys)
+{
+    byAirport[keys.terminal].append(keys.procedure);
+    for (const QString& uid : keys.endpoints)
+        byEndpoint[uid].append(keys.procedure);
 }
 
 void ProcedureIndex::rebuild(quint64 revision)
@@ -71,8 +75,10 @@ void ProcedureIndex::rebuild(quint64 revision)
     if (m_cancel && m_preparing == revision)
         m_cancel->store(true);
     Tables tables;
-    for (Procedure* procedure : Database::instance()->procedureModel()->items())
-        tables.add(procedure);
+    for (Procedure* procedure : Database::instance()->procedureModel()->items()) {
+        if (procedure != nullptr)
+            tables.add(keys(procedure));
+    }
     m_tables = std::move(tables);
     m_revision = revision;
 }
@@ -96,21 +102,28 @@ void ProcedureIndex::prepare()
     m_worker = std::thread([this, database, revision, cancel = m_cancel] {
         auto tables = std::make_unique<Tables>();
         QList<Procedure*> procedures;
+        std::vector<Keys> chunk;
         qsizetype next = 0;
         bool done = false;
         while (!done) {
             if (cancel->load())
                 return;
+            chunk.clear();
+            // Only the endpoints need the lock; the tables grow outside it.
             const bool current = database->runIfRevision(revision, [&] {
                 if (next == 0)
                     procedures = database->procedureModel()->items();
                 const qsizetype end = std::min(next + ChunkSize, procedures.size());
-                for (; next < end; ++next)
-                    tables->add(procedures.at(next));
+                for (; next < end; ++next) {
+                    if (Procedure* procedure = procedures.at(next))
+                        chunk.push_back(keys(procedure));
+                }
                 done = next == procedures.size();
             });
             if (!current)
                 return;
+            for (const Keys& keys : chunk)
+                tables->add(keys);
         }
         // Queued to the owner's thread; dropped with the context object.
         QMetaObject::invokeMethod(
@@ -124,8 +137,13 @@ void ProcedureIndex::adopt(quint64 revision, Tables* tables)
     Database* database = Database::instanceOrNull();
     if (database == nullptr || revision == m_revision || revision != database->revision())
         return;
-    m_tables = std::move(*tables);
+    std::swap(m_tables, *tables);
     m_revision = revision;
+    // Freeing the index it replaces takes a while at full volume: the worker
+    // slot does it, the worker itself having posted its last.
+    auto replaced = std::make_shared<Tables>(std::move(*tables));
+    waitForWorker();
+    m_worker = std::thread([replaced = std::move(replaced)]() mutable { replaced.reset(); });
 }
 
 void ProcedureIndex::waitForWorker()

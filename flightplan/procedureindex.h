@@ -4,6 +4,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <atomic>
@@ -44,11 +45,20 @@ public:
     int rebuilds() const { return m_rebuilds; }
 
 private:
+    // What a procedure is indexed under; finding its endpoints reads the store.
+    struct Keys
+    {
+        Procedure* procedure;
+        QString terminal;
+        QStringList endpoints;
+    };
+    static Keys keys(Procedure* procedure);
+
     struct Tables
     {
         QHash<QString, QList<Procedure*>> byEndpoint;
         QHash<QString, QList<Procedure*>> byAirport;
-        void add(Procedure* procedure);
+        void add(const Keys& keys);
     };
 
     void rebuild(quint64 revision);
