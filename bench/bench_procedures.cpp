@@ -242,11 +242,39 @@ int main(int argc, char** argv)
     Flightplan plan;
     for (int f = 0; f < 10; ++f)
         plan.append(region + QLatin1Char('/') + fields[7500].code + QLatin1Char('/') + fields[7500].fixes.at(f), false);
-    database.beginUpdate(); // procedures come in an update bracket, which changes the revision
-    database.endUpdate();
+    // Procedures come in an update bracket, which changes the revision; the
+    // loaders report its end. Asked at once, the first row builds the index
+    // on this thread.
+    const auto storeChange = [&database] {
+        database.beginUpdate();
+        database.endUpdate();
+        emit database.loaded(true);
+    };
+    storeChange();
     timer.restart();
     plan.terminal()->availableProcedures(0);
     const double indexMs = double(timer.nsecsElapsed()) / 1e6;
+    // Asked once the event loop has run, the worker's index is there: the
+    // GUI thread spends only its event-loop steps and the first row.
+    ProcedureIndex* index = plan.terminal()->procedureIndex();
+    const int rebuilds = index->rebuilds();
+    storeChange();
+    double longestStepMs = 0.0;
+    QElapsedTimer step;
+    timer.restart();
+    while (index->revision() != database.revision()) {
+        step.restart();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        longestStepMs = std::max(longestStepMs, double(step.nsecsElapsed()) / 1e6);
+    }
+    const double workerMs = double(timer.nsecsElapsed()) / 1e6;
+    timer.restart();
+    plan.terminal()->availableProcedures(0);
+    const double preparedMs = double(timer.nsecsElapsed()) / 1e6;
+    std::printf("first availableProcedures after a store change: %.0f ms asked at once (built on this thread); "
+                "%.2f ms once the worker's index is in (worker %.0f ms, longest event-loop step meanwhile %.1f ms; "
+                "%d builds on this thread)\n",
+                indexMs, preparedMs, workerMs, longestStepMs, index->rebuilds() - rebuilds);
     qlonglong offered = 0;
     const double rowsMs = millisecondsPerCall(repeats * 20, [&] {
         offered = 0;
@@ -265,8 +293,8 @@ int main(int argc, char** argv)
         walked.sort();
         same = same && walked == plan.terminal()->availableProcedures(row);
     }
-    std::printf("availableProcedures: first row %.0f ms (index built once per store revision), then %.1f us per row, "
+    std::printf("availableProcedures: %.1f us per row, "
                 "%lld procedures offered over %d rows, %s the store's walk (goal < 1 ms per row)\n",
-                indexMs, rowsMs * 1000.0 / plan.count(), offered, plan.count(), same ? "same as" : "DIFFERENT from");
+                rowsMs * 1000.0 / plan.count(), offered, plan.count(), same ? "same as" : "DIFFERENT from");
     return 0;
 }

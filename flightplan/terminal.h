@@ -62,6 +62,7 @@ public:
     void applyProcedures(Waypoint* waypoint);
     QStringList availableProcedures(int row) const;
     QStringList availableRunways(int row) const;
+    ProcedureIndex* procedureIndex() const { return &m_procedureIndex; }
 
 signals:
     void modified();

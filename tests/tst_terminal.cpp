@@ -256,32 +256,67 @@ private slots:
         QCOMPARE(terminal()->availableRunways(1), QStringList());
     }
 
-    // The index answers as the store's own walk, for every point, airport
-    // and type, and follows a change of the store.
+    // True when the index answers as the store's own walk, for every point,
+    // airport and type.
+    static bool answersAsTheStore(ProcedureIndex& index)
+    {
+        const QList<Point*> airports{nullptr, Database::point("LFAA", false), Database::point("LFBB", false)};
+        for (Point* point : Database::instance()->pointModel()->items()) {
+            for (const Point* airport : airports) {
+                for (int type = 0; type <= 3; ++type) {
+                    if (index.proceduresThrough(point, airport, type) != Database::proceduresThrough(point, airport, type))
+                        return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    // The index follows a change of the store.
     void indexAnswersAsTheStore()
     {
         ProcedureIndex index;
-        const auto compareAll = [&index] {
-            const QList<Point*> airports{nullptr, Database::point("LFAA", false), Database::point("LFBB", false)};
-            for (Point* point : Database::instance()->pointModel()->items()) {
-                for (const Point* airport : airports) {
-                    for (int type = 0; type <= 3; ++type) {
-                        if (index.proceduresThrough(point, airport, type) != Database::proceduresThrough(point, airport, type))
-                            return false;
-                    }
-                }
-            }
-            return true;
-        };
-        QVERIFY(compareAll());
+        QVERIFY(answersAsTheStore(index));
         QCOMPARE(index.proceduresThrough(Database::point(uid("B5"), false), nullptr, 0).size(), 1);
         (*m_db)->beginUpdate();
         m_db->procedure("LFCC", "ARR9", Procedure::STAR, {{.transition = "X", .pathTerminator = Record::IF, .fix = "B5"}});
         QCOMPARE(index.proceduresThrough(Database::point(uid("B5"), false), nullptr, 0).size(), 2); // walks while busy
         (*m_db)->endUpdate();
-        QVERIFY(compareAll());
+        QVERIFY(answersAsTheStore(index));
         QCOMPARE(index.proceduresThrough(Database::point(uid("B5"), false), nullptr, 0).size(), 2);
         QVERIFY(index.proceduresThrough(nullptr, nullptr, 0).isEmpty());
+    }
+
+    // Once a load ends, the worker's index is there before the first query,
+    // which then builds nothing itself.
+    void indexIsPreparedAfterALoad()
+    {
+        ProcedureIndex index;
+        QVERIFY(m_db->saveAndReload());
+        QVERIFY(Database::instance()->revision() != 0);
+        QTRY_COMPARE(index.revision(), Database::instance()->revision());
+        QVERIFY(answersAsTheStore(index));
+        QCOMPARE(index.proceduresThrough(Database::point(uid("B5"), false), nullptr, 0).size(), 1);
+        QCOMPARE(index.rebuilds(), 0);
+    }
+
+    // A worker's index of a revision the store has left is not taken; the
+    // next query builds the current one.
+    void staleIndexIsDropped()
+    {
+        ProcedureIndex index;
+        (*m_db)->beginUpdate();
+        (*m_db)->endUpdate();
+        const quint64 built = Database::instance()->revision();
+        index.prepare();
+        index.waitForWorker(); // its result waits in the queue
+        (*m_db)->beginUpdate();
+        m_db->procedure("LFCC", "ARR9", Procedure::STAR, {{.transition = "X", .pathTerminator = Record::IF, .fix = "B5"}});
+        (*m_db)->endUpdate();
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(index.revision() != built);
+        QCOMPARE(index.proceduresThrough(Database::point(uid("B5"), false), nullptr, 0).size(), 2);
+        QVERIFY(answersAsTheStore(index));
     }
 
     void marksFollowTheProcedures()
