@@ -562,9 +562,14 @@ Item {
             var view = makeView()
             view.zoomLevel = 4
             var clouds = weatherComponent.createObject(view, {layerType: "clouds_new"})
-            tryVerify(function () { return weatherRequests().length >= 4 }, 3000)
+            // Only this layer's: a request of an earlier test's layer can
+            // still reach the server after the record was cleared.
+            function cloudRequests() {
+                return weatherRequests().filter(function (p) { return p.startsWith("/weather/map/clouds_new/") })
+            }
+            tryVerify(function () { return cloudRequests().length >= 4 }, 3000)
             wait(300)
-            var paths = weatherRequests()
+            var paths = cloudRequests()
             for (var i = 0; i < paths.length; ++i)
                 verify(/^\/weather\/map\/clouds_new\/\d+\/\d+\/\d+\?appid=0123456789abcdef0123456789ABCDEF$/.test(paths[i]),
                        paths[i])
@@ -576,7 +581,7 @@ Item {
             wait(50)
             clouds = weatherComponent.createObject(view, {layerType: "clouds_new"})
             wait(500)
-            compare(weatherRequests().length, paths.length)
+            compare(cloudRequests().length, paths.length)
             // Moving with the view.
             view.center = QtPositioning.coordinate(10, 20)
             compare(clouds.center, view.center)
