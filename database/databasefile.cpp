@@ -6,6 +6,7 @@
 #include "database/inflatereader.h"
 
 #include "utility/settings.h"
+#include "utility/sharedtexts.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -121,6 +122,8 @@ bool Database::readFile()
         return broken();
 
     QDataStream in(&reader);
+    // Texts repeating across records are kept once for the whole load.
+    const SharedTexts::Scope sharedTexts;
     if (!readHeader(in))
         return reader.errorText().isEmpty() ? false : broken();
     in >> m_cycle;

@@ -1,4 +1,5 @@
 #include "items/startup.h"
+#include "utility/sharedtexts.h"
 
 #include "utility/richtext.h"
 
@@ -164,7 +165,7 @@ QDataStream& operator>>(QDataStream& stream, Startup*& startup)
     GeoPoint coordinate;
     float heading = 0.0f;
     QString name;
-    stream >> type >> airplanes >> coordinate >> heading >> name;
+    stream >> type >> airplanes >> coordinate >> heading >> SharedTexts::into(name);
     startup = new Startup(type, airplanes, coordinate, name, heading);
     return stream;
 }

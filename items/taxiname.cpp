@@ -1,4 +1,5 @@
 #include "items/taxiname.h"
+#include "utility/sharedtexts.h"
 
 #include "utility/richtext.h"
 
@@ -93,7 +94,7 @@ QDataStream& operator>>(QDataStream& stream, Taxiname*& taxiname)
     qint32 direction = 0;
     QChar wingspan;
     QString name;
-    stream >> coordinate >> heading >> direction >> wingspan >> name;
+    stream >> coordinate >> heading >> direction >> wingspan >> SharedTexts::into(name);
     taxiname = new Taxiname(coordinate, direction, wingspan, name, heading);
     return stream;
 }
