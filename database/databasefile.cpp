@@ -6,6 +6,7 @@
 #include "database/inflatereader.h"
 
 #include "utility/settings.h"
+#include "utility/sharedtexts.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -66,14 +67,13 @@ bool readRecords(QDataStream& in, Store store, const std::function<void(qsizetyp
     return true;
 }
 
+// Appending indexes each row as it comes, a later row taking a repeated UID.
 template<typename T>
-bool readSection(QDataStream& in, BaseModel<T>& model)
+bool readSection(QDataStream& in, BaseModel<T>& model, bool distinctUids = false)
 {
-    const bool read = readRecords<T>(
+    return readRecords<T>(
         in, [&model](T* item) { model.append(item != nullptr ? item->uid() : QString(), item); },
-        [&model](qsizetype size) { model.reserve(size); });
-    model.rebuildIndex();
-    return read;
+        [&model, distinctUids](qsizetype size) { model.reserve(size, distinctUids); });
 }
 
 } // namespace
@@ -122,6 +122,8 @@ bool Database::readFile()
         return broken();
 
     QDataStream in(&reader);
+    // Texts repeating across records are kept once for the whole load.
+    const SharedTexts::Scope sharedTexts;
     if (!readHeader(in))
         return reader.errorText().isEmpty() ? false : broken();
     in >> m_cycle;
@@ -157,22 +159,22 @@ bool Database::readSections(QDataStream& in, int detail)
     // import comes back as it was, since the record holds no UID.
     emit progress(tr("Loading points..."));
     if (!readRecords<Point>(
-            in, [this](Point* point) { storePoint(point); }, [this](qsizetype size) { m_points.reserve(size); }))
+            in, [this](Point* point) { storePoint(point); }, [this](qsizetype size) { m_points.reserve(size, true); }))
         return failed("points");
     loaded(m_points.count(), "points");
 
     emit progress(tr("Loading procedures..."));
-    if (!readSection(in, m_procedures))
+    if (!readSection(in, m_procedures, true))
         return failed("procedures");
     loaded(m_procedures.count(), "procedures");
 
     emit progress(tr("Loading segments..."));
-    if (!readSection(in, m_segments))
+    if (!readSection(in, m_segments, true))
         return failed("segments");
     loaded(m_segments.count(), "segments");
 
     emit progress(tr("Loading runways..."));
-    if (!readSection(in, m_runways))
+    if (!readSection(in, m_runways, true))
         return failed("runways");
     m_runwayIndex.reserve(3 * m_runways.count());
     for (Runway* runway : m_runways.items())

@@ -17,6 +17,11 @@ void BaseItem::setBoundingPoint(const QGeoCoordinate& centre)
     m_bounding = GeoBounds::square(centre, 0.001);
 }
 
+void BaseItem::setBoundingPoint(double latitude, double longitude)
+{
+    m_bounding = GeoBounds::square(latitude, longitude, 0.001);
+}
+
 QHash<int, QByteArray> BaseItem::roleNames()
 {
     return {

@@ -49,8 +49,10 @@ public:
 
     QGeoRectangle bounding() const { return m_bounding.rectangle(); }
     void setBounding(const QGeoRectangle& bounding) { m_bounding = GeoBounds::from(bounding); }
+    void setBounding(const GeoBounds& bounding) { m_bounding = bounding; }
     // A square of 0.001 degree centred on the position.
     void setBoundingPoint(const QGeoCoordinate& centre);
+    void setBoundingPoint(double latitude, double longitude);
 
     QString search() const { return m_search; }
     double minzoom() const { return m_minzoom; }

@@ -76,8 +76,15 @@ public:
         m_items.clear();
     }
 
-    // Gives the list a capacity for a bulk fill.
-    void reserve(qsizetype size) { m_items.reserve(size); }
+    // Gives the list a capacity for a bulk fill; the index too where the
+    // UIDs are mostly distinct (ground items share one, and room for each
+    // would be wasted).
+    void reserve(qsizetype size, bool distinctUids = false)
+    {
+        m_items.reserve(size);
+        if (distinctUids)
+            m_index.reserve(size);
+    }
 
     // Tells the views to read everything again after a bulk change.
     void reset()

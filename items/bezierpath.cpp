@@ -28,7 +28,7 @@ void BezierPath::updateBounding()
     // Nothing is added after this: the lists give back their spare room.
     m_nodes.squeeze();
     m_controls.squeeze();
-    setBounding(path().boundingGeoRectangle());
+    setBounding(GeoBounds::path(m_nodes));
 }
 
 QList<QGeoCoordinate> BezierPath::coordinates() const
@@ -123,7 +123,7 @@ bool readNodes(QDataStream& stream, QList<GeoPoint>* nodes)
     QList<GeoPoint> read;
     for (qint64 i = 0; i < count; ++i) {
         GeoPoint node;
-        stream >> node.latitude >> node.longitude >> node.altitude;
+        stream >> node;
         if (stream.status() != QDataStream::Ok)
             return false;
         read.append(node);

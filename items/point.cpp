@@ -1,4 +1,5 @@
 #include "items/point.h"
+#include "utility/sharedtexts.h"
 
 #include "database/database.h"
 #include "items/airport.h"
@@ -486,7 +487,8 @@ QDataStream& operator>>(QDataStream& stream, Point*& point)
     qint8 type = 0;
     qint16 elevation = 0;
     float frequency = 0.0f;
-    stream >> code >> coordinate >> terminal >> region >> name >> type >> elevation >> frequency >> fixType;
+    // Codes and names rarely repeat: only the others are shared.
+    stream >> code >> coordinate >> SharedTexts::into(terminal) >> SharedTexts::into(region) >> name >> type >> elevation >> frequency >> SharedTexts::into(fixType);
     if (type != Point::AIRP) {
         point = new Point(type, coordinate, code, terminal, region, name, elevation, fixType, frequency);
         return stream;

@@ -1,4 +1,5 @@
 #include "items/procedure.h"
+#include "utility/sharedtexts.h"
 
 #include "database/database.h"
 #include "items/airport.h"
@@ -676,7 +677,7 @@ QDataStream& operator>>(QDataStream& stream, Procedure*& procedure)
     QString name;
     QString terminal;
     qint8 type = 0;
-    stream >> name >> terminal >> type;
+    stream >> SharedTexts::into(name) >> SharedTexts::into(terminal) >> type;
     // Qt's list reader reserves what the count claims; a crafted count
     // would then exhaust memory before the first leg is read.
     QList<Record> records;

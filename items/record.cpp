@@ -1,4 +1,5 @@
 #include "items/record.h"
+#include "utility/sharedtexts.h"
 
 #include "database/database.h"
 #include "items/baseitem.h"
@@ -542,8 +543,9 @@ QDataStream& operator<<(QDataStream& stream, const Record& record)
 QDataStream& operator>>(QDataStream& stream, Record& record)
 {
     qint32 description = 0;
-    stream >> record.m_sequence >> record.m_routeType >> record.m_transition >> record.m_fix >> record.m_navaid
-        >> record.m_terminal >> record.m_region >> description >> record.m_turnDirection >> record.m_pathTerminator
+    stream >> record.m_sequence >> record.m_routeType >> SharedTexts::into(record.m_transition)
+        >> SharedTexts::into(record.m_fix) >> SharedTexts::into(record.m_navaid) >> SharedTexts::into(record.m_terminal)
+        >> SharedTexts::into(record.m_region) >> description >> record.m_turnDirection >> record.m_pathTerminator
         >> record.m_course >> record.m_distanceOrTime >> record.m_isTime >> record.m_altitudeDescription
         >> record.m_altitude1 >> record.m_altitude2 >> record.m_transitionAltitude >> record.m_speedLimit
         >> record.m_rho >> record.m_theta;

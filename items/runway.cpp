@@ -1,4 +1,5 @@
 #include "items/runway.h"
+#include "utility/sharedtexts.h"
 
 #include "database/database.h"
 #include "items/airport.h"
@@ -435,8 +436,8 @@ QDataStream& operator>>(QDataStream& stream, Runway*& runway)
     QGeoCoordinate threshold1, threshold2;
     float extension1 = 0.0f, extension2 = 0.0f, width = 0.0f, frequency1 = 0.0f, frequency2 = 0.0f;
     qint8 surface = 0, centerLights = 0, edgeLights = 0;
-    stream >> airport >> code1 >> code2 >> threshold1 >> threshold2 >> extension1 >> extension2 >> width >> surface
-        >> centerLights >> edgeLights >> frequency1 >> frequency2 >> ident1 >> ident2;
+    stream >> SharedTexts::into(airport) >> SharedTexts::into(code1) >> SharedTexts::into(code2) >> threshold1 >> threshold2 >> extension1 >> extension2 >> width >> surface
+        >> centerLights >> edgeLights >> frequency1 >> frequency2 >> SharedTexts::into(ident1) >> SharedTexts::into(ident2);
     runway = nullptr;
     if (stream.status() != QDataStream::Ok)
         return stream;

@@ -1,4 +1,5 @@
 #include "items/startup.h"
+#include "utility/sharedtexts.h"
 
 #include "utility/richtext.h"
 
@@ -39,14 +40,19 @@ bool hasPropsOfTheirOwn(const QString& text)
 } // namespace
 
 Startup::Startup(int type, int airplanes, const QGeoCoordinate& coordinate, const QString& name, float heading)
+    : Startup(type, airplanes, GeoPoint::from(coordinate), name, heading)
+{
+}
+
+Startup::Startup(int type, int airplanes, const GeoPoint& coordinate, const QString& name, float heading)
     : BaseItem(QStringLiteral("NOUID"), QStringLiteral("nosearch"), -1, 14.0, 14.0)
     , m_startupType(qint8(checkInt8(type)))
     , m_airplanes(qint8(checkInt8(airplanes)))
-    , m_coordinate(GeoPoint::from(coordinate))
+    , m_coordinate(coordinate)
     , m_heading(heading)
     , m_name(name)
 {
-    setBoundingPoint(coordinate);
+    setBoundingPoint(coordinate.latitude, coordinate.longitude);
 }
 
 QString Startup::typeString(int type)
@@ -156,10 +162,10 @@ QDataStream& operator>>(QDataStream& stream, Startup*& startup)
 {
     qint8 type = 0;
     qint8 airplanes = 0;
-    QGeoCoordinate coordinate;
+    GeoPoint coordinate;
     float heading = 0.0f;
     QString name;
-    stream >> type >> airplanes >> coordinate >> heading >> name;
+    stream >> type >> airplanes >> coordinate >> heading >> SharedTexts::into(name);
     startup = new Startup(type, airplanes, coordinate, name, heading);
     return stream;
 }

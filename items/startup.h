@@ -39,6 +39,7 @@ public:
     };
 
     Startup(int type, int airplanes, const QGeoCoordinate& coordinate, const QString& name, float heading);
+    Startup(int type, int airplanes, const GeoPoint& coordinate, const QString& name, float heading);
 
     int type() const { return m_startupType; }
     int airplanes() const { return m_airplanes; }

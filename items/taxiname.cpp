@@ -1,4 +1,5 @@
 #include "items/taxiname.h"
+#include "utility/sharedtexts.h"
 
 #include "utility/richtext.h"
 
@@ -6,14 +7,19 @@
 
 Taxiname::Taxiname(const QGeoCoordinate& coordinate, int direction, QChar wingspan, const QString& name,
                    double heading)
+    : Taxiname(GeoPoint::from(coordinate), direction, wingspan, name, heading)
+{
+}
+
+Taxiname::Taxiname(const GeoPoint& coordinate, int direction, QChar wingspan, const QString& name, double heading)
     : BaseItem(QStringLiteral("NOUID"), QStringLiteral("nosearch"), -1, 14.0, 14.0)
-    , m_coordinate(GeoPoint::from(coordinate))
+    , m_coordinate(coordinate)
     , m_heading(heading)
     , m_direction(direction)
     , m_wingspan(wingspan)
     , m_name(name)
 {
-    setBoundingPoint(coordinate);
+    setBoundingPoint(coordinate.latitude, coordinate.longitude);
 }
 
 QString Taxiname::directionString() const
@@ -83,12 +89,12 @@ QDataStream& operator<<(QDataStream& stream, const Taxiname* taxiname)
 
 QDataStream& operator>>(QDataStream& stream, Taxiname*& taxiname)
 {
-    QGeoCoordinate coordinate;
+    GeoPoint coordinate;
     double heading = 0.0;
     qint32 direction = 0;
     QChar wingspan;
     QString name;
-    stream >> coordinate >> heading >> direction >> wingspan >> name;
+    stream >> coordinate >> heading >> direction >> wingspan >> SharedTexts::into(name);
     taxiname = new Taxiname(coordinate, direction, wingspan, name, heading);
     return stream;
 }

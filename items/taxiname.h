@@ -33,6 +33,7 @@ public:
 
     // Any direction number is kept as given.
     Taxiname(const QGeoCoordinate& coordinate, int direction, QChar wingspan, const QString& name, double heading);
+    Taxiname(const GeoPoint& coordinate, int direction, QChar wingspan, const QString& name, double heading);
 
     QGeoCoordinate coordinate() const { return m_coordinate.coordinate(); }
     double heading() const { return m_heading; }

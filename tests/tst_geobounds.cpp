@@ -1,6 +1,7 @@
 #include "support/testmain.h"
 #include "utility/geobounds.h"
 
+#include <QGeoPath>
 #include <QRandomGenerator>
 
 #include <cmath>
@@ -114,6 +115,48 @@ private slots:
                 || square.south != expected.bottomRight().latitude()
                 || square.east != expected.bottomRight().longitude())
                 QFAIL(qPrintable(QStringLiteral("%1 %2").arg(latitude, 0, 'g', 17).arg(longitude, 0, 'g', 17)));
+        }
+    }
+
+    // Bit for bit the box of QGeoPath: short and long chains, steps across
+    // the antimeridian, repeated and invalid nodes, the empty chain.
+    void randomPaths()
+    {
+        QRandomGenerator random(13);
+        const auto same = [](double a, double b) { return (std::isnan(a) && std::isnan(b)) || a == b; };
+        for (int i = 0; i < 50000; ++i) {
+            const int count = int(random.bounded(i % 10 == 0 ? 40 : 8));
+            QList<GeoPoint> nodes;
+            QList<QGeoCoordinate> coordinates;
+            double latitude = random.bounded(180.0) - 90.0;
+            double longitude = random.bounded(360.0) - 180.0;
+            for (int n = 0; n < count; ++n) {
+                GeoPoint node{latitude, longitude, random.bounded(4) == 0 ? qQNaN() : 12.0};
+                // Invalid nodes in every tenth chain only, which Qt's box then answers.
+                switch (random.bounded(i % 10 == 1 ? 12 : 10)) {
+                case 0: node.longitude = random.bounded(2) == 0 ? 180.0 : -180.0; break;
+                case 1: node.latitude = random.bounded(2) == 0 ? 90.0 : -90.0; break;
+                case 2: node.longitude = std::round(node.longitude); break;
+                case 10: node.latitude = qQNaN(); break;
+                case 11: node.longitude = random.bounded(2) == 0 ? qQNaN() : 180.5; break;
+                default: break;
+                }
+                nodes.append(node);
+                coordinates.append(node.coordinate());
+                // Mostly small steps, as around an airport; now and then a jump.
+                const double reach = random.bounded(6) == 0 ? 360.0 : 0.02;
+                latitude = qBound(-90.0, latitude + random.bounded(reach / 2) - reach / 4, 90.0);
+                longitude += random.bounded(reach) - reach / 2;
+                if (longitude > 180.0)
+                    longitude -= 360.0;
+                if (longitude < -180.0)
+                    longitude += 360.0;
+            }
+            const GeoBounds expected = GeoBounds::from(QGeoPath(coordinates).boundingGeoRectangle());
+            const GeoBounds box = GeoBounds::path(nodes);
+            if (!same(box.north, expected.north) || !same(box.west, expected.west) || !same(box.south, expected.south)
+                || !same(box.east, expected.east))
+                QFAIL(qPrintable(QStringLiteral("path %1 of %2 nodes").arg(i).arg(count)));
         }
     }
 };

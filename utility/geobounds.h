@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QGeoCoordinate>
+#include <QGeoPath>
 #include <QGeoRectangle>
+#include <QList>
+
+#include "utility/geopoint.h"
 
 #include <cmath>
 
@@ -28,12 +32,65 @@ struct GeoBounds
     // a position takes one at load.
     static GeoBounds square(const QGeoCoordinate& centre, double degrees)
     {
-        const double latitude = centre.latitude();
-        const double longitude = centre.longitude();
+        return square(centre.latitude(), centre.longitude(), degrees);
+    }
+    static GeoBounds square(double latitude, double longitude, double degrees)
+    {
         const double half = degrees / 2.0;
         if (std::abs(latitude) < 89.0 && std::abs(longitude) < 179.0 && degrees >= 0.0 && degrees < 1.0)
             return {latitude + half, longitude - half, latitude - half, longitude + half};
-        return from(QGeoRectangle(centre, degrees, degrees));
+        return from(QGeoRectangle(QGeoCoordinate(latitude, longitude), degrees, degrees));
+    }
+
+    // QGeoPath(nodes).boundingGeoRectangle() without a coordinate object
+    // per node: longitudes are followed as one walk, a step of more than
+    // 180 degrees taken across the antimeridian; west and east are the
+    // nodes where that walk reaches its extremes. A chain with an invalid
+    // node goes through QGeoPath itself.
+    static GeoBounds path(const QList<GeoPoint>& nodes)
+    {
+        if (nodes.isEmpty())
+            return {};
+        for (const GeoPoint& node : nodes) {
+            if (!(std::abs(node.latitude) <= 90.0 && std::abs(node.longitude) <= 180.0)) {
+                QList<QGeoCoordinate> coordinates;
+                coordinates.reserve(nodes.size());
+                for (const GeoPoint& each : nodes)
+                    coordinates.append(each.coordinate());
+                return from(QGeoPath(coordinates).boundingGeoRectangle());
+            }
+        }
+        double north = nodes.first().latitude;
+        double south = north;
+        double walked = 0.0;
+        double least = 0.0;
+        double most = 0.0;
+        qsizetype westmost = 0;
+        qsizetype eastmost = 0;
+        for (qsizetype i = 1; i < nodes.size(); ++i) {
+            const double from = nodes.at(i - 1).longitude;
+            double to = nodes.at(i).longitude;
+            double step = to - from;
+            if (std::abs(step) > 180.0) {
+                to += to > 0.0 ? -360.0 : 360.0;
+                step = to - from;
+            }
+            walked += step;
+            if (walked < least) {
+                least = walked;
+                westmost = i;
+            }
+            if (walked > most) {
+                most = walked;
+                eastmost = i;
+            }
+            const double latitude = nodes.at(i).latitude;
+            if (latitude > north)
+                north = latitude;
+            if (latitude < south)
+                south = latitude;
+        }
+        return {north, nodes.at(westmost).longitude, south, nodes.at(eastmost).longitude};
     }
 
     QGeoRectangle rectangle() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDataStream>
 #include <QGeoCoordinate>
 
 // A coordinate kept as plain numbers: a QGeoCoordinate holds a heap block
@@ -16,3 +17,10 @@ struct GeoPoint
     }
     QGeoCoordinate coordinate() const { return QGeoCoordinate(latitude, longitude, altitude); }
 };
+
+// A coordinate's record as QGeoCoordinate writes it (latitude, longitude,
+// altitude), read without the coordinate's heap block.
+inline QDataStream& operator>>(QDataStream& stream, GeoPoint& point)
+{
+    return stream >> point.latitude >> point.longitude >> point.altitude;
+}
