@@ -53,6 +53,8 @@ DelegateModel {
         property int modelIndex: -1
         readonly property bool airportEnd: role_is_departure_airport || role_is_arrival_airport
         readonly property bool inProcedure: role_procedure_identifier !== ""
+        // Looked up once for all the row's cells.
+        readonly property color textColor: Material.primaryTextColor
         property alias area: area
         property alias handle: handle
         // The buttons are made only while shown (null otherwise): a plan's
@@ -67,6 +69,11 @@ DelegateModel {
 
         width: visualModel.view.width
         height: 40
+        // The view reuses rows scrolled away: no drag outlives its row.
+        ListView.onPooled: {
+            modelIndex = -1
+            handle.moved = false
+        }
         highlighted: ism.currentTableRow === index
         focusPolicy: Qt.NoFocus
         // The styles pad a delegate vertically: the row's mouse area must
@@ -145,12 +152,12 @@ DelegateModel {
                     objectName: "col0"
                     Layout.preferredWidth: visualModel.colwidth[0]
                     Layout.maximumWidth: visualModel.colwidth[0]
-                    TintedImage {
+                    TintedIcon {
                         source: row.role_icon
                         sourceSize.width: 14
                         sourceSize.height: 14
                         Layout.leftMargin: 10
-                        color: row.Material.primaryTextColor
+                        color: row.textColor
                     }
                     Label {
                         text: row.role_code
@@ -175,6 +182,8 @@ DelegateModel {
                     objectName: "col1"
                     fixedWidth: visualModel.colwidth[1]
                     iconsize: 10
+                    font: row.font
+                    color: row.textColor
                     content: row.role_heading_to_next
                     iconsrc: "qrc:/fa/regular/compass.svg"
                     visible: !row.role_is_last
@@ -183,6 +192,8 @@ DelegateModel {
                     objectName: "col2"
                     fixedWidth: visualModel.colwidth[2]
                     iconsize: 10
+                    font: row.font
+                    color: row.textColor
                     content: row.role_distance_to_next
                     iconsrc: "qrc:/fa/solid/caret-right.svg"
                     visible: !row.role_is_last
@@ -191,6 +202,8 @@ DelegateModel {
                     objectName: "col3"
                     fixedWidth: visualModel.colwidth[3]
                     iconsize: 10
+                    font: row.font
+                    color: row.textColor
                     content: row.role_altitude
                     iconsrc: row.role_altitude_icon
                     visible: row.role_altitude !== ""
@@ -199,6 +212,8 @@ DelegateModel {
                     objectName: "col4"
                     fixedWidth: visualModel.colwidth[4]
                     iconsize: 10
+                    font: row.font
+                    color: row.textColor
                     content: row.role_ias
                     iconsrc: "qrc:/fa/solid/gauge-high.svg"
                     visible: row.role_ias !== "" && visualModel.fits(4, row.width)
@@ -207,6 +222,8 @@ DelegateModel {
                     objectName: "col5"
                     fixedWidth: visualModel.colwidth[5]
                     iconsize: 10
+                    font: row.font
+                    color: row.textColor
                     content: row.role_time_to_next
                     iconsrc: "qrc:/fa/solid/stopwatch.svg"
                     visible: row.role_time_to_next !== "" && visualModel.fits(5, row.width)
@@ -215,6 +232,8 @@ DelegateModel {
                     objectName: "col6"
                     fixedWidth: visualModel.colwidth[6]
                     iconsize: 10
+                    font: row.font
+                    color: row.textColor
                     content: row.role_remaining_fuel
                     iconsrc: "qrc:/fa/solid/gas-pump.svg"
                     visible: row.role_remaining_fuel !== "" && visualModel.fits(6, row.width)
@@ -223,6 +242,8 @@ DelegateModel {
                     objectName: "col7"
                     fixedWidth: visualModel.colwidth[7]
                     iconsize: 10
+                    font: row.font
+                    color: row.textColor
                     content: row.role_airway
                     visible: row.role_airway !== "" && !row.inProcedure
                 }

@@ -100,6 +100,15 @@ Item {
     }
 
     Component {
+        id: iconComponent
+        TintedIcon {
+            source: "qrc:/fa/solid/plane.svg"
+            sourceSize.width: 32
+            sourceSize.height: 32
+        }
+    }
+
+    Component {
         id: speedComponent
         AirSpeedHelper {}
     }
@@ -316,6 +325,37 @@ Item {
             verify(!image.layer.enabled)
             image.color = "red"
             verify(image.layer.enabled)
+        }
+
+        // The icon's own pixels take the colour; "transparent" leaves them as drawn.
+        function test_tintedIcon_data() {
+            return [
+                { tag: "untinted", color: "transparent", black: true },
+                { tag: "red", color: "red", black: false },
+            ]
+        }
+
+        function test_tintedIcon(data) {
+            var icon = createTemporaryObject(iconComponent, root, { color: data.color })
+            tryCompare(icon, "status", Image.Ready)
+            compare(icon.width, 32)
+            waitForRendering(icon)
+            var picture = grabImage(icon)
+            var black = 0
+            var red = 0
+            for (var x = 0; x < picture.width; ++x) {
+                for (var y = 0; y < picture.height; ++y) {
+                    var pixel = picture.pixel(x, y)
+                    if (pixel.g > 0.2 || pixel.b > 0.2)
+                        continue
+                    if (pixel.r < 0.2)
+                        ++black
+                    else if (pixel.r > 0.8)
+                        ++red
+                }
+            }
+            compare(black > 0, data.black)
+            compare(red > 0, !data.black)
         }
 
         function test_singletons() {
