@@ -86,6 +86,7 @@ Item {
 
     function redraw() {
         overlayMap.placeItems()
+        itemPicture.stale = !itemPicture.stale
         updatePixelPerDistance()
         var rectangle = overlayMap.visibleRegion.boundingGeoRectangle()
         var zoom = overlayMap.zoomLevel
@@ -121,6 +122,11 @@ Item {
     Connections {
         target: view.plan
         function onEdited() { view.reloadItems() }
+    }
+    // A new or changed plan redraws the route and waypoints in the picture.
+    Connections {
+        target: flightplan.general
+        function onModified() { itemPicture.stale = !itemPicture.stale }
     }
 
     Map {
@@ -487,6 +493,10 @@ Item {
             width: overlayMap.width
             height: overlayMap.height
             sourceItem: itemLayers
+            // Flipped by every redraw: the software renderer's layer may miss
+            // changes under its source, a new rectangle grabs it again.
+            property bool stale: false
+            sourceRect: Qt.rect(0, 0, overlayMap.width, overlayMap.height + (stale ? 0.001 : 0))
             hideSource: true
             smooth: overlayMap.ssaaenabled
             textureSize: Qt.size(Math.min(overlayMap.w * overlayMap.ssaaScale * overlayMap.pr, overlayMap.maximumTextureSize),
