@@ -69,11 +69,6 @@ DelegateModel {
 
         width: visualModel.view.width
         height: 40
-        // The view reuses rows scrolled away: no drag outlives its row.
-        ListView.onPooled: {
-            modelIndex = -1
-            handle.moved = false
-        }
         highlighted: ism.currentTableRow === index
         focusPolicy: Qt.NoFocus
         // The styles pad a delegate vertically: the row's mouse area must

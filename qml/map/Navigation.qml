@@ -391,6 +391,9 @@ Item {
         Item {
             id: itemLayers
             objectName: "itemLayers"
+            // Out of the scene while its picture is moved: the renderer then
+            // walks none of its items at each frame of a pan.
+            visible: !itemPicture.frozen
             width: overlayMap.width
             height: overlayMap.height
 
@@ -493,6 +496,9 @@ Item {
             width: overlayMap.width
             height: overlayMap.height
             sourceItem: itemLayers
+            // While the map only pans the picture is kept as it was taken.
+            readonly property bool frozen: overlayMap.itemLayerShift.x !== 0 || overlayMap.itemLayerShift.y !== 0
+            live: !frozen
             // Flipped by every redraw: the software renderer's layer may miss
             // changes under its source, a new rectangle grabs it again.
             property bool stale: false

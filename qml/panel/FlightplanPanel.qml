@@ -90,10 +90,8 @@ Page {
                     currentIndex: ism.currentTableRow
                     highlightFollowsCurrentItem: true
                     highlightMoveDuration: 10
-                    // A far move of a row builds the rows twice, at the top
-                    // after the reset and at the selection: the second time
-                    // takes the first rows again.
-                    reuseItems: true
+                    // No reused rows: a row taken back from the pool while the
+                    // plan changes could lose a click meant for it.
                     // Rows only while the table shows: every move of the plan
                     // resets its model, and a hidden table would make all its
                     // rows again each time. (No cacheBuffer of 0: a new plan
