@@ -436,21 +436,24 @@ public slots:
             return segment->uid();
         };
         m_helper->m_addGround = [this](BaseItem* item) {
-            m_ground.emplace_back(item);
-            Database* database = m_wiring->database();
+            // The builder keeps each item and hands it to the store's adder of its kind.
             if (auto* runway = qobject_cast<Runway*>(item))
-                database->addRunway(runway);
+                m_builder->add(runway);
             else if (auto* boundary = qobject_cast<Boundary*>(item))
-                database->addBoundary(boundary);
+                m_builder->add(boundary);
             else if (auto* taxiway = qobject_cast<Taxiway*>(item))
-                database->addTaxiway(taxiway);
+                m_builder->add(taxiway);
             else if (auto* paintlight = qobject_cast<Paintlight*>(item))
-                database->addPaintlight(paintlight);
+                m_builder->add(paintlight);
             else if (auto* taxiname = qobject_cast<Taxiname*>(item))
-                database->addTaxiname(taxiname);
+                m_builder->add(taxiname);
             else if (auto* startup = qobject_cast<Startup*>(item))
-                database->addStartup(startup);
-            QMetaObject::invokeMethod(database, "invalidateModels");
+                m_builder->add(startup);
+            else {
+                delete item;
+                return QString();
+            }
+            QMetaObject::invokeMethod(m_wiring->database(), "invalidateModels");
             return item->uid();
         };
         m_helper->m_addProcedure = [this](const QString& terminal, const QString& name, int type,
@@ -499,7 +502,6 @@ public slots:
         // The builder's items outlive the store.
         m_wiring.reset();
         m_points.clear();
-        m_ground.clear();
         m_builder.reset();
         TestEnvironment::destroySettings();
     }
@@ -508,7 +510,6 @@ private:
     std::unique_ptr<Wiring> m_wiring;
     std::unique_ptr<DatabaseBuilder> m_builder;
     QHash<QString, Point*> m_points;
-    std::vector<std::unique_ptr<BaseItem>> m_ground;
     std::unique_ptr<UsageRecorder> m_usage;
     std::unique_ptr<TestHelper> m_helper;
 };

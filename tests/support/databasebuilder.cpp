@@ -119,6 +119,12 @@ void DatabaseBuilder::releaseStore()
     m_items.clear();
 }
 
+Runway* DatabaseBuilder::add(Runway* runway)
+{
+    m_database->addRunway(keep(runway));
+    return runway;
+}
+
 Boundary* DatabaseBuilder::add(Boundary* boundary)
 {
     m_database->addBoundary(keep(boundary));

@@ -85,6 +85,7 @@ public:
 
     // Airport ground items made by the caller, added with the store's adder
     // of their kind.
+    Runway* add(Runway* runway);
     Boundary* add(Boundary* boundary);
     Taxiway* add(Taxiway* taxiway);
     Paintlight* add(Paintlight* paintlight);

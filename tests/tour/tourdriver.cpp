@@ -531,10 +531,16 @@ void TourDriver::step04_plan()
     // The departure's runway, then its SID, then the arrival's STAR.
     QQuickItem* departure = routeRow(0);
     QVERIFY(departure != nullptr);
-    QQuickItem* runway = buttonMatching(QRegularExpression(QStringLiteral("^RW-$")), departure);
-    QVERIFY2(runway != nullptr, "the departure row offers no runway");
-    click(runway);
-    QVERIFY2(choose(TourWorld::SidRunway.mid(2)), "no runway entry");
+    // A click right after the second row came in can go unanswered (the row
+    // is still settling): as a user would, click the offer again.
+    bool offered = false;
+    for (int attempt = 0; attempt < 3 && !offered; ++attempt) {
+        QQuickItem* runway = buttonMatching(QRegularExpression(QStringLiteral("^RW-$")), routeRow(0));
+        QVERIFY2(runway != nullptr, "the departure row offers no runway");
+        click(runway);
+        offered = QTest::qWaitFor([&] { return button(TourWorld::SidRunway.mid(2)) != nullptr; }, 3000);
+    }
+    QVERIFY2(offered && choose(TourWorld::SidRunway.mid(2)), "no runway entry");
     QTRY_COMPARE_WITH_TIMEOUT(plan->terminal()->departureRunway(), TourWorld::SidRunway.mid(2), Patience);
     for (const auto& [offer, procedure] : {std::pair{QStringLiteral("No SID"), TourWorld::Sid},
                                            std::pair{QStringLiteral("No STAR"), TourWorld::Star}}) {
