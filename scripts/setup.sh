@@ -5,6 +5,8 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$ROOT/build"
 FONT_VERSION="6.7.2"
+# Parallel jobs of the build and the tests: every core unless NAVQUILL_JOBS says.
+JOBS="${NAVQUILL_JOBS:-$(nproc)}"
 
 install_packages() {
     local wanted missing=()
@@ -46,7 +48,7 @@ build() {
     if [ ! -f "$BUILD/build.ninja" ]; then
         cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
     fi
-    cmake --build "$BUILD" --parallel "$(nproc)"
+    cmake --build "$BUILD" --parallel "$JOBS"
 }
 
 install_packages
