@@ -38,6 +38,11 @@ void XpFile::close()
     m_warnings = 0;
 }
 
+QString XpFile::quoted(const QString& text)
+{
+    return text.size() > MaxQuoted ? text.first(MaxQuoted) + QStringLiteral("...") : text;
+}
+
 bool XpFile::warning()
 {
     return ++m_warnings <= MaxWarnings;

@@ -42,6 +42,8 @@ public:
     bool warningsLeft() const { return m_warnings < MaxWarnings; }
     // The start of a line, at most MaxQuoted characters, for a warning.
     static QByteArrayView quoted(QByteArrayView line) { return line.first(qMin(line.size(), MaxQuoted)); }
+    // A text of a line for a warning: its start only, "..." marking a cut.
+    static QString quoted(const QString& text);
 
     // Reads lines 1 and 2: line 1 must be exactly "I", line 2 must begin
     // with one of the versions. Problems are warnings under the tag; the

@@ -62,12 +62,6 @@ QGeoCoordinate coordinate(QByteArrayView latitude, QByteArrayView longitude)
     return QGeoCoordinate(XpFile::toDouble(latitude), XpFile::toDouble(longitude));
 }
 
-// A text of a broken line for a warning: its start only.
-QString quoted(const QString& text)
-{
-    return text.size() > XpFile::MaxQuoted ? text.first(XpFile::MaxQuoted) + QStringLiteral("...") : text;
-}
-
 // An airway end; the store warns of a missing one while the file may warn
 // and the UID is short enough to quote.
 Point* airwayEnd(const XpFile& file, const QString& uid)
@@ -180,7 +174,8 @@ int XpLoader::loadAwy()
             Point* p1 = airwayEnd(file, uid1);
             if (p0 == nullptr || p1 == nullptr) {
                 if (file.warning())
-                    qWarning() << "AWY:" << quoted(route) << "p0" << p0 << quoted(uid0) << "or p1" << p1 << quoted(uid1)
+                    qWarning() << "AWY:" << XpFile::quoted(route) << "p0" << p0 << XpFile::quoted(uid0) << "or p1" << p1
+                               << XpFile::quoted(uid1)
                                << "not found in database!";
                 return false;
             }

@@ -7,15 +7,19 @@
 #include "database/database.h"
 #include "database/xpfile.h"
 #include "database/xploader.h"
+#include "flightplan/document.h"
 #include "support/childprocess.h"
 #include "support/databasebuilder.h"
 #include "support/memorylimit.h"
 #include "support/messagelog.h"
+#include "support/planworld.h"
 #include "support/testmain.h"
 #include "support/xplanetree.h"
 #include "utility/settings.h"
 
+#include <QFile>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -60,6 +64,28 @@ QByteArray longLine(const QByteArray& start, qsizetype size)
     while (line.size() < size)
         line += "ab ";
     return line;
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The plan's document with its waypoint list replaced by count copies of
+// its last waypoint.
+QByteArray planDocument(const Flightplan* plan, int count)
+{
+    const QByteArray text = plan->toXml().toUtf8();
+    const qsizetype listStart = text.indexOf("<waypoints");
+    const qsizetype listEnd = text.indexOf("</waypoints>");
+    const qsizetype last = text.lastIndexOf("<waypoint>", listEnd);
+    QByteArray document = text.left(listStart) + "<waypoints count=\"" + QByteArray::number(count) + "\">\n";
+    const QByteArray waypoint = text.mid(last, listEnd - last);
+    document.reserve(document.size() + count * waypoint.size() + text.size());
+    for (int i = 0; i < count; ++i)
+        document += waypoint;
+    return document + text.mid(listEnd);
 }
 
 const QByteArray CifpLeg1 = "SID:010,5,ANDO5A,RW14L,RW14L,LF,P,G,G   ,,,IF,,,,,,,,,,, ,,,,,,,,,,,,,,,";
@@ -153,6 +179,46 @@ private slots:
         }
         for (const QString& line : log.lines())
             QVERIFY2(line.size() < 1000, qPrintable(line.left(200)));
+    }
+
+    // --- the plan readers: 100,000 waypoints
+
+    void largePlan_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::newRow("fms") << "fms";
+        QTest::newRow("fpxml") << "fpxml";
+    }
+
+    void largePlan()
+    {
+        if (!ChildProcess::isChild())
+            return checkChild();
+        QFETCH(QString, format);
+        constexpr int Count = 100000;
+        PlanWorld world;
+        Document document(world.plan());
+        world.fillPlan();
+        const QTemporaryDir folder;
+        const QString path = folder.filePath("large." + format);
+        if (format == "fms") {
+            QByteArray rows = "I\n3 version\n";
+            for (int i = 0; i < Count; ++i)
+                rows += "28 COORD 0 " + QByteArray::number(40.0 + i * 0.0001, 'f', 4) + " 2.0\n";
+            QVERIFY(writeFile(path, rows));
+        } else {
+            QVERIFY(writeFile(path, planDocument(world.plan(), Count)));
+        }
+        const QString before = world.plan()->toXml();
+        const int points = Database::pointCount();
+        QVERIFY(limitMemory(48 * MB));
+
+        QVERIFY(!(format == "fms" ? document.import(path) : document.open(path)));
+        reportPeak();
+        QCOMPARE(document.msgtitle(), "Cannot open file");
+        QCOMPARE(document.msgtext(), "This flight plan has 100000 waypoints, more than the 5000 a plan may have.");
+        QCOMPARE(Database::pointCount(), points);
+        QCOMPARE(world.plan()->toXml(), before);
     }
 
     // A binary file where the airways belong: a bounded log.
