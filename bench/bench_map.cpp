@@ -2,15 +2,17 @@
 // model and hundreds of lines, pans and zooms it, and prints frame times,
 // the time to create the markers and the memory in use.
 //
-//   bench_map [--seconds N] [--items N] [--lines N] [--motion pan|zoom|both] [--layer] [--grab FILE.png]
+//   bench_map [--quick] [--seconds N] [--frames N] [--items N] [--lines N] [--motion pan|zoom|both] [--layer] [--grab FILE.png]
 //
 // Offscreen it uses the software renderer; under Xvfb (QT_QPA_PLATFORM=xcb)
 // Mesa's OpenGL.
 
 #include "framestatistics.h"
+#include "quickmode.h"
 #include "location/geomap.h"
 #include "location/locationmodule.h"
 #include "location/mapitemview.h"
+#include "location/tileproviderrepository.h"
 #include "support/loopbackhttpserver.h"
 #include "support/networkguard.h"
 
@@ -123,16 +125,20 @@ private:
 int main(int argc, char** argv)
 {
     qputenv("QSG_RENDER_LOOP", "basic");
+    const bool quick = QuickMode::take(argc, argv);
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Navquill"));
     QCoreApplication::setApplicationVersion(QStringLiteral(NAVQUILL_VERSION));
     NetworkGuard* guard = NetworkGuard::install();
+    // The repository below has no file: its built-in stand-in stays on loopback.
+    TileProviderRepository::setBuiltInHostOverride(QUrl(QStringLiteral("http://127.0.0.1:9/")));
 
     QCommandLineParser parser;
     parser.addHelpOption();
-    parser.addOption({"seconds", "Length of the measured movement.", "N", "5"});
-    parser.addOption({"items", "Markers drawn through the item view.", "N", "5000"});
-    parser.addOption({"lines", "Lines drawn through the item view.", "N", "500"});
+    parser.addOption({"seconds", "Length of the measured movement.", "N", quick ? "0.3" : "5"});
+    parser.addOption({"frames", "Stop after this many frames (0: no limit); for instruction counts.", "N", "0"});
+    parser.addOption({"items", "Markers drawn through the item view.", "N", quick ? "200" : "5000"});
+    parser.addOption({"lines", "Lines drawn through the item view.", "N", quick ? "20" : "500"});
     parser.addOption({"grab", "Save one frame of the whole view.", "FILE.png"});
     parser.addOption({"layer", "Draw the overlay map into an offscreen layer."});
     parser.addOption({"motion", "pan, zoom or both (by turns of a second).", "KIND", "both"});
@@ -140,6 +146,7 @@ int main(int argc, char** argv)
     const int itemCount = parser.value("items").toInt();
     const int lineCount = parser.value("lines").toInt();
     const double seconds = parser.value("seconds").toDouble();
+    const int frameLimit = parser.value("frames").toInt();
     const QString motion = parser.value("motion");
 
     LoopbackHttpServer server;
@@ -196,7 +203,7 @@ int main(int argc, char** argv)
     // Let the first tiles arrive.
     QElapsedTimer warm;
     warm.start();
-    while (warm.elapsed() < 1500)
+    while (warm.elapsed() < QuickMode::pick(1500, 200))
         app.processEvents(QEventLoop::AllEvents, 20);
 
     if (parser.isSet("grab")) {
@@ -215,6 +222,11 @@ int main(int argc, char** argv)
             frames.append((now - last) / 1e6);
         last = now;
         ++step;
+        if (frameLimit > 0 && frames.size() >= frameLimit) {
+            FrameStatistics::stopCounting();
+            QCoreApplication::quit();
+            return;
+        }
         // Pan steadily, zoom in and out between 3.5 and 5.5.
         const bool zooming = motion == QLatin1String("zoom") || (motion == QLatin1String("both") && (frameClock.elapsed() / 1000) % 2);
         if (zooming)
@@ -223,6 +235,7 @@ int main(int argc, char** argv)
             overlay->pan(4, (step / 60) % 2 ? 2 : -2);
         view.update();
     });
+    FrameStatistics::startCounting();
     frameClock.start();
     overlay->pan(1, 0);
     QTimer::singleShot(int(seconds * 1000), &app, &QCoreApplication::quit);

@@ -5,13 +5,14 @@
 // stopping every second so that the layers refilter. A frame is the time
 // from posting one drag step to the swap that shows it.
 //
-//   bench_mapview [--seconds N] [--zooms 8,9,10] [--supersampling on|off|both] [--grab FILE.png]
+//   bench_mapview [--quick] [--seconds N] [--zooms 8,9,10] [--supersampling on|off|both] [--grab FILE.png]
 //
 // Software renderer; offscreen unless QT_QPA_PLATFORM says otherwise (xcb
 // under Xvfb). Tiles come from a loopback server.
 
 #include "framestatistics.h"
 #include "mapviewworld.h"
+#include "quickmode.h"
 
 #include "app/application.h"
 #include "app/wiring.h"
@@ -29,7 +30,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QFileInfo>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -150,7 +150,7 @@ public:
             frameAfter([&] { QTest::mouseMove(m_window, position); });
             QElapsedTimer second;
             second.start();
-            while (second.elapsed() < 1000) {
+            while (second.elapsed() < QuickMode::pick(1000, 200)) {
                 position += step;
                 const double frame = frameAfter([&] { QTest::mouseMove(m_window, position); });
                 if (frame < 0)
@@ -161,7 +161,9 @@ public:
                     std::printf("    frame %.1f ms\n", frame);
             }
             QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, position);
+            FrameStatistics::startCounting();
             figures.afterStop = std::max(figures.afterStop, refilterFrame());
+            FrameStatistics::stopCounting();
         }
         return figures;
     }
@@ -204,6 +206,7 @@ int main(int argc, char** argv)
     qputenv("QT_QUICK_BACKEND", "software");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bool quick = QuickMode::take(argc, argv);
     TestEnvironment::prepare();
     Application application(argc, argv);
     NetworkGuard* guard = NetworkGuard::install();
@@ -211,8 +214,8 @@ int main(int argc, char** argv)
 
     QCommandLineParser parser;
     parser.addHelpOption();
-    parser.addOption({"seconds", "Dragging per zoom level, stopping every second.", "N", "5"});
-    parser.addOption({"zooms", "Zoom levels, separated by commas.", "LIST", "8,9,10"});
+    parser.addOption({"seconds", "Dragging per zoom level, stopping every second.", "N", quick ? "1" : "5"});
+    parser.addOption({"zooms", "Zoom levels, separated by commas.", "LIST", quick ? "10" : "8,9,10"});
     parser.addOption({"supersampling", "The overlay's supersampling: on (as shipped), off or both.", "WHEN", "on"});
     parser.addOption({"grab", "Save a frame of the window after the first zoom level's drags.", "FILE.png"});
     parser.process(QCoreApplication::arguments());
@@ -231,10 +234,9 @@ int main(int argc, char** argv)
     LoopbackHttpServer server;
     if (!server.listen())
         return 1;
-    QFile types(QStringLiteral(NAVQUILL_SOURCE_DIR "/resources/osm/maptypes.json"));
-    if (!types.open(QIODevice::ReadOnly))
-        return 1;
-    server.setAnswer("/osm/maptypes.json", 200, types.readAll(), "application/json");
+    server.setAnswer("/osm/maptypes.json", 200,
+                     R"({"types": [{"name": "Street", "style": "StreetMap", "url": "street/%z/%x/%y.png"}]})",
+                     "application/json");
     server.serveTiles("/osm/street");
     Settings::setString(QStringLiteral("map/tileProvidersUrl"), server.url("/osm/").toString());
     Settings::setInt(QStringLiteral("map/themeIndex"), 0);

@@ -2,10 +2,11 @@
 // of a world-size store (fixes with a VOR or an NDB every few rows), as the
 // File menu writes it: render, lay out, paint, write.
 // Goals: the file under 3 MB, written in under 3 s.
-// --quick: a 40-waypoint plan, two rounds, for CTest; --save FILE.pdf keeps
-// the last file.
+// --quick: a 40-waypoint plan, two rounds; --save FILE.pdf keeps the last
+// file.
 
 #include "benchprofile.h"
+#include "quickmode.h"
 #include "syntheticworld.h"
 
 #include "airplane/airplanelistmodel.h"
@@ -30,16 +31,14 @@
 
 int main(int argc, char** argv)
 {
-    bool quick = false;
+    QuickMode::take(argc, argv);
     QString saved;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--quick") == 0)
-            quick = true;
-        else if (std::strcmp(argv[i], "--save") == 0 && i + 1 < argc)
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--save") == 0)
             saved = QString::fromLocal8Bit(argv[++i]);
     }
-    const int count = quick ? 40 : 400;
-    const int rounds = quick ? 2 : 5;
+    const int count = QuickMode::pick(400, 40);
+    const int rounds = QuickMode::pick(5, 2);
 
     const BenchProfile profile;
     QApplication app(argc, argv);
