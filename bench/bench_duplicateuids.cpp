@@ -2,10 +2,14 @@
 // and prints how long the store takes. Goal: 10,000 duplicates of one UID
 // well under a second.
 //
-//   bench_duplicateuids [duplicates]
+//   bench_duplicateuids [--quick] [duplicates]
+
+#include "benchprofile.h"
+#include "quickmode.h"
 
 #include "database/database.h"
 #include "items/point.h"
+#include "utility/settings.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -18,12 +22,16 @@
 namespace {
 
 // The two info lines of every duplicate are counted, not written: the
-// figure is the store's, not the terminal's.
+// figure is the store's, not the terminal's. Warnings still show.
 qint64 s_messageCharacters = 0;
 int s_messages = 0;
 
-void countMessage(QtMsgType, const QMessageLogContext&, const QString& message)
+void countMessage(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
+    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+        return;
+    }
     ++s_messages;
     s_messageCharacters += message.size();
 }
@@ -65,8 +73,12 @@ Run addPoints(int count, CodeOf codeOf)
 
 int main(int argc, char** argv)
 {
+    QuickMode::take(argc, argv);
+    const BenchProfile profile;
     QCoreApplication application(argc, argv);
-    const int duplicates = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10000;
+    // The store reads its map settings when made.
+    Settings settings;
+    const int duplicates = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : QuickMode::pick(10000, 200);
     if (duplicates < 2) {
         std::fprintf(stderr, "usage: bench_duplicateuids [duplicates >= 2]\n");
         return 2;
@@ -79,7 +91,7 @@ int main(int argc, char** argv)
 
     // A real database's volume of distinct fixes with a user file's
     // repeated lines spread among them: 100 codes, each 100 times.
-    constexpr int distinct = 250000;
+    const int distinct = QuickMode::pick(250000, 2000);
     const int total = distinct + duplicates;
     const Run mixed = addPoints(total, [duplicates](int i) {
         return i < duplicates ? QStringLiteral("DUP%1").arg(i % 100) : QStringLiteral("F%1").arg(i);

@@ -1,7 +1,10 @@
 // Measures the filter models at real-world volume: setTextFilter per
 // keystroke on the point list and setGeoFilter on the eight map models per
 // pan and zoom. Input: a database file named on the command line, else
-// 300,000 points and about 200,000 segments made here.
+// 300,000 points and about 200,000 segments made here (a hundredth of them
+// with --quick).
+
+#include "quickmode.h"
 
 #include "database/database.h"
 #include "utility/settings.h"
@@ -42,8 +45,9 @@ QString placeName(QRandomGenerator& random)
 }
 
 // Airports, navaids and fixes over the world; the fixes along airways of
-// about twenty legs of up to a degree, as real airways run.
-void generate(Database& db)
+// about twenty legs of up to a degree, as real airways run. The counts are
+// divided by scale.
+void generate(Database& db, int scale)
 {
     static const char* const regions[] = {"LF", "ED", "EG", "K1", "K2", "K6", "LE", "LI", "EH", "EB", "LS", "LO",
                                           "EP", "UU", "ZB", "RJ", "YM", "SB", "FA", "OE"};
@@ -54,19 +58,19 @@ void generate(Database& db)
         db.addPoint(point);
         return point;
     };
-    for (int i = 0; i < 39000; ++i)
+    for (int i = 0; i < 39000 / scale; ++i)
         add(new Point(Point::AIRP, somewhere(), region().left(1) + letters(random, 3), QStringLiteral("*"),
                       QStringLiteral("*"), placeName(random), random.bounded(8000), QString(), 0.0f));
-    for (int i = 0; i < 21000; ++i)
+    for (int i = 0; i < 21000 / scale; ++i)
         add(new Point(i % 2 ? Point::VOR : Point::DME, somewhere(), letters(random, 3), QStringLiteral("ENRT"),
                       region(), placeName(random), 0, QString(), 108.0f + float(random.bounded(10.0))));
-    for (int i = 0; i < 12000; ++i)
+    for (int i = 0; i < 12000 / scale; ++i)
         add(new Point(Point::NDB, somewhere(), letters(random, 2), QStringLiteral("ENRT"), region(), placeName(random),
                       0, QString(), 200.0f + float(random.bounded(400.0))));
     int airway = 0;
     Point* previous = nullptr;
     QGeoCoordinate at;
-    while (Database::pointCount() < 300000) {
+    while (Database::pointCount() < 300000 / scale) {
         if (Database::pointCount() % 20 == 0) {
             at = somewhere();
             previous = nullptr;
@@ -77,7 +81,7 @@ void generate(Database& db)
         }
         Point* fix = add(new Point(Point::FIX, at, letters(random, 5), QStringLiteral("ENRT"), region(), QString(), 0,
                                    QStringLiteral("R   "), 0.0f));
-        if (previous != nullptr && Database::segmentCount() < 200000)
+        if (previous != nullptr && Database::segmentCount() < 200000 / scale)
             db.addSegment(new Segment(Segment::NONE, airway % 2 ? Segment::HIGH : Segment::LOW, previous, fix,
                                       QStringLiteral("UN%1").arg(airway % 900), 0, 0));
         previous = fix;
@@ -105,6 +109,7 @@ int main(int argc, char** argv)
     QTemporaryDir profile;
     qputenv("XDG_CONFIG_HOME", profile.filePath("config").toUtf8());
     qputenv("XDG_DATA_HOME", profile.filePath("data").toUtf8());
+    QuickMode::take(argc, argv);
     QCoreApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Corvane"));
     QCoreApplication::setApplicationName(QStringLiteral("Navquill"));
@@ -124,7 +129,7 @@ int main(int argc, char** argv)
         std::printf("loaded %s: %d points, %d segments in %.0f ms\n", argv[1], Database::pointCount(),
                     Database::segmentCount(), elapsedMs(timer));
     } else {
-        generate(db);
+        generate(db, QuickMode::pick(1, 100));
         std::printf("made %d points, %d segments in %.0f ms\n", Database::pointCount(), Database::segmentCount(),
                     elapsedMs(timer));
         // The file round trip of the same store, for comparison.

@@ -2,12 +2,13 @@
 // model and hundreds of lines, pans and zooms it, and prints frame times,
 // the time to create the markers and the memory in use.
 //
-//   bench_map [--seconds N] [--items N] [--lines N] [--motion pan|zoom|both] [--layer] [--grab FILE.png]
+//   bench_map [--quick] [--seconds N] [--items N] [--lines N] [--motion pan|zoom|both] [--layer] [--grab FILE.png]
 //
 // Offscreen it uses the software renderer; under Xvfb (QT_QPA_PLATFORM=xcb)
 // Mesa's OpenGL.
 
 #include "framestatistics.h"
+#include "quickmode.h"
 #include "location/geomap.h"
 #include "location/locationmodule.h"
 #include "location/mapitemview.h"
@@ -123,6 +124,7 @@ private:
 int main(int argc, char** argv)
 {
     qputenv("QSG_RENDER_LOOP", "basic");
+    const bool quick = QuickMode::take(argc, argv);
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Navquill"));
     QCoreApplication::setApplicationVersion(QStringLiteral(NAVQUILL_VERSION));
@@ -130,9 +132,9 @@ int main(int argc, char** argv)
 
     QCommandLineParser parser;
     parser.addHelpOption();
-    parser.addOption({"seconds", "Length of the measured movement.", "N", "5"});
-    parser.addOption({"items", "Markers drawn through the item view.", "N", "5000"});
-    parser.addOption({"lines", "Lines drawn through the item view.", "N", "500"});
+    parser.addOption({"seconds", "Length of the measured movement.", "N", quick ? "0.3" : "5"});
+    parser.addOption({"items", "Markers drawn through the item view.", "N", quick ? "200" : "5000"});
+    parser.addOption({"lines", "Lines drawn through the item view.", "N", quick ? "20" : "500"});
     parser.addOption({"grab", "Save one frame of the whole view.", "FILE.png"});
     parser.addOption({"layer", "Draw the overlay map into an offscreen layer."});
     parser.addOption({"motion", "pan, zoom or both (by turns of a second).", "KIND", "both"});
@@ -196,7 +198,7 @@ int main(int argc, char** argv)
     // Let the first tiles arrive.
     QElapsedTimer warm;
     warm.start();
-    while (warm.elapsed() < 1500)
+    while (warm.elapsed() < QuickMode::pick(1500, 200))
         app.processEvents(QEventLoop::AllEvents, 20);
 
     if (parser.isSet("grab")) {

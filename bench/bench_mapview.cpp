@@ -5,13 +5,14 @@
 // stopping every second so that the layers refilter. A frame is the time
 // from posting one drag step to the swap that shows it.
 //
-//   bench_mapview [--seconds N] [--zooms 8,9,10] [--supersampling on|off|both] [--grab FILE.png]
+//   bench_mapview [--quick] [--seconds N] [--zooms 8,9,10] [--supersampling on|off|both] [--grab FILE.png]
 //
 // Software renderer; offscreen unless QT_QPA_PLATFORM says otherwise (xcb
 // under Xvfb). Tiles come from a loopback server.
 
 #include "framestatistics.h"
 #include "mapviewworld.h"
+#include "quickmode.h"
 
 #include "app/application.h"
 #include "app/wiring.h"
@@ -150,7 +151,7 @@ public:
             frameAfter([&] { QTest::mouseMove(m_window, position); });
             QElapsedTimer second;
             second.start();
-            while (second.elapsed() < 1000) {
+            while (second.elapsed() < QuickMode::pick(1000, 200)) {
                 position += step;
                 const double frame = frameAfter([&] { QTest::mouseMove(m_window, position); });
                 if (frame < 0)
@@ -204,6 +205,7 @@ int main(int argc, char** argv)
     qputenv("QT_QUICK_BACKEND", "software");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bool quick = QuickMode::take(argc, argv);
     TestEnvironment::prepare();
     Application application(argc, argv);
     NetworkGuard* guard = NetworkGuard::install();
@@ -211,8 +213,8 @@ int main(int argc, char** argv)
 
     QCommandLineParser parser;
     parser.addHelpOption();
-    parser.addOption({"seconds", "Dragging per zoom level, stopping every second.", "N", "5"});
-    parser.addOption({"zooms", "Zoom levels, separated by commas.", "LIST", "8,9,10"});
+    parser.addOption({"seconds", "Dragging per zoom level, stopping every second.", "N", quick ? "1" : "5"});
+    parser.addOption({"zooms", "Zoom levels, separated by commas.", "LIST", quick ? "10" : "8,9,10"});
     parser.addOption({"supersampling", "The overlay's supersampling: on (as shipped), off or both.", "WHEN", "on"});
     parser.addOption({"grab", "Save a frame of the window after the first zoom level's drags.", "FILE.png"});
     parser.process(QCoreApplication::arguments());

@@ -5,11 +5,12 @@
 // plan of 300 waypoints with each tab of the page shown.
 // Goal: 100 ms each (the point list's own 50 ms included).
 //
-//   bench_panels [--rounds N] [--grab FOLDER]
+//   bench_panels [--quick] [--rounds N] [--grab FOLDER]
 //
 // Offscreen with the software renderer, as the QML tests.
 
 #include "benchprofile.h"
+#include "quickmode.h"
 #include "syntheticworld.h"
 
 #include "app/wiring.h"
@@ -75,8 +76,6 @@ Item {
 }
 )";
 
-constexpr int StorePoints = 300000;
-constexpr int PlanWaypoints = 300;
 constexpr double Goal = 100.0;
 
 // Fixes beyond the synthetic world's, up to the store size, over regions
@@ -87,7 +86,7 @@ std::vector<std::unique_ptr<Point>> topUp(Database& database)
     QRandomGenerator random(7);
     std::vector<std::unique_ptr<Point>> points;
     database.beginUpdate();
-    while (Database::pointCount() < StorePoints) {
+    while (Database::pointCount() < QuickMode::pick(300000, 3000)) {
         QString code;
         for (int i = 0; i < 5; ++i)
             code += QChar(char16_t(u'A' + random.bounded(26)));
@@ -143,7 +142,7 @@ public:
     {
         QElapsedTimer timer;
         timer.start();
-        while (timer.elapsed() < 150)
+        while (timer.elapsed() < QuickMode::pick(150, 20))
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
 
@@ -161,6 +160,7 @@ QObject* child(QObject* item, const char* property)
 
 int main(int argc, char** argv)
 {
+    const bool quick = QuickMode::take(argc, argv);
     const BenchProfile profile;
     qputenv("QT_QUICK_BACKEND", "software");
     qputenv("QT_QUICK_CONTROLS_STYLE", "Material");
@@ -171,13 +171,15 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     parser.addHelpOption();
     const QCommandLineOption roundsOption(QStringLiteral("rounds"), QStringLiteral("Measuring rounds."),
-                                          QStringLiteral("N"), QStringLiteral("5"));
+                                          QStringLiteral("N"), quick ? QStringLiteral("1") : QStringLiteral("5"));
     const QCommandLineOption grabOption(QStringLiteral("grab"), QStringLiteral("Folder for a picture of each tab."),
                                         QStringLiteral("FOLDER"));
     parser.addOption(roundsOption);
     parser.addOption(grabOption);
     parser.process(app);
     const int rounds = std::max(1, parser.value(roundsOption).toInt());
+    // Past the row that the edits change.
+    const int planWaypoints = QuickMode::pick(300, 120);
 
     Settings settings;
     auto wiring = std::make_unique<Wiring>();
@@ -196,7 +198,7 @@ int main(int argc, char** argv)
                 Database::segmentCount(), timer.elapsed());
 
     Flightplan& plan = *wiring->flightplan();
-    const QList<Point*> route = world.route(PlanWaypoints - 2);
+    const QList<Point*> route = world.route(planWaypoints - 2);
     std::unique_ptr<Airport> departure(SyntheticWorld::airportNear(database, route.first(), 200.0, QStringLiteral("BDEP"), 300));
     std::unique_ptr<Airport> arrival(SyntheticWorld::airportNear(database, route.last(), 20.0, QStringLiteral("BARR"), 100));
     {
@@ -311,9 +313,9 @@ int main(int argc, char** argv)
             // also scrolls the table to the moved row (its selection).
             record(QStringLiteral("moveRow tab %1").arg(tab), clock.measure([&] { plan.moveRow(3, 12); }));
             record(QStringLiteral("moveRow far tab %1").arg(tab),
-                   clock.measure([&] { plan.moveRow(20, PlanWaypoints - 20); }));
+                   clock.measure([&] { plan.moveRow(20, planWaypoints - 20); }));
             // Back to the top of the table for the next tab.
-            clock.measure([&] { plan.moveRow(PlanWaypoints - 20, 20); });
+            clock.measure([&] { plan.moveRow(planWaypoints - 20, 20); });
             if (round == 0 && parser.isSet(grabOption)) {
                 clock.settle();
                 window.grabWindow().save(parser.value(grabOption) + QStringLiteral("/bench-tab%1.png").arg(tab));

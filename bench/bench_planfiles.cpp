@@ -3,6 +3,7 @@
 // Goal: each under 300 ms.
 
 #include "benchprofile.h"
+#include "quickmode.h"
 #include "syntheticworld.h"
 
 #include "airplane/airplanelistmodel.h"
@@ -28,13 +29,7 @@ constexpr int Rows = 300;
 QList<Point*> routeOf(const SyntheticWorld& world)
 {
     QList<Point*> route{world.airports().at(0)};
-    for (int k = 0; route.size() < Rows - 1; ++k) {
-        for (Point* point : world.airway((500 + 37 * k) % SyntheticWorld::Airways)) {
-            if (route.size() == Rows - 1)
-                break;
-            route.append(point);
-        }
-    }
+    route.append(world.route(Rows - 2));
     route.append(world.airports().at(1));
     return route;
 }
@@ -74,6 +69,7 @@ void report(const char* what, QList<double> times)
 
 int main(int argc, char** argv)
 {
+    QuickMode::take(argc, argv);
     const BenchProfile profile;
     QApplication app(argc, argv);
     BenchProfile::quiet();
@@ -97,8 +93,9 @@ int main(int argc, char** argv)
     const QString fms = files.filePath(QStringLiteral("route.fms"));
     const QString fpxml = files.filePath(QStringLiteral("route.fpxml"));
 
+    const int rounds = QuickMode::pick(11, 2);
     QList<double> imports;
-    for (int round = 0; round < 11; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         // New coordinate points each round, so every import adds to the store.
         if (!writeFile(fms, fmsOf(route, round)))
             return 1;
@@ -115,7 +112,7 @@ int main(int argc, char** argv)
     if (!document.saveAs(fpxml))
         return 1;
     QList<double> opens;
-    for (int round = 0; round < 11; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         document.niew();
         timer.start();
         if (!document.open(fpxml) || plan.count() != Rows)

@@ -3,6 +3,7 @@
 // Goal: under 20 ms for 100 waypoints.
 
 #include "benchprofile.h"
+#include "quickmode.h"
 #include "syntheticworld.h"
 
 #include "airplane/airplanelistmodel.h"
@@ -19,6 +20,7 @@
 
 int main(int argc, char** argv)
 {
+    QuickMode::take(argc, argv);
     const BenchProfile profile;
     QApplication app(argc, argv);
     BenchProfile::quiet();
@@ -52,7 +54,7 @@ int main(int argc, char** argv)
                     count, timer.elapsed());
 
         QList<double> times;
-        for (int round = 0; round < 15; ++round) {
+        for (int round = 0; round < QuickMode::pick(15, 2); ++round) {
             timer.start();
             plan.update(true, false);
             times.append(timer.nsecsElapsed() / 1e6);

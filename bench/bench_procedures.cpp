@@ -3,9 +3,10 @@
 // 2 million legs. Measures the memory of a leg, the allocations of a copy,
 // Database::proceduresThrough for one fix and Procedure::transitionPath.
 //
-//   build/bench/bench_procedures [repeats]
+//   build/bench/bench_procedures [--quick] [repeats]
 
 #include "benchprofile.h"
+#include "quickmode.h"
 
 #include "airplane/airplanelistmodel.h"
 #include "database/database.h"
@@ -34,7 +35,6 @@ namespace {
 
 std::atomic<long> allocations = 0;
 
-constexpr int Airports = 15000;
 constexpr int FixesPerAirport = 20;
 constexpr int ProceduresPerAirport = 10;
 constexpr double Nm = 1852.0;
@@ -131,10 +131,14 @@ void operator delete(void* p, std::size_t) noexcept
 
 int main(int argc, char** argv)
 {
+    QuickMode::take(argc, argv);
     BenchProfile profile;
     QCoreApplication app(argc, argv);
     qInstallMessageHandler(quiet);
-    const int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    const int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : QuickMode::pick(5, 1);
+    const int airports = QuickMode::pick(15000, 150);
+    // The lookups ask for an airport in the middle of the list.
+    const int middle = airports / 2;
     // The store reads its map settings when made.
     Settings settings;
     Database database;
@@ -144,8 +148,8 @@ int main(int argc, char** argv)
 
     QElapsedTimer timer;
     timer.start();
-    std::vector<Airfield> fields(Airports);
-    for (int a = 0; a < Airports; ++a) {
+    std::vector<Airfield> fields(airports);
+    for (int a = 0; a < airports; ++a) {
         Airfield& field = fields[a];
         field.code = airportCode(a);
         const QGeoCoordinate centre(-60.0 + (a / 150) * 1.2, -179.0 + (a % 150) * 2.38);
@@ -168,7 +172,7 @@ int main(int argc, char** argv)
     const size_t heapBefore = heapInUse();
     long legs = 0;
     timer.restart();
-    for (int a = 0; a < Airports; ++a) {
+    for (int a = 0; a < airports; ++a) {
         for (int p = 0; p < ProceduresPerAirport; ++p) {
             Procedure* procedure = makeProcedure(fields[a], a * ProceduresPerAirport + p, region, names);
             legs += procedure->legs().size();
@@ -180,7 +184,7 @@ int main(int argc, char** argv)
     const double perLeg = double(heapAfter - heapBefore) / double(legs);
 
     std::printf("generated %d airports, %d points, %d procedures, %ld legs (points %.0f ms, procedures %.0f ms)\n",
-                Airports, Database::pointCount(), Database::procedureCount(), legs, pointsMs, proceduresMs);
+                airports, Database::pointCount(), Database::procedureCount(), legs, pointsMs, proceduresMs);
     double listBytes = 0;
     for (const Procedure* procedure : database.procedureModel()->items())
         listBytes += double(procedure->legs().capacity()) * sizeof(Record);
@@ -209,7 +213,7 @@ int main(int argc, char** argv)
 
     // A fix that begins the approach transitions and STAR en-route
     // transitions of one airport.
-    Point* fix = Database::point(region + QLatin1Char('/') + fields[7500].code + QLatin1Char('/') + fields[7500].fixes.at(
+    Point* fix = Database::point(region + QLatin1Char('/') + fields[middle].code + QLatin1Char('/') + fields[middle].fixes.at(
                                      (8 * 3 + 9) % FixesPerAirport), true);
     QList<Procedure*> through;
     const double throughMs = millisecondsPerCall(repeats, [&] { through = Database::proceduresThrough(fix); });
@@ -241,7 +245,7 @@ int main(int argc, char** argv)
     AirplaneListModel airplanes;
     Flightplan plan;
     for (int f = 0; f < 10; ++f)
-        plan.append(region + QLatin1Char('/') + fields[7500].code + QLatin1Char('/') + fields[7500].fixes.at(f), false);
+        plan.append(region + QLatin1Char('/') + fields[middle].code + QLatin1Char('/') + fields[middle].fixes.at(f), false);
     // Procedures come in an update bracket, which changes the revision; the
     // loaders report its end. Asked at once, the first row builds the index
     // on this thread.

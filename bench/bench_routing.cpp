@@ -7,6 +7,7 @@
 // Goals: graph under 2 s, the 3,000 NM airway route under 0.5 s, cancel under 100 ms.
 
 #include "benchprofile.h"
+#include "quickmode.h"
 #include "syntheticworld.h"
 
 #include "airplane/airplanelistmodel.h"
@@ -114,6 +115,7 @@ qint64 waitForDone(Router& router, const QElapsedTimer& since)
 
 int main(int argc, char** argv)
 {
+    QuickMode::take(argc, argv);
     const bool child = argc > 1 && qstrcmp(argv[1], "--routes") == 0;
     BenchProfile profile;
     QApplication app(argc, argv);
@@ -180,7 +182,7 @@ int main(int argc, char** argv)
     }
 
     QProcess second;
-    second.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--routes")});
+    second.start(QCoreApplication::applicationFilePath(), QStringList{QStringLiteral("--routes")} + QuickMode::arguments());
     second.waitForFinished(600000);
     const QStringList again = QString::fromUtf8(second.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     std::printf("second process: %s\n", again == lines ? "same paths and costs" : "DIFFERENT");

@@ -3,11 +3,14 @@
 // Prints the wall time of each reader, of the whole import, of the save
 // and of the load, and the peak resident memory.
 //
-//   bench_xpimport [--one-thread] [--airports N] [--keep]
+//   bench_xpimport [--quick] [--one-thread] [--airports N] [--keep]
 //
 // The load runs in a fresh process, as at a start of the application: the
 // store never frees the items of the import. The database file stays in
-// the bench profile and its path is printed.
+// the bench profile and its path is printed (the quick mode's profile is a
+// temporary one).
+
+#include "quickmode.h"
 
 #include "app/application.h"
 #include "database/database.h"
@@ -261,16 +264,21 @@ void handler(QtMsgType type, const QMessageLogContext&, const QString& message)
 
 int main(int argc, char** argv)
 {
+    const bool quick = QuickMode::take(argc, argv);
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
     const bool oneThread = args.contains("--one-thread");
     const bool keep = args.contains("--keep");
     const int airportsAt = int(args.indexOf("--airports"));
-    const int airports = airportsAt >= 0 && airportsAt + 1 < args.size() ? args.at(airportsAt + 1).toInt() : 38000;
+    const int airports = airportsAt >= 0 && airportsAt + 1 < args.size() ? args.at(airportsAt + 1).toInt() : QuickMode::pick(38000, 100);
 
-    // A profile of its own, so that the user's settings and database stay untouched.
-    const QString profile = QDir::tempPath() + "/navquill-bench";
+    // A profile of its own, so that the user's settings and database stay
+    // untouched; the load's process inherits it.
+    QTemporaryDir quickProfile;
+    const QString profile = args.contains("--load-only") ? QFileInfo(qEnvironmentVariable("XDG_CONFIG_HOME")).path()
+                            : quick                      ? quickProfile.path()
+                                                         : QDir::tempPath() + "/navquill-bench";
     for (const char* sub : {"/config", "/data", "/cache"})
         QDir().mkpath(profile + QLatin1String(sub));
     qputenv("XDG_CONFIG_HOME", (profile + "/config").toUtf8());
@@ -307,10 +315,15 @@ int main(int argc, char** argv)
     generateApt(root + "/Global Scenery/Global Airports/Earth nav data/apt.dat", airports);
     const qint64 aptBytes = Writer::total();
     const int cifpFiles = airports * 15 / 38;
-    generateNavData(root + "/Resources/default data", airports, 250000, 25000, 80000, cifpFiles);
-    std::printf("  %d airports (apt.dat %.0f MB), 250000 fixes, 25000 navaids, 80000 airway segments, %d CIFP files;"
+    const int scale = QuickMode::pick(1, 100);
+    const int fixes = 250000 / scale;
+    const int navaids = 25000 / scale;
+    const int segments = 80000 / scale;
+    generateNavData(root + "/Resources/default data", airports, fixes, navaids, segments, cifpFiles);
+    std::printf("  %d airports (apt.dat %.0f MB), %d fixes, %d navaids, %d airway segments, %d CIFP files;"
                 " %.0f MB in %.1f s\n",
-                airports, aptBytes / 1e6, cifpFiles, Writer::total() / 1e6, generation.elapsed() / 1000.0);
+                airports, aptBytes / 1e6, fixes, navaids, segments, cifpFiles, Writer::total() / 1e6,
+                generation.elapsed() / 1000.0);
 
     Settings::setString("database/xpPath", root);
     Settings::setBool("database/customData", false);
@@ -376,6 +389,10 @@ int main(int argc, char** argv)
         std::printf("Installation kept: %s\n", qPrintable(root));
     std::fflush(stdout);
     qInstallMessageHandler(nullptr);
-    // The items stay with the store until the process ends.
+    // The items stay with the store until the process ends, and _Exit runs
+    // no destructor: the temporary folders go here.
+    if (!keep)
+        installation.remove();
+    quickProfile.remove();
     std::_Exit(0);
 }

@@ -1,5 +1,6 @@
 #include "mapviewworld.h"
 
+#include "quickmode.h"
 #include "syntheticworld.h"
 
 #include "database/database.h"
@@ -22,7 +23,6 @@ namespace {
 constexpr double latitudeSpan = 18.0;  // 2,000 km
 constexpr double longitudeSpan = 26.0; // 2,000 km at 46 degrees north
 constexpr int legsPerAirway = 80;
-constexpr int airways = MapViewWorld::Segments / legsPerAirway;
 
 const auto code = SyntheticWorld::randomCode;
 
@@ -71,6 +71,11 @@ MapViewWorld::MapViewWorld(Database* database, quint32 seed)
 {
     QRandomGenerator random(seed);
     const QGeoRectangle box = area();
+    const int scale = QuickMode::pick(1, 100);
+    const int airways = Segments / legsPerAirway / scale;
+    const int points = Points / scale;
+    const int navaids = Navaids / scale;
+    const int airports = Airports / scale;
     auto keep = [this](auto* item) {
         m_items.append(item);
         return item;
@@ -121,9 +126,9 @@ MapViewWorld::MapViewWorld(Database* database, quint32 seed)
                                          QStringLiteral("R   "), 0.0f))
                           ->uid());
     }
-    const int scattered = Points - Airports - m_pointCount;
+    const int scattered = points - airports - m_pointCount;
     for (int i = 0; i < scattered; ++i) {
-        const bool navaid = i < Navaids;
+        const bool navaid = i < navaids;
         const int type = !navaid ? Point::FIX : (i % 5 < 2 ? Point::VOR : (i % 5 < 4 ? Point::NDB : Point::DME));
         addPoint(new Point(type, inside(random, box), code(random, navaid ? 3 : 5), QStringLiteral("ENRT"),
                            code(random, 2), navaid ? QStringLiteral("Navaid") : QString(), 0,
@@ -133,7 +138,7 @@ MapViewWorld::MapViewWorld(Database* database, quint32 seed)
     // Airports, with their ground near the centre: a runway, the boundary,
     // pavements, painted lines and lights, signs and gates.
     const QGeoRectangle ground = groundArea();
-    for (int i = 0; i < Airports; ++i) {
+    for (int i = 0; i < airports; ++i) {
         auto* airport = new Airport(code(random, 4), QStringLiteral("Airport"), int(random.bounded(3000)));
         const QGeoCoordinate position = inside(random, box);
         airport->setPosition(position, QGeoRectangle(offset(position, -1500, 1500), offset(position, 1500, -1500)));

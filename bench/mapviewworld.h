@@ -13,8 +13,8 @@ class Database;
 // measurements: 300,000 points (fixes, about 25,000 VOR, DME and NDB,
 // 15,000 airports) over 2,000 x 2,000 km, 100,000 LOW and HIGH airway
 // segments between neighbouring fixes, and the airport ground of every
-// airport near the centre, where the map is panned. The same seed gives the
-// same store.
+// airport near the centre, where the map is panned (a hundredth of the
+// items in the quick mode). The same seed gives the same store.
 class MapViewWorld
 {
 public:

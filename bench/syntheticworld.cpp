@@ -1,5 +1,7 @@
 #include "syntheticworld.h"
 
+#include "quickmode.h"
+
 #include "database/database.h"
 #include "items/airport.h"
 #include "items/point.h"
@@ -35,10 +37,11 @@ SyntheticWorld::SyntheticWorld(Database* database, quint32 seed, const QGeoRecta
 {
     QRandomGenerator random(seed);
     QList<Segment*>& segments = m_segments;
+    const int scale = QuickMode::pick(1, 100);
     database->beginUpdate();
 
     // Airways wander 30 to 60 NM a leg on a slowly turning heading.
-    for (int a = 0; a < Airways; ++a) {
+    for (int a = 0; a < 1000 / scale; ++a) {
         QList<Point*> chain;
         QGeoCoordinate position = somewhere(random);
         double heading = random.bounded(360.0);
@@ -65,7 +68,7 @@ SyntheticWorld::SyntheticWorld(Database* database, quint32 seed, const QGeoRecta
     m_segmentCount = int(segments.size());
 
     // The rest of the fixes and the navaids, scattered.
-    const int scattered = 250000 - int(m_points.size());
+    const int scattered = 250000 / scale - int(m_points.size());
     for (int i = 0; i < scattered; ++i) {
         const int kind = i % 10;
         const int type = kind == 0 ? Point::VOR : (kind == 1 ? Point::NDB : (kind == 2 ? Point::DME : Point::FIX));
@@ -98,7 +101,7 @@ QList<Point*> SyntheticWorld::route(int count) const
 {
     QList<Point*> points;
     for (int k = 0; points.size() < count; ++k) {
-        for (Point* point : airway((500 + 37 * k) % Airways)) {
+        for (Point* point : airway((500 + 37 * k) % airwayCount())) {
             if (points.size() == count)
                 break;
             points.append(point);

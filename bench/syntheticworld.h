@@ -12,11 +12,11 @@ class Segment;
 
 // A world-size store made in code for the measuring programs: about
 // 250,000 fixes and navaids, 1,000 airports and 80,000 airway segments on
-// 1,000 airways of 80 legs each. The same seed gives the same world.
+// 1,000 airways of 80 legs each (a hundredth of the airways, fixes and
+// navaids in the quick mode). The same seed gives the same world.
 class SyntheticWorld
 {
 public:
-    static constexpr int Airways = 1000;
     static constexpr int LegsPerAirway = 80;
 
     // Fills the store (which must be empty) inside one update bracket. No
@@ -32,6 +32,7 @@ public:
 
     // The points of one airway in flying order.
     const QList<Point*>& airway(int index) const { return m_airways.at(index); }
+    int airwayCount() const { return int(m_airways.size()); }
     const QList<Point*>& airports() const { return m_airports; }
     // Airway points in flying order, airway after airway, the airways taken
     // from all over the store's segment list so that a lookup of a leg's
