@@ -24,10 +24,10 @@
 - Qt framework under the LGPL license
 - FontAwesome icons under CC BY 4.0 license
 - Maps: OpenStreetMap, Stadiamaps, CartoDB, ESRI</source>
-        <translation>Ce logiciel utilise les outils suivants :
+        <translation>Ce logiciel utilise les outils suivants&#xa0;:
 - le framework Qt sous licence LGPL
 - les icônes FontAwesome sous licence CC BY 4.0
-- les cartes : OpenStreetMap, Stadiamaps, CartoDB, ESRI</translation>
+- les cartes&#xa0;: OpenStreetMap, Stadiamaps, CartoDB, ESRI</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AboutDialog.qml" line="59"/>
@@ -451,7 +451,7 @@ Ouvrez la fenêtre de la base de données pour la mettre à jour.</translation>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="929"/>
         <source>Contigency fuel additional enroute fuel consumption caused by wind or routing changes.</source>
-        <translation>Réserve de route : surconsommation en route due au vent ou aux changements d&apos;itinéraire.</translation>
+        <translation>Réserve de route&#xa0;: surconsommation en route due au vent ou aux changements d&apos;itinéraire.</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="932"/>
@@ -559,7 +559,7 @@ Ouvrez la fenêtre de la base de données pour la mettre à jour.</translation>
     <message>
         <location filename="../../qml/component/AirplaneHelper.qml" line="47"/>
         <source>Load factor %1%</source>
-        <translation>Remplissage %1 %</translation>
+        <translation>Remplissage %1&#xa0;%</translation>
     </message>
     <message>
         <location filename="../../qml/component/AirplaneHelper.qml" line="60"/>
@@ -802,17 +802,17 @@ Ouvrez la fenêtre de la base de données pour la mettre à jour.</translation>
     <message>
         <location filename="../../qml/dialog/DatabaseDialog.qml" line="132"/>
         <source>%1 needs a navigation database to display the map and plan flights. Choose the source for the database between:</source>
-        <translation>%1 a besoin d&apos;une base de navigation pour la carte et la préparation des vols. Choisissez sa source :</translation>
+        <translation>%1 a besoin d&apos;une base de navigation pour la carte et la préparation des vols. Choisissez sa source&#xa0;:</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/DatabaseDialog.qml" line="133"/>
         <source>&lt;b&gt;Server:&lt;/b&gt; download the default AIRAC included with %1.</source>
-        <translation>&lt;b&gt;Serveur :&lt;/b&gt; télécharger l&apos;AIRAC par défaut fourni avec %1.</translation>
+        <translation>&lt;b&gt;Serveur&#xa0;:&lt;/b&gt; télécharger l&apos;AIRAC par défaut fourni avec %1.</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/DatabaseDialog.qml" line="134"/>
         <source>&lt;b&gt;X-Plane:&lt;/b&gt; import the navigation data installed in your X-Plane folder.</source>
-        <translation>&lt;b&gt;X-Plane :&lt;/b&gt; importer les données de navigation installées dans votre dossier X-Plane.</translation>
+        <translation>&lt;b&gt;X-Plane&#xa0;:&lt;/b&gt; importer les données de navigation installées dans votre dossier X-Plane.</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/DatabaseDialog.qml" line="135"/>
@@ -989,7 +989,7 @@ Ouvrez la fenêtre de la base de données pour la mettre à jour.</translation>
     <message>
         <location filename="../../qml/app/DesktopWindow.qml" line="205"/>
         <source>Exported %1</source>
-        <translation>Export : %1</translation>
+        <translation>Export&#xa0;: %1</translation>
     </message>
     <message>
         <location filename="../../qml/app/DesktopWindow.qml" line="385"/>
@@ -1030,8 +1030,8 @@ Export directory: &quot;%2&quot;
 These settings can be modified in the preferences.</source>
         <translation>Export rapide vers X-Plane
 
-Format par défaut : « %1 »
-Dossier d&apos;export : « %2 »
+Format par défaut&#xa0;: «&#xa0;%1&#xa0;»
+Dossier d&apos;export&#xa0;: «&#xa0;%2&#xa0;»
 Ces réglages peuvent être modifiés dans les préférences.</translation>
     </message>
     <message>
@@ -1207,7 +1207,7 @@ Ces réglages peuvent être modifiés dans les préférences.</translation>
     <message>
         <location filename="../../qml/app/DesktopWindow.qml" line="795"/>
         <source>Reset all settings?</source>
-        <translation>Réinitialiser tous les réglages ?</translation>
+        <translation>Réinitialiser tous les réglages&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1350,12 +1350,12 @@ Ces réglages peuvent être modifiés dans les préférences.</translation>
     <message>
         <location filename="../../qml/app/FileManager.qml" line="135"/>
         <source>Do you want to save changes before creating a new flight plan?</source>
-        <translation>Voulez-vous enregistrer les modifications avant de créer un nouveau plan de vol ?</translation>
+        <translation>Voulez-vous enregistrer les modifications avant de créer un nouveau plan de vol&#xa0;?</translation>
     </message>
     <message>
         <location filename="../../qml/app/FileManager.qml" line="144"/>
         <source>Do you want to save changes before opening another flight plan?</source>
-        <translation>Voulez-vous enregistrer les modifications avant d&apos;ouvrir un autre plan de vol ?</translation>
+        <translation>Voulez-vous enregistrer les modifications avant d&apos;ouvrir un autre plan de vol&#xa0;?</translation>
     </message>
     <message>
         <location filename="../../qml/app/FileManager.qml" line="152"/>
@@ -1365,7 +1365,7 @@ Ces réglages peuvent être modifiés dans les préférences.</translation>
     <message>
         <location filename="../../qml/app/FileManager.qml" line="153"/>
         <source>The flight plan contains unsaved modifications. Do you want to save before quit?</source>
-        <translation>Le plan de vol contient des modifications non enregistrées. Voulez-vous l&apos;enregistrer avant de quitter ?</translation>
+        <translation>Le plan de vol contient des modifications non enregistrées. Voulez-vous l&apos;enregistrer avant de quitter&#xa0;?</translation>
     </message>
     <message>
         <location filename="../../qml/app/FileManager.qml" line="170"/>
@@ -1684,7 +1684,7 @@ Ces réglages peuvent être modifiés dans les préférences.</translation>
     <message>
         <location filename="../../qml/panel/FlightplanPanel.qml" line="275"/>
         <source>The flight plan is empty, add waypoints from %1%2 database%3 or start the %4%5 generator%6 or...</source>
-        <translation>Le plan de vol est vide : ajoutez des waypoints depuis la %1%2 base de données%3, lancez le %4%5 générateur%6 ou...</translation>
+        <translation>Le plan de vol est vide&#xa0;: ajoutez des waypoints depuis la %1%2 base de données%3, lancez le %4%5 générateur%6 ou...</translation>
     </message>
     <message>
         <location filename="../../qml/panel/FlightplanPanel.qml" line="296"/>
@@ -1925,7 +1925,7 @@ Ces réglages peuvent être modifiés dans les préférences.</translation>
     <message>
         <location filename="../../presentation/infomanager.cpp" line="241"/>
         <source>Cannot fetch METAR for %1: %2</source>
-        <translation>Impossible d&apos;obtenir le METAR de %1 : %2</translation>
+        <translation>Impossible d&apos;obtenir le METAR de %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -2513,7 +2513,7 @@ Ces réglages peuvent être modifiés dans les préférences.</translation>
     <message>
         <location filename="../../presentation/metar.cpp" line="179"/>
         <source>No clouds below 5000 ft or the higher minimum sector altitude; no cumulonimbus or towering cumulus</source>
-        <translation>Pas de nuages sous 5000 ft ou sous l&apos;altitude minimale de secteur la plus élevée ; ni cumulonimbus ni cumulus bourgeonnant</translation>
+        <translation>Pas de nuages sous 5000 ft ou sous l&apos;altitude minimale de secteur la plus élevée&#xa0;; ni cumulonimbus ni cumulus bourgeonnant</translation>
     </message>
     <message>
         <location filename="../../presentation/metar.cpp" line="196"/>
@@ -2776,22 +2776,22 @@ Ces réglages peuvent être modifiés dans les préférences.</translation>
         <location filename="../../database/netloader.cpp" line="113"/>
         <location filename="../../database/netloader.cpp" line="133"/>
         <source>ERROR: cannot write databasefile</source>
-        <translation>ERREUR : impossible d&apos;écrire le fichier de base de données</translation>
+        <translation>ERREUR&#xa0;: impossible d&apos;écrire le fichier de base de données</translation>
     </message>
     <message>
         <location filename="../../database/netloader.cpp" line="81"/>
         <source>Downloading database:</source>
-        <translation>Téléchargement de la base de données :</translation>
+        <translation>Téléchargement de la base de données&#xa0;:</translation>
     </message>
     <message>
         <location filename="../../database/netloader.cpp" line="83"/>
         <source>Downloading database: %1 MB</source>
-        <translation>Téléchargement de la base de données : %1 Mo</translation>
+        <translation>Téléchargement de la base de données&#xa0;: %1 Mo</translation>
     </message>
     <message>
         <location filename="../../database/netloader.cpp" line="119"/>
         <source>ERROR: cannot download database</source>
-        <translation>ERREUR : impossible de télécharger la base de données</translation>
+        <translation>ERREUR&#xa0;: impossible de télécharger la base de données</translation>
     </message>
     <message>
         <location filename="../../database/netloader.cpp" line="124"/>
@@ -2802,7 +2802,7 @@ Ces réglages peuvent être modifiés dans les préférences.</translation>
         <location filename="../../database/netloader.cpp" line="128"/>
         <location filename="../../database/netloader.cpp" line="146"/>
         <source>ERROR: cannot load database file!</source>
-        <translation>ERREUR : impossible de charger le fichier de base de données !</translation>
+        <translation>ERREUR&#xa0;: impossible de charger le fichier de base de données&#xa0;!</translation>
     </message>
     <message>
         <location filename="../../database/netloader.cpp" line="139"/>
@@ -2812,7 +2812,7 @@ Ces réglages peuvent être modifiés dans les préférences.</translation>
     <message>
         <location filename="../../database/netloader.cpp" line="146"/>
         <source>Database successfully downloaded!</source>
-        <translation>Base de données téléchargée !</translation>
+        <translation>Base de données téléchargée&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -2820,7 +2820,7 @@ Ces réglages peuvent être modifiés dans les préférences.</translation>
     <message>
         <location filename="../../flightplan/planfile.cpp" line="220"/>
         <source>Invalid position %1, %2 of point %3 at line %4!</source>
-        <translation>Position %1, %2 invalide du point %3 à la ligne %4 !</translation>
+        <translation>Position %1, %2 invalide du point %3 à la ligne %4&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -3295,7 +3295,7 @@ Ces réglages peuvent être modifiés dans les préférences.</translation>
         <source>In &apos;Limited Detail&apos; mode the application does not 
 load ground paintings, taxiways signs, nor startup 
 locations, in order to reduce startup time.</source>
-        <translation>En mode « Limité », l&apos;application ne charge ni les marquages 
+        <translation>En mode «&#xa0;Limité&#xa0;», l&apos;application ne charge ni les marquages 
 au sol, ni les panneaux des voies de circulation, ni les postes 
 de stationnement, afin de réduire le temps de démarrage.</translation>
     </message>
@@ -3315,7 +3315,7 @@ de stationnement, afin de réduire le temps de démarrage.</translation>
 &apos;Select navigation database&apos; dialog from the &apos;Edit&apos; menu, or open
 it with the button bellow.</source>
         <translation>Pour choisir la base de données de navigation, utilisez la fenêtre
-« Choisir la base de données de navigation » du menu « Édition »,
+«&#xa0;Choisir la base de données de navigation&#xa0;» du menu «&#xa0;Édition&#xa0;»,
 ou ouvrez-la avec le bouton ci-dessous.</translation>
     </message>
     <message>
@@ -3438,8 +3438,8 @@ anonymes sur votre utilisation de l&apos;application.</translation>
         <location filename="../../qml/dialog/PreferencesDialog.qml" line="531"/>
         <source>Restore preferences to factory defaults, all user settings will
 be lost. These operations cannot be reverted!</source>
-        <translation>Rétablir les préférences d&apos;origine : tous les réglages de l&apos;utilisateur
-seront perdus. Ces opérations sont irréversibles !</translation>
+        <translation>Rétablir les préférences d&apos;origine&#xa0;: tous les réglages de l&apos;utilisateur
+seront perdus. Ces opérations sont irréversibles&#xa0;!</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/PreferencesDialog.qml" line="536"/>
@@ -3485,7 +3485,7 @@ seront perdus. Ces opérations sont irréversibles !</translation>
     <message>
         <location filename="../../items/procedure.cpp" line="604"/>
         <source>Missed approach:</source>
-        <translation>Approche interrompue :</translation>
+        <translation>Approche interrompue&#xa0;:</translation>
     </message>
     <message>
         <location filename="../../items/procedure.cpp" line="615"/>
@@ -3571,17 +3571,17 @@ seront perdus. Ces opérations sont irréversibles !</translation>
     <message>
         <location filename="../../utility/xmlstreamreader.cpp" line="37"/>
         <source>This file is not an XML document, it can not be opened!</source>
-        <translation>Ce fichier n&apos;est pas un document XML, il ne peut pas être ouvert !</translation>
+        <translation>Ce fichier n&apos;est pas un document XML, il ne peut pas être ouvert&#xa0;!</translation>
     </message>
     <message>
         <location filename="../../utility/xmlstreamreader.cpp" line="46"/>
         <source>This file has been generated with %1, it can not be opened!</source>
-        <translation>Ce fichier a été créé avec %1, il ne peut pas être ouvert !</translation>
+        <translation>Ce fichier a été créé avec %1, il ne peut pas être ouvert&#xa0;!</translation>
     </message>
     <message>
         <location filename="../../utility/xmlstreamreader.cpp" line="50"/>
         <source>This file has been generated with incompatible version %1, it can not be opened!</source>
-        <translation>Ce fichier a été créé avec la version incompatible %1, il ne peut pas être ouvert !</translation>
+        <translation>Ce fichier a été créé avec la version incompatible %1, il ne peut pas être ouvert&#xa0;!</translation>
     </message>
     <message>
         <location filename="../../utility/xmlstreamreader.cpp" line="63"/>
@@ -3591,29 +3591,29 @@ seront perdus. Ces opérations sont irréversibles !</translation>
     <message>
         <location filename="../../utility/xmlstreamreader.cpp" line="74"/>
         <source>Error expecting &lt;%1&gt; start element at line %2!</source>
-        <translation>Erreur : élément de début &lt;%1&gt; attendu à la ligne %2 !</translation>
+        <translation>Erreur&#xa0;: élément de début &lt;%1&gt; attendu à la ligne %2&#xa0;!</translation>
     </message>
     <message>
         <location filename="../../utility/xmlstreamreader.cpp" line="83"/>
         <source>Error expecting &lt;/%1&gt; end element at line %2!</source>
-        <translation>Erreur : élément de fin &lt;/%1&gt; attendu à la ligne %2 !</translation>
+        <translation>Erreur&#xa0;: élément de fin &lt;/%1&gt; attendu à la ligne %2&#xa0;!</translation>
     </message>
     <message>
         <location filename="../../utility/xmlstreamreader.cpp" line="98"/>
         <source>Invalid list count %1 for element &lt;%2&gt; at line %3!</source>
-        <translation>Nombre d&apos;entrées %1 invalide pour l&apos;élément &lt;%2&gt; à la ligne %3 !</translation>
+        <translation>Nombre d&apos;entrées %1 invalide pour l&apos;élément &lt;%2&gt; à la ligne %3&#xa0;!</translation>
     </message>
     <message>
         <location filename="../../utility/xmlstreamreader.cpp" line="130"/>
         <source>Error at line %2 expecting string got %1!</source>
-        <translation>Erreur à la ligne %2 : texte attendu, %1 trouvé !</translation>
+        <translation>Erreur à la ligne %2&#xa0;: texte attendu, %1 trouvé&#xa0;!</translation>
     </message>
     <message>
         <location filename="../../utility/xmlstreamreader.cpp" line="140"/>
         <location filename="../../utility/xmlstreamreader.cpp" line="152"/>
         <location filename="../../utility/xmlstreamreader.cpp" line="167"/>
         <source>Error at line %2 expecting integer got %1!</source>
-        <translation>Erreur à la ligne %2 : entier attendu, %1 trouvé !</translation>
+        <translation>Erreur à la ligne %2&#xa0;: entier attendu, %1 trouvé&#xa0;!</translation>
     </message>
     <message>
         <location filename="../../items/region.cpp" line="32"/>
@@ -3981,7 +3981,7 @@ seront perdus. Ces opérations sont irréversibles !</translation>
     <message>
         <location filename="../../flightplan/router.cpp" line="145"/>
         <source>Routing done!</source>
-        <translation>Calcul de route terminé !</translation>
+        <translation>Calcul de route terminé&#xa0;!</translation>
     </message>
     <message>
         <location filename="../../flightplan/router.cpp" line="149"/>
@@ -4356,22 +4356,22 @@ seront perdus. Ces opérations sont irréversibles !</translation>
     <message>
         <location filename="../../database/tracks.cpp" line="164"/>
         <source>Cannot download tracks: %1</source>
-        <translation>Impossible de télécharger les routes océaniques : %1</translation>
+        <translation>Impossible de télécharger les routes océaniques&#xa0;: %1</translation>
     </message>
     <message>
         <location filename="../../database/tracks.cpp" line="177"/>
         <source>Cannot read tracks: %1</source>
-        <translation>Impossible de lire les routes océaniques : %1</translation>
+        <translation>Impossible de lire les routes océaniques&#xa0;: %1</translation>
     </message>
     <message>
         <location filename="../../database/tracks.cpp" line="182"/>
         <source>Cannot read tracks: expected a list of tracks.</source>
-        <translation>Impossible de lire les routes océaniques : une liste de routes était attendue.</translation>
+        <translation>Impossible de lire les routes océaniques&#xa0;: une liste de routes était attendue.</translation>
     </message>
     <message>
         <location filename="../../database/tracks.cpp" line="252"/>
         <source>Tracks not updated: the navigation database changed during the update.</source>
-        <translation>Routes océaniques non mises à jour : la base de navigation a changé pendant la mise à jour.</translation>
+        <translation>Routes océaniques non mises à jour&#xa0;: la base de navigation a changé pendant la mise à jour.</translation>
     </message>
 </context>
 <context>
@@ -4389,7 +4389,7 @@ seront perdus. Ces opérations sont irréversibles !</translation>
     <message>
         <location filename="../../qml/dialog/TracksUpdateDialog.qml" line="25"/>
         <source>Updated tracks:</source>
-        <translation>Routes mises à jour :</translation>
+        <translation>Routes mises à jour&#xa0;:</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/TracksUpdateDialog.qml" line="45"/>
@@ -4699,7 +4699,7 @@ seront perdus. Ces opérations sont irréversibles !</translation>
     <message>
         <location filename="../../qml/dialog/WaypointEditDialog.qml" line="72"/>
         <source>You can uncheck this feature in the &apos;Route&apos; menu.</source>
-        <translation>Vous pouvez le désactiver dans le menu « Route ».</translation>
+        <translation>Vous pouvez le désactiver dans le menu «&#xa0;Route&#xa0;».</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/WaypointEditDialog.qml" line="76"/>
@@ -4792,7 +4792,7 @@ seront perdus. Ces opérations sont irréversibles !</translation>
     <message>
         <location filename="../../presentation/xpconnect.cpp" line="137"/>
         <source>Cannot connected to X-Plane!... check settings</source>
-        <translation>Connexion à X-Plane impossible !... Vérifiez les réglages</translation>
+        <translation>Connexion à X-Plane impossible&#xa0;!... Vérifiez les réglages</translation>
     </message>
     <message>
         <location filename="../../presentation/xpconnect.cpp" line="139"/>
@@ -4850,27 +4850,27 @@ seront perdus. Ces opérations sont irréversibles !</translation>
     <message>
         <location filename="../../database/xploadernavdata.cpp" line="73"/>
         <source>Loading fix points:</source>
-        <translation>Chargement des FIX :</translation>
+        <translation>Chargement des FIX&#xa0;:</translation>
     </message>
     <message>
         <location filename="../../database/xploadernavdata.cpp" line="103"/>
         <source>Loading nav points:</source>
-        <translation>Chargement des aides radio :</translation>
+        <translation>Chargement des aides radio&#xa0;:</translation>
     </message>
     <message>
         <location filename="../../database/xploadernavdata.cpp" line="146"/>
         <source>Loading segments:</source>
-        <translation>Chargement des segments :</translation>
+        <translation>Chargement des segments&#xa0;:</translation>
     </message>
     <message>
         <location filename="../../database/xploadernavdata.cpp" line="185"/>
         <source>Loading user fix points:</source>
-        <translation>Chargement des FIX utilisateur :</translation>
+        <translation>Chargement des FIX utilisateur&#xa0;:</translation>
     </message>
     <message>
         <location filename="../../database/xploaderapt.cpp" line="277"/>
         <source>Loading airports:</source>
-        <translation>Chargement des aéroports :</translation>
+        <translation>Chargement des aéroports&#xa0;:</translation>
     </message>
     <message>
         <location filename="../../database/xploader.cpp" line="163"/>
@@ -4880,21 +4880,21 @@ seront perdus. Ces opérations sont irréversibles !</translation>
     <message>
         <location filename="../../database/xploader.cpp" line="167"/>
         <source>WARNING: incoherent data cycles among FIX/NAV/AWY files!</source>
-        <translation>ATTENTION : cycles de données incohérents entre les fichiers FIX/NAV/AWY !</translation>
+        <translation>ATTENTION&#xa0;: cycles de données incohérents entre les fichiers FIX/NAV/AWY&#xa0;!</translation>
     </message>
     <message>
         <location filename="../../database/xploader.cpp" line="173"/>
         <source>ERROR: FAACIFP cannot be loaded as of now!
 Please uncheck custom data.</source>
-        <translation>ERREUR : FAACIFP ne peut pas encore être chargé !
+        <translation>ERREUR&#xa0;: FAACIFP ne peut pas encore être chargé&#xa0;!
 Décochez les données personnalisées.</translation>
     </message>
     <message>
         <location filename="../../database/xploader.cpp" line="175"/>
         <source>ERROR: no valid X-Plane installation 
 at given path!</source>
-        <translation>ERREUR : aucune installation X-Plane valide 
-au chemin indiqué !</translation>
+        <translation>ERREUR&#xa0;: aucune installation X-Plane valide 
+au chemin indiqué&#xa0;!</translation>
     </message>
     <message>
         <location filename="../../database/xploader.cpp" line="180"/>
@@ -4909,7 +4909,7 @@ au chemin indiqué !</translation>
     <message>
         <location filename="../../database/xploader.cpp" line="184"/>
         <source>ERROR: cannot write databasefile</source>
-        <translation>ERREUR : impossible d&apos;écrire le fichier de base de données</translation>
+        <translation>ERREUR&#xa0;: impossible d&apos;écrire le fichier de base de données</translation>
     </message>
 </context>
 </TS>
