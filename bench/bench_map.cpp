@@ -2,7 +2,7 @@
 // model and hundreds of lines, pans and zooms it, and prints frame times,
 // the time to create the markers and the memory in use.
 //
-//   bench_map [--quick] [--seconds N] [--items N] [--lines N] [--motion pan|zoom|both] [--layer] [--grab FILE.png]
+//   bench_map [--quick] [--seconds N] [--frames N] [--items N] [--lines N] [--motion pan|zoom|both] [--layer] [--grab FILE.png]
 //
 // Offscreen it uses the software renderer; under Xvfb (QT_QPA_PLATFORM=xcb)
 // Mesa's OpenGL.
@@ -133,6 +133,7 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     parser.addHelpOption();
     parser.addOption({"seconds", "Length of the measured movement.", "N", quick ? "0.3" : "5"});
+    parser.addOption({"frames", "Stop after this many frames (0: no limit); for instruction counts.", "N", "0"});
     parser.addOption({"items", "Markers drawn through the item view.", "N", quick ? "200" : "5000"});
     parser.addOption({"lines", "Lines drawn through the item view.", "N", quick ? "20" : "500"});
     parser.addOption({"grab", "Save one frame of the whole view.", "FILE.png"});
@@ -142,6 +143,7 @@ int main(int argc, char** argv)
     const int itemCount = parser.value("items").toInt();
     const int lineCount = parser.value("lines").toInt();
     const double seconds = parser.value("seconds").toDouble();
+    const int frameLimit = parser.value("frames").toInt();
     const QString motion = parser.value("motion");
 
     LoopbackHttpServer server;
@@ -217,6 +219,11 @@ int main(int argc, char** argv)
             frames.append((now - last) / 1e6);
         last = now;
         ++step;
+        if (frameLimit > 0 && frames.size() >= frameLimit) {
+            FrameStatistics::stopCounting();
+            QCoreApplication::quit();
+            return;
+        }
         // Pan steadily, zoom in and out between 3.5 and 5.5.
         const bool zooming = motion == QLatin1String("zoom") || (motion == QLatin1String("both") && (frameClock.elapsed() / 1000) % 2);
         if (zooming)
@@ -225,6 +232,7 @@ int main(int argc, char** argv)
             overlay->pan(4, (step / 60) % 2 ? 2 : -2);
         view.update();
     });
+    FrameStatistics::startCounting();
     frameClock.start();
     overlay->pan(1, 0);
     QTimer::singleShot(int(seconds * 1000), &app, &QCoreApplication::quit);

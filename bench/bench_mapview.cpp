@@ -162,7 +162,9 @@ public:
                     std::printf("    frame %.1f ms\n", frame);
             }
             QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, position);
+            FrameStatistics::startCounting();
             figures.afterStop = std::max(figures.afterStop, refilterFrame());
+            FrameStatistics::stopCounting();
         }
         return figures;
     }

@@ -1,5 +1,10 @@
 #include "framestatistics.h"
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define NAVQUILL_CALLGRIND 1
+#endif
+
 #include <QByteArray>
 #include <QFile>
 
@@ -22,4 +27,18 @@ long FrameStatistics::residentKilobytes()
         if (line.startsWith("VmRSS:"))
             return line.mid(6).trimmed().split(' ').value(0).toLong();
     return -1;
+}
+
+void FrameStatistics::startCounting()
+{
+#ifdef NAVQUILL_CALLGRIND
+    CALLGRIND_START_INSTRUMENTATION;
+#endif
+}
+
+void FrameStatistics::stopCounting()
+{
+#ifdef NAVQUILL_CALLGRIND
+    CALLGRIND_STOP_INSTRUMENTATION;
+#endif
 }

@@ -1,5 +1,6 @@
 #include "location/geomap.h"
 
+#include "location/mapchangecover.h"
 #include "location/mapitem.h"
 #include "location/mapplugin.h"
 #include "location/maptype.h"
@@ -106,6 +107,7 @@ GeoMap::GeoMap(QQuickItem* parent)
 {
     setFlag(ItemHasContents, true);
     setClip(true);
+    m_cover = new MapChangeCover(this);
 }
 
 GeoMap::~GeoMap()
@@ -162,6 +164,7 @@ void GeoMap::cameraMoved(bool scaleChanged)
     if (!m_itemsNeedScale && onlyPannedSincePlacing())
         setItemLayerShift(m_viewport.offsetFromNormalized(m_itemViewport.centerNormalized()));
     emit visibleRegionChanged();
+    m_cover->cover();
     polish();
 }
 

@@ -19,6 +19,7 @@
 
 #include <memory>
 
+class MapChangeCover;
 class MapItem;
 class TileDiskCache;
 class TileFetcher;
@@ -209,4 +210,5 @@ private:
     QHash<TileKey, int> m_failures; // per tile while it stays in view
     QList<DrawnTile> m_drawn;
     QQuickItem* m_copyright = nullptr;
+    MapChangeCover* m_cover = nullptr;
 };
