@@ -28,11 +28,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QMenu>
 #include <QMutex>
+#include <QProcess>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlFileSelector>
 #include <QSaveFile>
+#include <QScreen>
 #include <QSettings>
 #include <QTimer>
 #include <QtQuickTest>
@@ -279,6 +282,51 @@ public:
     }
     Q_INVOKABLE QString rejectedModal() const { return m_rejectedModal; }
 
+    // Real input through the X server: xdotool runs beside the event loop,
+    // so the window takes the events with the pauses between them.
+    Q_INVOKABLE bool startInput(const QStringList& arguments)
+    {
+        if (m_input.state() != QProcess::NotRunning)
+            return false;
+        m_input.setProcessChannelMode(QProcess::ForwardedChannels);
+        m_input.start(QStringLiteral("xdotool"), arguments);
+        return m_input.waitForStarted(5000);
+    }
+    Q_INVOKABLE bool inputRunning() const { return m_input.state() != QProcess::NotRunning; }
+    Q_INVOKABLE int inputExitCode() const
+    {
+        return m_input.exitStatus() == QProcess::NormalExit ? m_input.exitCode() : -1;
+    }
+    // The whole screen as the user sees it, native menus included.
+    Q_INVOKABLE bool grabScreen(const QString& path)
+    {
+        QScreen* screen = QGuiApplication::primaryScreen();
+        return screen != nullptr && screen->grabWindow(0).save(path);
+    }
+    // The entries of the shown native (widget) menus, top one last.
+    Q_INVOKABLE QStringList shownMenuEntries()
+    {
+        QStringList entries;
+        const QList<QWidget*> widgets = QApplication::topLevelWidgets();
+        for (QWidget* widget : widgets) {
+            auto* menu = qobject_cast<QMenu*>(widget);
+            if (menu == nullptr || !menu->isVisible())
+                continue;
+            for (const QAction* action : menu->actions())
+                entries.append(action->text().remove(QLatin1Char('&')));
+        }
+        return entries;
+    }
+    // A helper program's standard output (a PDF's text), empty when it fails.
+    Q_INVOKABLE QString run(const QString& program, const QStringList& arguments)
+    {
+        QProcess process;
+        process.start(program, arguments);
+        if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+            return QString();
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+
     Q_INVOKABLE void removeSetting(const QString& key) { QSettings().remove(key); }
     Q_INVOKABLE void applyTestProfile() { TestEnvironment::applyTestProfile(); }
 
@@ -380,6 +428,7 @@ private:
     LoopbackHttpServer m_server;
     std::unique_ptr<GAnalytics> m_analytics;
     QStringList m_openedUrls;
+    QProcess m_input;
     QString m_rejectedModal;
     QStringList m_messages;
     QMutex m_mutex;
