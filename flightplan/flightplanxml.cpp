@@ -41,6 +41,7 @@ bool Flightplan::readDocument(XmlStreamReader* reader, QString& error)
     if (!reader->readDocumentStart(&names, nullptr) || !file.read(reader) || !reader->readDocumentEnd()
         || !file.check(&error))
         return false;
+    file.limit();
     file.apply(this);
     return true;
 }
