@@ -3,6 +3,7 @@
 #include "database/database.h"
 #include "items/point.h"
 #include "items/segment.h"
+#include "utility/networklimit.h"
 #include "utility/richtext.h"
 #include "utility/settings.h"
 
@@ -151,13 +152,19 @@ void Tracks::loadFile(const QString& url)
     qInfo() << "Start downloading" << url;
     QNetworkRequest request{QUrl(url)};
     request.setTransferTimeout(transferTimeout());
-    get(request);
+    NetworkLimit::capAnswer(get(request), MaxAnswerBytes);
 }
 
 void Tracks::received(QNetworkReply* reply)
 {
+    if (NetworkLimit::exceeded(reply)) {
+        qWarning() << "Tracks not updated: the answer is larger than" << MaxAnswerBytes << "bytes";
+        m_log = tr("Cannot download tracks: the answer is larger than %1 MB.").arg(MaxAnswerBytes >> 20);
+        reset();
+        return;
+    }
     const QNetworkReply::NetworkError error = reply->error();
-    const QByteArray data = reply->readAll();
+    const QByteArray data = NetworkLimit::answer(reply);
     qInfo() << "Download finished" << errorName(error) << data.size();
     if (error != QNetworkReply::NoError) {
         qWarning() << "Cannot download tracks, error" << errorName(error) << reply->errorString();

@@ -32,6 +32,9 @@ public:
         PACOTS = 2,
     };
 
+    // Real track lists are some KB: a longer answer is stopped.
+    static constexpr qint64 MaxAnswerBytes = 4 << 20;
+
     explicit Tracks(Database* database);
     ~Tracks() override;
 

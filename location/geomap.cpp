@@ -649,7 +649,7 @@ void GeoMap::onTileFetched(const TileKey& key, const QByteArray& data)
 {
     QImage image;
     if (!image.loadFromData(data)) {
-        onTileFailed(key); // not an image: never cached
+        onTileFailed(key, 1); // not an image: never cached
         return;
     }
     if (m_disk)
@@ -658,9 +658,10 @@ void GeoMap::onTileFetched(const TileKey& key, const QByteArray& data)
     polish();
 }
 
-void GeoMap::onTileFailed(const TileKey& key)
+// Qt's own resend of a request counts as the retry.
+void GeoMap::onTileFailed(const TileKey& key, int attempts)
 {
-    ++m_failures[key];
+    m_failures[key] += attempts;
 }
 
 QSGNode* GeoMap::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)

@@ -171,7 +171,7 @@ private:
     void updateTiles();
     QImage tileImage(const TileKey& key, bool loadFromDisk);
     void onTileFetched(const TileKey& key, const QByteArray& data);
-    void onTileFailed(const TileKey& key);
+    void onTileFailed(const TileKey& key, int attempts);
     void updateCopyright();
     void setReady();
 

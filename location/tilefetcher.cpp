@@ -1,5 +1,8 @@
 #include "location/tilefetcher.h"
 
+#include "utility/networklimit.h"
+
+#include <QDebug>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
@@ -29,6 +32,8 @@ void TileFetcher::fetch(const TileKey& key, const QUrl& url)
         request.setHeader(QNetworkRequest::UserAgentHeader, m_userAgent);
     request.setTransferTimeout(transferTimeoutMs);
     QNetworkReply* reply = m_network.get(request);
+    NetworkLimit::countSends(reply);
+    NetworkLimit::capAnswer(reply, MaxTileBytes);
     m_pending.insert(key, reply);
     connect(reply, &QNetworkReply::finished, this, [this, key, reply] { onFinished(key, reply); });
 }
@@ -63,9 +68,11 @@ void TileFetcher::onFinished(const TileKey& key, QNetworkReply* reply)
         return;
     m_pending.remove(key);
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (NetworkLimit::exceeded(reply))
+        qWarning() << "Map tile" << key.z << key.x << key.y << "larger than" << MaxTileBytes << "bytes: stopped";
     if (reply->error() != QNetworkReply::NoError || status != 200) {
-        emit failed(key);
+        emit failed(key, qMax(1, NetworkLimit::sends(reply)));
         return;
     }
-    emit fetched(key, reply->readAll());
+    emit fetched(key, NetworkLimit::answer(reply));
 }

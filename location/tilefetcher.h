@@ -13,12 +13,15 @@ class QNetworkReply;
 
 // Downloads tiles: one request per tile however often it is asked for,
 // requests for tiles no longer wanted aborted. Failures are silent and
-// nothing here logs an address (a weather address carries a key).
+// nothing here logs an address (a weather address carries a key). An
+// answer past MaxTileBytes is stopped.
 class TileFetcher : public QObject
 {
     Q_OBJECT
 
 public:
+    static constexpr qint64 MaxTileBytes = 4 << 20;
+
     explicit TileFetcher(QObject* parent = nullptr);
     ~TileFetcher() override;
 
@@ -31,7 +34,8 @@ public:
 
 signals:
     void fetched(const TileKey& key, const QByteArray& data);
-    void failed(const TileKey& key);
+    // attempts: the sends of the request, Qt's own resends included.
+    void failed(const TileKey& key, int attempts);
 
 private:
     void onFinished(const TileKey& key, QNetworkReply* reply);

@@ -1,5 +1,7 @@
 #include "location/tileproviderrepository.h"
 
+#include "utility/networklimit.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -79,6 +81,7 @@ void TileProviderRepository::load()
     if (!m_userAgent.isEmpty())
         request.setHeader(QNetworkRequest::UserAgentHeader, m_userAgent);
     m_reply = m_network->get(request);
+    NetworkLimit::capAnswer(m_reply, MaxAnswerBytes);
     connect(m_reply, &QNetworkReply::finished, this, [this, reply = m_reply.data()] { onFinished(reply); });
     // For the whole answer, not for each silence: a trickling one is cut too.
     m_deadline.start(m_timeoutMs);
@@ -89,12 +92,16 @@ void TileProviderRepository::onFinished(QNetworkReply* reply)
     m_deadline.stop();
     reply->deleteLater();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (NetworkLimit::exceeded(reply)) {
+        failed(QStringLiteral("answered more than %1 bytes").arg(MaxAnswerBytes));
+        return;
+    }
     if (reply->error() != QNetworkReply::NoError || status != 200) {
         failed(status != 0 ? QStringLiteral("not available, status %1").arg(status)
                            : QStringLiteral("not available (%1)").arg(reply->errorString()));
         return;
     }
-    const QByteArray data = reply->readAll();
+    const QByteArray data = NetworkLimit::answer(reply);
     const QList<MapType::Definition> definitions = parse(data, baseAddress());
     if (!anyUsable(definitions)) {
         failed(QStringLiteral("the definition file is not readable"));

@@ -27,6 +27,8 @@ class TileProviderRepository : public QObject
 public:
     static constexpr int typeCount = 7;
     static constexpr int defaultTimeoutMs = 15000;
+    // Real definition files are some KB: a longer answer is stopped.
+    static constexpr qint64 MaxAnswerBytes = 4 << 20;
     static const QString fileName;
 
     // An empty address: no repository and no built-in definitions either,

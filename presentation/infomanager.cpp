@@ -8,6 +8,7 @@
 #include "items/procedure.h"
 #include "items/runway.h"
 #include "items/segment.h"
+#include "utility/networklimit.h"
 #include "utility/richtext.h"
 #include "utility/settings.h"
 #include "utility/translationmanager.h"
@@ -225,6 +226,7 @@ void InfoManager::requestMetar(const QString& uid, const QString& code, const QS
     QNetworkRequest request(url);
     request.setTransferTimeout(m_transferTimeout);
     QNetworkReply* reply = m_networkManager.get(request);
+    NetworkLimit::capAnswer(reply, MaxMetarBytes);
     m_pendingReply = reply;
     connect(reply, &QNetworkReply::finished, this,
             [this, reply, uid, code, section] { metarArrived(reply, uid, code, section); });
@@ -235,12 +237,15 @@ void InfoManager::metarArrived(QNetworkReply* reply, const QString& uid, const Q
 {
     m_pendingReply = nullptr;
     QString text;
-    if (reply->error() == QNetworkReply::ContentNotFoundError)
+    if (NetworkLimit::exceeded(reply)) {
+        qWarning() << "METAR answer for" << code << "larger than" << MaxMetarBytes << "bytes: stopped";
+        text = tr("Cannot fetch METAR for %1: the answer is larger than %2 KB.").arg(code).arg(MaxMetarBytes >> 10);
+    } else if (reply->error() == QNetworkReply::ContentNotFoundError) {
         text = tr("No METAR available for %1.").arg(code);
-    else if (reply->error() != QNetworkReply::NoError)
+    } else if (reply->error() != QNetworkReply::NoError) {
         text = tr("Cannot fetch METAR for %1: %2").arg(code, reply->errorString());
-    else {
-        text = QString::fromUtf8(reply->readAll()).simplified();
+    } else {
+        text = QString::fromUtf8(NetworkLimit::answer(reply)).simplified();
         if (text.isEmpty())
             text = tr("No METAR available for %1.").arg(code);
     }

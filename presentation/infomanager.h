@@ -96,5 +96,7 @@ private:
     QStringList m_previous;
     QStringList m_next;
     int m_transferTimeout = 15000;
+    // A METAR is one line: a longer answer than this is stopped.
+    static constexpr qint64 MaxMetarBytes = 16 << 10;
     std::function<void(const QUrl&)> m_openUrl;
 };

@@ -377,6 +377,35 @@ private slots:
         QCOMPARE(names, QStringList({"kept"}));
     }
 
+    // A server that closes the connection without answering gets one post
+    // per attempt: the network layer sends none again by itself.
+    void closedConnectionGetsOnePostPerAttempt()
+    {
+        GAnalytics* client = makeClient();
+        Answer closed;
+        closed.kind = Answer::Close;
+        m_server->setAnswer("/mp/collect", closed);
+        client->enable(true);
+        client->sendEvent("once", "/", "Main", {});
+        client->flush();
+        QTRY_VERIFY(!m_server->requests().isEmpty());
+        QTRY_VERIFY(!client->postPending());
+        QTest::qWait(300);
+        QCOMPARE(m_server->requests().size(), 1);
+        QCOMPARE(queuedNames(client), QStringList({"once"}));
+        // The client's own retry posts it again, once.
+        client->flush();
+        QTRY_VERIFY(m_server->requests().size() == 2);
+        QTRY_VERIFY(!client->postPending());
+        QTest::qWait(300);
+        QCOMPARE(m_server->requests().size(), 2);
+        m_server->setAnswer("/mp/collect", 204, QByteArray());
+        client->flush();
+        QTRY_VERIFY(client->queuedMessages().isEmpty());
+        QCOMPARE(m_server->requests().size(), 3);
+        QCOMPARE(body(m_server->requests().last()), body(m_server->requests().first()));
+    }
+
     void flushWithAnEmptyQueueOnlyRestartsTheTimer()
     {
         GAnalytics* client = makeClient();

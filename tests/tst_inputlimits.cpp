@@ -5,10 +5,16 @@
 // instead of taking the machine's memory.
 
 #include "database/database.h"
+#include "database/tracks.h"
 #include "database/xpfile.h"
 #include "database/xploader.h"
 #include "flightplan/document.h"
+#include "location/tilefetcher.h"
+#include "location/tileproviderrepository.h"
+#include "presentation/infomanager.h"
+#include "support/airplanefixture.h"
 #include "support/childprocess.h"
+#include "support/loopbackhttpserver.h"
 #include "support/databasebuilder.h"
 #include "support/memorylimit.h"
 #include "support/messagelog.h"
@@ -16,9 +22,11 @@
 #include "support/testmain.h"
 #include "support/xplanetree.h"
 #include "utility/settings.h"
+#include "utility/translationmanager.h"
 
 #include <QFile>
 #include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QTest>
@@ -43,16 +51,20 @@ void checkChild()
     QVERIFY2(result.started && !result.aborted() && result.exitCode == 0, output.constData());
 }
 
+qint64 s_residentAtLimit = 0;
+
 // In the child: the limit, then a line with the peak for the report.
 bool limitMemory(qint64 budget)
 {
+    s_residentAtLimit = MemoryLimit::resident();
     return MemoryLimit::apply(budget);
 }
 
 // Written past any message handler a test installs.
 void reportPeak()
 {
-    std::printf("peak resident memory since the limit %.1f MB\n", double(MemoryLimit::residentPeak()) / MB);
+    std::printf("resident memory %.1f MB at the limit, peak %.1f MB after it\n", double(s_residentAtLimit) / MB,
+                double(MemoryLimit::residentPeak()) / MB);
     std::fflush(stdout);
 }
 
@@ -179,6 +191,90 @@ private slots:
         }
         for (const QString& line : log.lines())
             QVERIFY2(line.size() < 1000, qPrintable(line.left(200)));
+    }
+
+    // --- network answers: a loopback server that never stops sending
+
+    void endlessAnswer_data()
+    {
+        QTest::addColumn<QString>("reader");
+        QTest::addColumn<QByteArray>("piece");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("tracks") << "tracks"
+                                << QByteArray("{\"type\":\"N\",\"code\":\"A\",\"p0_code\":\"X\",\"route\":[],\"p1_code\":\"Y\"},")
+                                << "Tracks not updated: the answer is larger than 4194304 bytes";
+        QTest::newRow("metar") << "metar" << QByteArray("LFPG 261030Z 27010KT 9999 FEW030 08/03 Q1021 NOSIG ")
+                               << "METAR answer for \"LFPG\" larger than 16384 bytes: stopped";
+        QTest::newRow("tile") << "tile" << QByteArray(4096, 'x') << "Map tile 3 4 2 larger than 4194304 bytes: stopped";
+        QTest::newRow("provider list") << "providers" << QByteArray("[{\"name\":\"x\"},")
+                                       << "answered more than 4194304 bytes: using the built-in ones";
+    }
+
+    void endlessAnswer()
+    {
+        if (!ChildProcess::isChild())
+            return checkChild();
+        QFETCH(QString, reader);
+        QFETCH(QByteArray, piece);
+        QFETCH(QString, warning);
+        LoopbackHttpServer server;
+        QVERIFY(server.listen());
+        LoopbackHttpServer::Answer answer;
+        answer.endless = true;
+        answer.body = piece.repeated(std::max<qsizetype>(1, (64 << 10) / piece.size()));
+        DatabaseBuilder db;
+        Point* a = db.fix("A", {50.0, -30.0});
+        Point* b = db.fix("B", {51.0, -20.0});
+        db.segment(Segment::FORWARD, Segment::TRACK, a, b, "NATA");
+        db.airport("LFPG", {49.0, 2.5}, "Paris Charles de Gaulle");
+        QVERIFY(limitMemory(64 * MB));
+
+        MessageLog log;
+        const QTemporaryDir folder;
+        if (reader == "tracks") {
+            server.setAnswer("/track", answer);
+            Settings::setString("database/tracksUrl", server.url("/").toString());
+            Tracks tracks(db.database());
+            tracks.update();
+            QTRY_VERIFY_WITH_TIMEOUT(!tracks.updating(), 30000);
+            QVERIFY2(tracks.log().contains("larger than 4 MB"), qPrintable(tracks.log()));
+            // The tracks the store had are still there.
+            QCOMPARE(db->segmentModel()->count(), 1);
+        } else if (reader == "metar") {
+            server.setAnswer("/LFPG", answer);
+            Settings::setString("ui/metarUrl", server.url("/").toString());
+            Flightplan plan;
+            TranslationManager translations;
+            InfoManager info(&plan, &translations);
+            QSignalSpy updated(&info, &InfoManager::updated);
+            info.showPointInfo("LFPG");
+            QTRY_VERIFY_WITH_TIMEOUT(!info.metarPending(), 30000);
+            QVERIFY2(info.html().contains("Cannot fetch METAR for LFPG: the answer is larger than 16 KB."),
+                     qPrintable(info.html().right(500)));
+            QVERIFY(info.html().size() < 100000);
+        } else if (reader == "tile") {
+            server.serveTiles("/tiles");
+            server.setAnswer("/tiles/3/4/2.png", answer);
+            TileFetcher fetcher;
+            QSignalSpy failed(&fetcher, &TileFetcher::failed);
+            QSignalSpy fetched(&fetcher, &TileFetcher::fetched);
+            fetcher.fetch(TileKey{0, 3, 4, 2}, server.url("/tiles/3/4/2.png"));
+            fetcher.fetch(TileKey{0, 3, 4, 3}, server.url("/tiles/3/4/3.png"));
+            QTRY_COMPARE_WITH_TIMEOUT(failed.size() + fetched.size(), 2, 30000);
+            QCOMPARE(failed.size(), 1);
+            // The other tile still came.
+            QCOMPARE(fetched.size(), 1);
+        } else {
+            server.setAnswer("/osm/maptypes.json", answer);
+            TileProviderRepository repository(server.url("/osm/"), folder.path(), "Navquill 4.10.0");
+            QSignalSpy loaded(&repository, &TileProviderRepository::loaded);
+            repository.load();
+            QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, 30000);
+            QVERIFY(repository.usesBuiltIn());
+        }
+        reportPeak();
+        QCOMPARE(log.lines().filter("larger than").size() + log.lines().filter("answered more than").size(), 1);
+        QVERIFY2(log.lines().filter(warning).size() == 1, qPrintable(log.lines().join('\n')));
     }
 
     // --- the plan readers: 100,000 waypoints

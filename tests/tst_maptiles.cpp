@@ -235,10 +235,9 @@ private slots:
         }
         qInstallMessageHandler(previous);
         m_server.removeAnswer(path);
-        // Two attempts; the network layer itself sends a request again once
-        // when the connection drops before any answer.
-        const int attempts = kind == int(LoopbackHttpServer::Answer::Close) ? 4 : 2;
-        QVERIFY(m_server.requestCount(path + "?appid=0123") <= attempts);
+        // Two attempts; when the connection drops before any answer, the
+        // network layer's own resend of the request is the second.
+        QVERIFY(m_server.requestCount(path + "?appid=0123") <= 2);
         QCOMPARE(map->diskCacheCount(), 3);
         for (const QString& message : std::as_const(g_messages)) {
             QVERIFY2(!message.contains(QLatin1String("127.0.0.1")), qPrintable(message));

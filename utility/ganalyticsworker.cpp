@@ -1,5 +1,7 @@
 #include "utility/ganalyticsworker.h"
 
+#include "utility/networklimit.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QJsonDocument>
@@ -143,7 +145,10 @@ void GAnalyticsWorker::postMessage()
         m_manager->setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
     }
     m_pendingId = head.id;
-    m_pending = m_manager->post(m_request, body);
+    // Sent once per attempt: a failed one waits for the next tick, never for
+    // Qt's own resend. The answer is not read, only its status.
+    m_pending = NetworkLimit::postOnce(m_manager, m_request, body);
+    NetworkLimit::capAnswer(m_pending, 64 << 10);
     connect(m_pending.data(), &QNetworkReply::finished, this, &GAnalyticsWorker::postMessageFinished);
 }
 

@@ -109,14 +109,31 @@ void LoopbackHttpServer::onReadyRead(QTcpSocket* socket)
     }
     QByteArray response = "HTTP/1.1 " + QByteArray::number(answer.status) + (answer.status < 400 ? " OK" : " Error") + "\r\n";
     response += "Content-Type: " + answer.contentType + "\r\n";
-    if (answer.announceLength)
+    if (answer.announceLength && !answer.endless)
         response += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
     for (const auto& header : answer.headers)
         response += header.first + ": " + header.second + "\r\n";
     response += "Connection: close\r\n\r\n";
     socket->write(response);
     emit requestReceived();
-    sendBody(socket, answer, 0);
+    if (answer.endless)
+        sendEndlessly(socket, answer.body);
+    else
+        sendBody(socket, answer, 0);
+}
+
+void LoopbackHttpServer::sendEndlessly(QTcpSocket* socket, const QByteArray& body)
+{
+    // Topped up as the client reads, so that the server itself holds
+    // little whatever the client does.
+    if (body.isEmpty())
+        return;
+    const auto topUp = [socket, body] {
+        while (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < (256 << 10))
+            socket->write(body);
+    };
+    connect(socket, &QTcpSocket::bytesWritten, socket, topUp);
+    topUp();
 }
 
 void LoopbackHttpServer::sendBody(QTcpSocket* socket, const Answer& answer, qsizetype offset)

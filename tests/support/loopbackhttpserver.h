@@ -38,6 +38,9 @@ public:
         qsizetype stallAfter = -1;
         // ... or is closed while the Content-Length announces the whole body.
         qsizetype breakAfter = -1;
+        // The body again and again without end and without a Content-Length,
+        // as fast as the client reads: a server that never stops.
+        bool endless = false;
     };
 
     struct Request
@@ -81,6 +84,7 @@ private:
     // Sends the body from offset on as the answer asks: whole, in pieces,
     // stalling or breaking off.
     void sendBody(QTcpSocket* socket, const Answer& answer, qsizetype offset);
+    void sendEndlessly(QTcpSocket* socket, const QByteArray& body);
 
     QTcpServer m_server;
     bool tileAnswer(const QByteArray& path, Answer& answer);

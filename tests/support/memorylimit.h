@@ -12,9 +12,10 @@
 class MemoryLimit
 {
 public:
-    // The address space in use and the peak of resident memory so far, in
-    // bytes; -1 when unknown.
+    // The address space in use, the resident memory and its peak so far,
+    // in bytes; -1 when unknown.
     static qint64 addressSpace() { return statusBytes("VmSize:"); }
+    static qint64 resident() { return statusBytes("VmRSS:"); }
     static qint64 residentPeak() { return statusBytes("VmHWM:"); }
 
     // Starts the resident peak anew from what is resident now.
