@@ -746,7 +746,7 @@ ApplicationWindow {
         anchors.centerIn: parent
     }
 
-    FileDialog {
+    FileChooser {
         id: exportAsDialog
         objectName: "exportAsDialog"
 
@@ -766,8 +766,8 @@ ApplicationWindow {
                 nameFilters = exporter.formats.slice(0, 21)
                 selectedNameFilter.index = 0
             }
-            var folder = settingsDocument.lastFolder
-            currentFolder = Utility.pathToUrl(folder !== "" ? folder : "/")
+            var folder = fileManager.startFolder()
+            currentFolder = Utility.pathToUrl(folder)
             selectedFile = Utility.pathToUrl(folder + "/" + flightplan.general.suggestedFileName)
             window.present(exportAsDialog)
         }

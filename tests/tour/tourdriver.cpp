@@ -4,6 +4,7 @@
 #include "flightplan/flightplan.h"
 #include "flightplan/terminal.h"
 #include "flightplan/waypoint.h"
+#include "support/shownmenus.h"
 #include "support/testenvironment.h"
 #include "tour/tourservers.h"
 
@@ -179,11 +180,7 @@ bool TourDriver::menuPath(const QStringList& entries)
         QAction* action = nullptr;
         const bool found = QTest::qWaitFor(
             [&] {
-                const QList<QWidget*> widgets = QApplication::topLevelWidgets();
-                for (QWidget* widget : widgets) {
-                    auto* candidate = qobject_cast<QMenu*>(widget);
-                    if (candidate == nullptr || !candidate->isVisible())
-                        continue;
+                for (QMenu* candidate : shownMenus()) {
                     for (QAction* a : candidate->actions()) {
                         if (a->text().remove(QLatin1Char('&')) == entry && a->isEnabled()) {
                             menu = candidate;
