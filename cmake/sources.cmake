@@ -33,7 +33,7 @@ qt_add_resources(navquill_core "navquill_qml" PREFIX "/" BASE "${CMAKE_SOURCE_DI
 file(GLOB_RECURSE RESOURCE_FILES CONFIGURE_DEPENDS RELATIVE "${CMAKE_SOURCE_DIR}"
     "${CMAKE_SOURCE_DIR}/resources/icon/*" "${CMAKE_SOURCE_DIR}/resources/img/*"
     "${CMAKE_SOURCE_DIR}/resources/tpl/*" "${CMAKE_SOURCE_DIR}/resources/html/*"
-    "${CMAKE_SOURCE_DIR}/resources/fa/*")
+    "${CMAKE_SOURCE_DIR}/resources/fa/*" "${CMAKE_SOURCE_DIR}/resources/osm/*")
 if(RESOURCE_FILES)
     qt_add_resources(navquill_core "navquill_resources" PREFIX "/" BASE "${CMAKE_SOURCE_DIR}/resources" FILES ${RESOURCE_FILES})
 endif()

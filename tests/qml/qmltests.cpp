@@ -10,6 +10,7 @@
 #include "items/startup.h"
 #include "items/taxiname.h"
 #include "items/taxiway.h"
+#include "location/tileproviderrepository.h"
 #include "presentation/thememanager.h"
 #include "support/databasebuilder.h"
 #include "support/loopbackhttpserver.h"
@@ -219,6 +220,11 @@ public:
         m_server.serveTiles(prefix.toUtf8(), LoopbackHttpServer::Answer::Normal, tileSize);
     }
     Q_INVOKABLE void clearRequests() { m_server.clearRequests(); }
+    // The built-in tile sources' requests, under this folder of loopback.
+    Q_INVOKABLE void setBuiltInTileFolder(const QString& url)
+    {
+        TileProviderRepository::setBuiltInHostOverride(QUrl(url));
+    }
     // Path and query, and one header in lower case, of every request so far.
     Q_INVOKABLE QStringList requestPaths(const QString& header = QString())
     {

@@ -48,6 +48,10 @@ TestCase {
     function initTestCase() {
         testHelper.clearMessages()
         ga.clear()
+        // The profile's repository is out of reach, as the maker's would be:
+        // the built-in street map comes from loopback instead of its host.
+        testHelper.serveTiles("/builtin/tile.openstreetmap.org")
+        testHelper.setBuiltInTileFolder(testHelper.serverUrl("/builtin/"))
         var component = Qt.createComponent("qrc:/qml/app/DesktopWindow.qml")
         compare(component.status, Component.Ready, component.errorString())
         win = component.createObject(null)
@@ -117,6 +121,30 @@ TestCase {
         tryCompare(child("splash"), "visible", false)
         child("databaseDialog").close()
         tryCompare(win, "dialog", false)
+    }
+
+    // With no configuration the window shows the built-in street map and
+    // its notice.
+    function test_backgroundOutOfTheBox() {
+        var map = child("map")
+        tryVerify(function () {
+            return testHelper.requestPaths().filter(function (p) {
+                return p.startsWith("/builtin/tile.openstreetmap.org/")
+            }).length > 0
+        }, 5000)
+        wait(500)
+        var root = win.contentItem.parent
+        var image = grabImage(root)
+        grab("background")
+        var centre = map.mapToItem(root, map.width / 2, map.height / 2)
+        var c = image.pixel(centre.x, centre.y)
+        verify(Math.max(c.r, c.g, c.b) - Math.min(c.r, c.g, c.b) > 0.1, c)
+        var notice = child("attribution")
+        compare(notice.text, "© OpenStreetMap contributors")
+        verify(notice.visible)
+        var corner = notice.mapToItem(root, notice.width, notice.height)
+        compare(corner.x, map.mapToItem(root, map.width, 0).x)
+        verify(corner.y <= root.height)
     }
 
     function test_screenCheck() {
