@@ -37,10 +37,15 @@ TestCase {
         for (const uid of route)
             verify(flightplan.append(uid))
         compare(flightplan.count, route.length)
-        // The table settles, scrolled to its top as after a scroll by the user.
-        wait(300)
-        program.child("tableView").positionViewAtBeginning()
-        wait(300)
+        // The last row added is selected (the table scrolls to it); then the
+        // first is, as by a click, and the table settles at its top.
+        tryCompare(ism, "currentTableRow", route.length - 1, 5000)
+        ism.selectFromRoute(0)
+        tryCompare(ism, "currentTableRow", 0, 5000)
+        var table = program.child("tableView")
+        table.positionViewAtBeginning()
+        tryVerify(function () { return !table.moving }, 5000)
+        wait(500)
     }
 
     function codes() {
