@@ -1032,7 +1032,7 @@ These settings can be modified in the preferences.</source>
 
 Standardformat: „%1“
 Exportordner: „%2“
-Diese Einstellungen lassen sich in den Einstellungen ändern.</translation>
+Dies lässt sich in den Einstellungen ändern.</translation>
     </message>
     <message>
         <location filename="../../qml/app/DesktopWindow.qml" line="436"/>
@@ -2833,7 +2833,7 @@ Diese Einstellungen lassen sich in den Einstellungen ändern.</translation>
     <message>
         <location filename="../../items/point.cpp" line="34"/>
         <source>enroute</source>
-        <translation>Strecke</translation>
+        <translation>Streckenpunkt</translation>
     </message>
     <message>
         <location filename="../../items/point.cpp" line="34"/>
@@ -2948,7 +2948,7 @@ Diese Einstellungen lassen sich in den Einstellungen ändern.</translation>
     <message>
         <location filename="../../items/point.cpp" line="284"/>
         <source>FIR/UIR or Controlled Airspace Intersection</source>
-        <translation>Kreuzungspunkt an FIR/UIR- oder Kontrollzonengrenze</translation>
+        <translation>Kreuzungspunkt an FIR/UIR-Grenze oder Grenze des kontrollierten Luftraums</translation>
     </message>
     <message>
         <location filename="../../items/point.cpp" line="285"/>
@@ -3018,7 +3018,7 @@ Diese Einstellungen lassen sich in den Einstellungen ändern.</translation>
     <message>
         <location filename="../../items/point.cpp" line="337"/>
         <source>enroute (no terminal)</source>
-        <translation>Strecke (kein Flugplatz)</translation>
+        <translation>Streckenpunkt (kein Flugplatz)</translation>
     </message>
     <message>
         <location filename="../../items/point.cpp" line="339"/>

@@ -436,7 +436,7 @@ Abra la ventana de la base de datos para actualizarla.</translation>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="908"/>
         <source>Alternate flow</source>
-        <translation>Consumo a alternativo</translation>
+        <translation>Consumo al alternativo</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="917"/>
