@@ -2,11 +2,11 @@
 
 #include "flightplan/flightplan.h"
 #include "flightplan/fmsfile.h"
+#include "utility/wholefile.h"
 
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -78,19 +78,9 @@ bool Document::save()
 {
     qInfo() << "Will save" << m_path;
     // Written beside the old file and renamed over it only once complete.
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return fail(tr("Cannot save file"), file.errorString());
-    // Buffered: a full disk shows only at the flush, and commit does not
-    // report a failing flush of its own.
-    const QByteArray bytes = m_flightplan->toXml().toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return fail(tr("Cannot save file"), reason);
-    }
-    if (!file.commit())
-        return fail(tr("Cannot save file"), file.errorString());
+    QString why;
+    if (!WholeFile::write(m_path, m_flightplan->toXml().toUtf8(), &why, true))
+        return fail(tr("Cannot save file"), why);
     qInfo() << "File" << m_name << "was saved with" << m_flightplan->count() << "waypoints with success";
     m_saved = true;
     emit stateChanged();

@@ -30,6 +30,7 @@ bool Flightplan::fromXml(const QString& text, QString& error)
     if (!reader.readDocumentStart(&names, nullptr) || !file.read(&reader) || !reader.readDocumentEnd()
         || !file.check(&error))
         return false;
+    file.limit();
     file.apply(this);
     return true;
 }

@@ -1,9 +1,13 @@
 #include "flightplan/document.h"
+#include "flightplan/exporter.h"
+#include "flightplan/terminal.h"
 #include "support/messagelog.h"
 #include "support/planworld.h"
 #include "support/testmain.h"
+#include "utility/templating.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -203,6 +207,51 @@ private slots:
         QCOMPARE(m_document->msgtitle(), title);
         QCOMPARE(m_document->msgtext(), text);
         QCOMPARE(plan()->toXml(), before);
+    }
+
+    // Files as other programs write them name the procedures but list only
+    // the en-route points, so a procedure marks no more than its airport:
+    // the export then names no transition rather than the airport. Where
+    // the plan holds the procedure's fix, it is the transition.
+    void transitionsAfterAnImport_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("transitions");
+        QTest::newRow("en-route points only") << "enroute.fms" << QStringList();
+        QTest::newRow("procedure fixes in the plan")
+            << "v1100.fms" << QStringList{"SIDTRANS URELO", "APPTRANS PIVOT"};
+    }
+
+    void transitionsAfterAnImport()
+    {
+        QFETCH(QString, file);
+        QFETCH(QStringList, transitions);
+        m_world->db().fix(QStringLiteral("AMBOI"), {47.0, 2.0});
+        m_world->db().fix(QStringLiteral("DIRAX"), {45.5, 1.8});
+        const Templating templating;
+        QVERIFY(import(file));
+        const Terminal* terminal = plan()->terminal();
+        QCOMPARE(terminal->sid(), m_world->sid);
+        QCOMPARE(terminal->star(), m_world->star);
+        QCOMPARE(terminal->appch(), m_world->approach);
+
+        QTemporaryDir folder;
+        Exporter exporter(plan());
+        const QString path = folder.filePath(QStringLiteral("export.fms"));
+        QVERIFY2(exporter.toFormat(Exporter::FMSv11, path), qPrintable(exporter.msgerror()));
+        QFile exported(path);
+        QVERIFY(exported.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QStringList lines = QString::fromLatin1(exported.readAll()).split(QLatin1Char('\n'));
+        QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^(SID|STAR|APP)TRANS "))), transitions);
+        for (const QString& procedure : {QStringLiteral("SID URELO1A"), QStringLiteral("STAR PIVOT1B"),
+                                         QStringLiteral("APP ILS32L")})
+            QVERIFY2(lines.contains(procedure), qPrintable(procedure));
+        // The other formats that name transitions take the same ones.
+        for (const QString& airport : {QStringLiteral("LFPG"), QStringLiteral("LFBO")}) {
+            for (const QString& transition : {terminal->sidTransition(), terminal->starTransition(),
+                                              terminal->appchTransition()})
+                QVERIFY(transition != airport);
+        }
     }
 
     void missingFile()

@@ -491,13 +491,34 @@ TestCase {
         win.shareLink()
         var box = child("exporterErrorDialog")
         tryVerify(function () { return box.visible }, 5000)
-        compare(box.informativeText, "Cannot export image to " + picture)
+        // The system's reason, then the file.
+        verify(box.informativeText.endsWith(": " + picture), box.informativeText)
+        verify(box.informativeText.length > picture.length + 2, box.informativeText)
+        verify(!box.informativeText.startsWith("Unknown error"), box.informativeText)
         compare(test.shown, ["exporterErrorDialog"])
         wait(100)
         compare(testHelper.requestCount("/share/post.php"), 0)
         compare(test.statuses.length, 0)
         box.close()
         testHelper.removeFolder(picture)
+    }
+
+    // A share that cannot go out says why in the error box.
+    function test_shareLinkRefused() {
+        reader.setValue("exporter/shareUrl", "http://share.example.org")
+        testHelper.clearRequests()
+        var fmsFile = folder + "/source.fms"
+        testHelper.writeText(fmsFile, "I\n1100 Version\nCYCLE 2403\nNUMENR 2\n28 E DRCT 0.000000 52.000000 2.000000\n"
+                             + "28 F DRCT 0.000000 53.000000 3.000000\n")
+        document.niew()
+        verify(document["import"](fmsFile))
+        win.shareLink()
+        var box = child("exporterErrorDialog")
+        tryVerify(function () { return box.visible }, 5000)
+        compare(box.informativeText, "The share service must be reached over https: http://share.example.org")
+        compare(test.shown, ["exporterErrorDialog"])
+        compare(test.statuses.length, 0)
+        box.close()
     }
 
     function test_exportDone_data() {
