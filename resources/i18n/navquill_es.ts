@@ -1212,14 +1212,15 @@ Estos ajustes se pueden cambiar en las preferencias.</translation>
 <context>
     <name>Document</name>
     <message>
-        <location filename="../../flightplan/document.cpp" line="83"/>
+        <location filename="../../flightplan/document.cpp" line="84"/>
         <source>Cannot save file</source>
         <translation>No se puede guardar el archivo</translation>
     </message>
     <message>
-        <location filename="../../flightplan/document.cpp" line="104"/>
+        <location filename="../../flightplan/document.cpp" line="105"/>
         <location filename="../../flightplan/document.cpp" line="110"/>
         <location filename="../../flightplan/document.cpp" line="128"/>
+        <location filename="../../flightplan/document.cpp" line="136"/>
         <source>Cannot open file</source>
         <translation>No se puede abrir el archivo</translation>
     </message>
@@ -2828,7 +2829,12 @@ Estos ajustes se pueden cambiar en las preferencias.</translation>
 <context>
     <name>PlanFile</name>
     <message>
-        <location filename="../../flightplan/planfile.cpp" line="285"/>
+        <location filename="../../flightplan/planfile.cpp" line="201"/>
+        <source>This flight plan has %1 waypoints, more than the %2 a plan may have.</source>
+        <translation>Este plan de vuelo tiene %1 puntos de ruta, más de los %2 que admite un plan.</translation>
+    </message>
+    <message>
+        <location filename="../../flightplan/planfile.cpp" line="296"/>
         <source>Invalid position %1, %2 of point %3 at line %4!</source>
         <translation>Posición %1, %2 no válida del punto %3 en la línea %4.</translation>
     </message>
@@ -3595,49 +3601,49 @@ del usuario. ¡Estas operaciones no se pueden deshacer!</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../utility/xmlstreamreader.cpp" line="37"/>
+        <location filename="../../utility/xmlstreamreader.cpp" line="45"/>
         <source>This file is not an XML document, it can not be opened!</source>
         <translation>Este archivo no es un documento XML, no se puede abrir.</translation>
     </message>
     <message>
-        <location filename="../../utility/xmlstreamreader.cpp" line="46"/>
+        <location filename="../../utility/xmlstreamreader.cpp" line="54"/>
         <source>This file has been generated with %1, it can not be opened!</source>
         <translation>Este archivo se generó con %1, no se puede abrir.</translation>
     </message>
     <message>
-        <location filename="../../utility/xmlstreamreader.cpp" line="50"/>
+        <location filename="../../utility/xmlstreamreader.cpp" line="58"/>
         <source>This file has been generated with incompatible version %1, it can not be opened!</source>
         <translation>Este archivo se generó con la versión incompatible %1, no se puede abrir.</translation>
     </message>
     <message>
-        <location filename="../../utility/xmlstreamreader.cpp" line="63"/>
+        <location filename="../../utility/xmlstreamreader.cpp" line="71"/>
         <source>End of document was expected at line %1</source>
         <translation>Se esperaba el final del documento en la línea %1</translation>
     </message>
     <message>
-        <location filename="../../utility/xmlstreamreader.cpp" line="74"/>
+        <location filename="../../utility/xmlstreamreader.cpp" line="82"/>
         <source>Error expecting &lt;%1&gt; start element at line %2!</source>
         <translation>Error: se esperaba el elemento de inicio &lt;%1&gt; en la línea %2.</translation>
     </message>
     <message>
-        <location filename="../../utility/xmlstreamreader.cpp" line="83"/>
+        <location filename="../../utility/xmlstreamreader.cpp" line="91"/>
         <source>Error expecting &lt;/%1&gt; end element at line %2!</source>
         <translation>Error: se esperaba el elemento de cierre &lt;/%1&gt; en la línea %2.</translation>
     </message>
     <message>
-        <location filename="../../utility/xmlstreamreader.cpp" line="98"/>
+        <location filename="../../utility/xmlstreamreader.cpp" line="106"/>
         <source>Invalid list count %1 for element &lt;%2&gt; at line %3!</source>
         <translation>Número de entradas %1 no válido para el elemento &lt;%2&gt; en la línea %3.</translation>
     </message>
     <message>
-        <location filename="../../utility/xmlstreamreader.cpp" line="130"/>
+        <location filename="../../utility/xmlstreamreader.cpp" line="138"/>
         <source>Error at line %2 expecting string got %1!</source>
         <translation>Error en la línea %2: se esperaba texto y se obtuvo %1.</translation>
     </message>
     <message>
-        <location filename="../../utility/xmlstreamreader.cpp" line="140"/>
-        <location filename="../../utility/xmlstreamreader.cpp" line="152"/>
-        <location filename="../../utility/xmlstreamreader.cpp" line="167"/>
+        <location filename="../../utility/xmlstreamreader.cpp" line="148"/>
+        <location filename="../../utility/xmlstreamreader.cpp" line="160"/>
+        <location filename="../../utility/xmlstreamreader.cpp" line="175"/>
         <source>Error at line %2 expecting integer got %1!</source>
         <translation>Error en la línea %2: se esperaba un entero y se obtuvo %1.</translation>
     </message>
@@ -4874,22 +4880,22 @@ del usuario. ¡Estas operaciones no se pueden deshacer!</translation>
 <context>
     <name>XpLoader</name>
     <message>
-        <location filename="../../database/xploadernavdata.cpp" line="73"/>
+        <location filename="../../database/xploadernavdata.cpp" line="87"/>
         <source>Loading fix points:</source>
         <translation>Cargando puntos fijos:</translation>
     </message>
     <message>
-        <location filename="../../database/xploadernavdata.cpp" line="103"/>
+        <location filename="../../database/xploadernavdata.cpp" line="117"/>
         <source>Loading nav points:</source>
         <translation>Cargando radioayudas:</translation>
     </message>
     <message>
-        <location filename="../../database/xploadernavdata.cpp" line="146"/>
+        <location filename="../../database/xploadernavdata.cpp" line="160"/>
         <source>Loading segments:</source>
         <translation>Cargando segmentos:</translation>
     </message>
     <message>
-        <location filename="../../database/xploadernavdata.cpp" line="185"/>
+        <location filename="../../database/xploadernavdata.cpp" line="202"/>
         <source>Loading user fix points:</source>
         <translation>Cargando puntos de usuario:</translation>
     </message>
