@@ -28,6 +28,18 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+
+namespace {
+
+double threadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + now.tv_nsec / 1e9;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -86,19 +98,26 @@ int main(int argc, char** argv)
     const QTemporaryDir files;
     const QString path = files.filePath(QStringLiteral("briefing.pdf"));
     QList<double> times;
+    QList<double> processor;
     for (int round = 0; round < rounds; ++round) {
+        const double before = threadSeconds();
         timer.start();
         if (!exporter.pdf(path)) {
             std::printf("the PDF export failed: %s\n", qPrintable(exporter.msgerror()));
             return 1;
         }
         times.append(timer.nsecsElapsed() / 1e6);
+        processor.append((threadSeconds() - before) * 1e3);
     }
     std::sort(times.begin(), times.end());
+    std::sort(processor.begin(), processor.end());
     const double megabytes = QFileInfo(path).size() / 1e6;
     std::printf("PDF of %d waypoints: %.2f MB (goal: under 3 MB)\n", plan.count(), megabytes);
     std::printf("PDF of %d waypoints written in: median %.0f ms, best %.0f ms, worst %.0f ms (goal: under 3000 ms)\n",
                 plan.count(), times.at(times.size() / 2), times.first(), times.last());
+    // On a shared machine the wall time holds the waits for a processor.
+    std::printf("of which on the processor: median %.0f ms, best %.0f ms\n", processor.at(processor.size() / 2),
+                processor.first());
 
     if (!saved.isEmpty() && ((QFile::exists(saved) && !QFile::remove(saved)) || !QFile::copy(path, saved)))
         std::printf("cannot save the PDF to %s\n", qPrintable(saved));

@@ -2,6 +2,7 @@
 
 #include "flightplan/flightplan.h"
 #include "flightplan/fmsfile.h"
+#include "flightplan/planfile.h"
 #include "utility/wholefile.h"
 
 #include <QDebug>
@@ -102,11 +103,10 @@ bool Document::open(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return fail(tr("Cannot open file"), file.errorString());
-    const QString text = QString::fromUtf8(file.readAll());
     QString error;
     // The path is taken only after a full read: a save after a failed open
     // cannot write over the file that failed.
-    if (!m_flightplan->fromXml(text, error))
+    if (!m_flightplan->fromXml(&file, error))
         return fail(tr("Cannot open file"), error);
     m_path = path;
     m_name = QFileInfo(path).fileName();
@@ -132,6 +132,8 @@ bool Document::import(const QString& path)
         return fail(tr("Wrong file format"), tr("This file is not recognized as a flightplan FMS file."));
     case FmsFile::WrongVersion:
         return fail(tr("Wrong file format"), tr("This file is not at FMS version 3 or FMS1100."));
+    case FmsFile::TooManyWaypoints:
+        return fail(tr("Cannot open file"), PlanFile::tooManyWaypoints(fms.rowCount()));
     case FmsFile::Read:
         break;
     }

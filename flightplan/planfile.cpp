@@ -182,6 +182,10 @@ bool PlanFile::read(XmlStreamReader* reader)
     int count = 0;
     if (!reader->readListStart(QStringLiteral("waypoints"), &count))
         return false;
+    if (count > Constants::MaxWaypoints) {
+        reader->fail(tooManyWaypoints(count));
+        return false;
+    }
     m_entries.clear();
     for (int i = 0; i < count; ++i) {
         Entry entry;
@@ -190,6 +194,13 @@ bool PlanFile::read(XmlStreamReader* reader)
         m_entries.append(entry);
     }
     return reader->readListEnd(QStringLiteral("waypoints")) && reader->readEndElement(QStringLiteral("flightplan"));
+}
+
+QString PlanFile::tooManyWaypoints(qint64 count)
+{
+    return tr("This flight plan has %1 waypoints, more than the %2 a plan may have.")
+        .arg(count)
+        .arg(Constants::MaxWaypoints);
 }
 
 bool PlanFile::readGeneral(XmlStreamReader* r)

@@ -54,6 +54,9 @@ public:
 
     const QList<Entry>& entries() const { return m_entries; }
 
+    // The failure text of both plan readers for a plan over the limit.
+    static QString tooManyWaypoints(qint64 count);
+
 private:
     static void writeGeneral(const Flightplan* plan, XmlStreamWriter* writer);
     static void writeTerminal(const Flightplan* plan, XmlStreamWriter* writer);

@@ -195,7 +195,7 @@ bool PrintManager::paint(QPagedPaintDevice* device, int resolution, bool grey)
         document->documentLayout()->draw(&painter, context);
         painter.restore();
     }
-    // The device goes once painted.
+    // The layout keeps no pointer to a device that is about to go.
     document->documentLayout()->setPaintDevice(nullptr);
     return painter.end();
 }

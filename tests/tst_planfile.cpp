@@ -87,6 +87,8 @@ private slots:
                                          << "Error expecting </waypoints> end element at line 56!";
         QTest::newRow("negative count") << "count=\"3\"" << "count=\"-1\""
                                         << "Error expecting </waypoints> end element at line 31!";
+        QTest::newRow("count over the limit") << "count=\"3\"" << "count=\"5001\""
+                                              << "This flight plan has 5001 waypoints, more than the 5000 a plan may have.";
         QTest::newRow("count no number") << "count=\"3\"" << "count=\"three\""
                                          << "Invalid list count three for element <waypoints> at line 30!";
         QTest::newRow("altitude no number") << "<altitude>12000</altitude>" << "<altitude>high</altitude>"

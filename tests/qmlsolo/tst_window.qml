@@ -498,6 +498,8 @@ TestCase {
         verify(box.informativeText.length > picture.length + 2, box.informativeText)
         verify(!box.informativeText.startsWith("Unknown error"), box.informativeText)
         compare(test.shown, ["exporterErrorDialog"])
+        wait(400)
+        grab("picture-not-written")
         wait(100)
         compare(testHelper.requestCount("/share/post.php"), 0)
         compare(test.statuses.length, 0)
