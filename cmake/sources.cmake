@@ -79,7 +79,9 @@ if(TS_FILES)
     foreach(file IN LISTS QML_FILES)
         list(APPEND TRANSLATED_SOURCES "${CMAKE_SOURCE_DIR}/${file}")
     endforeach()
-    qt_add_translations(navquill_core TS_FILES ${TS_FILES} SOURCES ${TRANSLATED_SOURCES} RESOURCE_PREFIX "/i18n")
+    # A text gone from the sources leaves the catalogues too.
+    qt_add_translations(navquill_core TS_FILES ${TS_FILES} SOURCES ${TRANSLATED_SOURCES} RESOURCE_PREFIX "/i18n"
+        LUPDATE_OPTIONS -no-obsolete)
 endif()
 
 # Qt's own catalogues of the supported languages, from the Qt installation

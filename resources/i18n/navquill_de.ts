@@ -981,48 +981,47 @@ Open the database dialog to update the database.</source>
         <translation>Willkommen bei %1 %2</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="157"/>
         <location filename="../../qml/app/DesktopWindow.qml" line="164"/>
         <source>Cannot export image to %1</source>
         <translation>Bild kann nicht nach %1 exportiert werden</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="205"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="208"/>
         <source>Exported %1</source>
         <translation>Export: %1</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="385"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="388"/>
         <source>Menu</source>
         <translation>Menü</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="392"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="395"/>
         <source>Create new flight plan</source>
         <translation>Neuen Flugplan anlegen</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="397"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="400"/>
         <source>Open existing flight plan</source>
         <translation>Vorhandenen Flugplan öffnen</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="402"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="405"/>
         <source>Save flight plan</source>
         <translation>Flugplan speichern</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="407"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="410"/>
         <source>Flight informations</source>
         <translation>Fluginformationen</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="412"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="415"/>
         <source>Open the route generator</source>
         <translation>Routengenerator öffnen</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="420"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="423"/>
         <source>Quick export to X-Plane
 
 Default format: &quot;%1&quot;
@@ -1032,180 +1031,180 @@ These settings can be modified in the preferences.</source>
 
 Standardformat: „%1“
 Exportordner: „%2“
-Diese Einstellungen lassen sich in den Einstellungen ändern.</translation>
+Dies lässt sich in den Einstellungen ändern.</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="436"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="439"/>
         <source>Disconnect from simulator</source>
         <translation>Vom Simulator trennen</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="436"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="439"/>
         <source>Connect to simulator</source>
         <translation>Mit Simulator verbinden</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="454"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="457"/>
         <source>Hide airports on the map</source>
         <translation>Flughäfen auf der Karte ausblenden</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="454"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="457"/>
         <source>Show airports on the map</source>
         <translation>Flughäfen auf der Karte einblenden</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="463"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="466"/>
         <source>Hide airports ground</source>
         <translation>Rollfeld der Flughäfen ausblenden</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="463"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="466"/>
         <source>Show airports ground</source>
         <translation>Rollfeld der Flughäfen einblenden</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="479"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="482"/>
         <source>Hide NDB on the map</source>
         <translation>NDB auf der Karte ausblenden</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="479"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="482"/>
         <source>Show NDB on the map</source>
         <translation>NDB auf der Karte einblenden</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="488"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="491"/>
         <source>Hide VOR and DME on the map</source>
         <translation>VOR und DME auf der Karte ausblenden</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="488"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="491"/>
         <source>Show VOR and DME on the map</source>
         <translation>VOR und DME auf der Karte einblenden</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="500"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="503"/>
         <source>Hide FIX on the map</source>
         <translation>FIX auf der Karte ausblenden</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="500"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="503"/>
         <source>Show FIX on the map</source>
         <translation>FIX auf der Karte einblenden</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="509"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="512"/>
         <source>Hide HIGH (Jet) segments on the map</source>
         <translation>HIGH-Segmente (Jet) auf der Karte ausblenden</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="509"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="512"/>
         <source>Show HIGH (Jet) segments on the map</source>
         <translation>HIGH-Segmente (Jet) auf der Karte einblenden</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="518"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="521"/>
         <source>Hide LOW (Victor) segments on the map</source>
         <translation>LOW-Segmente (Victor) auf der Karte ausblenden</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="518"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="521"/>
         <source>Show LOW (Victor) segments on the map</source>
         <translation>LOW-Segmente (Victor) auf der Karte einblenden</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="527"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="530"/>
         <source>Hide tracks on the map</source>
         <translation>Tracks auf der Karte ausblenden</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="527"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="530"/>
         <source>Show tracks on the map</source>
         <translation>Tracks auf der Karte einblenden</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="541"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="544"/>
         <source>Change map theme</source>
         <translation>Kartenstil wechseln</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="550"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="553"/>
         <source>Hide cloud map</source>
         <translation>Wolkenkarte ausblenden</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="550"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="553"/>
         <source>Show cloud map</source>
         <translation>Wolkenkarte einblenden</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="557"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="560"/>
         <source>Hide precipitation map</source>
         <translation>Niederschlagskarte ausblenden</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="557"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="560"/>
         <source>Show precipitation map</source>
         <translation>Niederschlagskarte einblenden</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="564"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="567"/>
         <source>Hide wind map</source>
         <translation>Windkarte ausblenden</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="564"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="567"/>
         <source>Show wind map</source>
         <translation>Windkarte einblenden</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="574"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="577"/>
         <source>Hide flight plan table</source>
         <translation>Flugplantabelle ausblenden</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="574"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="577"/>
         <source>Show flight plan table </source>
         <translation>Flugplantabelle einblenden</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="581"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="584"/>
         <source>Hide side panel</source>
         <translation>Seitenleiste ausblenden</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="581"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="584"/>
         <source>Show side panel</source>
         <translation>Seitenleiste einblenden</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="761"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="764"/>
         <source>Navmap image JPEG (*.jpg)</source>
         <translation>Kartenbild JPEG (*.jpg)</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="761"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="764"/>
         <source>Navmap image PNG (*.png)</source>
         <translation>Kartenbild PNG (*.png)</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="763"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="766"/>
         <source>Adobe PDF (*.pdf)</source>
         <translation>Adobe PDF (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="763"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="766"/>
         <source>All (*.*)</source>
         <translation>Alle (*.*)</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="781"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="784"/>
         <source>Error during export</source>
         <translation>Fehler beim Export</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="795"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="798"/>
         <source>Reset all settings?</source>
         <translation>Alle Einstellungen zurücksetzen?</translation>
     </message>
@@ -1213,32 +1212,31 @@ Diese Einstellungen lassen sich in den Einstellungen ändern.</translation>
 <context>
     <name>Document</name>
     <message>
-        <location filename="../../flightplan/document.cpp" line="83"/>
-        <location filename="../../flightplan/document.cpp" line="90"/>
-        <location filename="../../flightplan/document.cpp" line="93"/>
+        <location filename="../../flightplan/document.cpp" line="84"/>
         <source>Cannot save file</source>
         <translation>Datei kann nicht gespeichert werden</translation>
     </message>
     <message>
-        <location filename="../../flightplan/document.cpp" line="114"/>
-        <location filename="../../flightplan/document.cpp" line="120"/>
-        <location filename="../../flightplan/document.cpp" line="138"/>
+        <location filename="../../flightplan/document.cpp" line="105"/>
+        <location filename="../../flightplan/document.cpp" line="110"/>
+        <location filename="../../flightplan/document.cpp" line="128"/>
+        <location filename="../../flightplan/document.cpp" line="136"/>
         <source>Cannot open file</source>
         <translation>Datei kann nicht geöffnet werden</translation>
     </message>
     <message>
-        <location filename="../../flightplan/document.cpp" line="142"/>
-        <location filename="../../flightplan/document.cpp" line="144"/>
+        <location filename="../../flightplan/document.cpp" line="132"/>
+        <location filename="../../flightplan/document.cpp" line="134"/>
         <source>Wrong file format</source>
         <translation>Falsches Dateiformat</translation>
     </message>
     <message>
-        <location filename="../../flightplan/document.cpp" line="142"/>
+        <location filename="../../flightplan/document.cpp" line="132"/>
         <source>This file is not recognized as a flightplan FMS file.</source>
         <translation>Diese Datei wird nicht als FMS-Flugplandatei erkannt.</translation>
     </message>
     <message>
-        <location filename="../../flightplan/document.cpp" line="144"/>
+        <location filename="../../flightplan/document.cpp" line="134"/>
         <source>This file is not at FMS version 3 or FMS1100.</source>
         <translation>Diese Datei hat nicht die FMS-Version 3 oder FMS1100.</translation>
     </message>
@@ -1289,27 +1287,30 @@ Diese Einstellungen lassen sich in den Einstellungen ändern.</translation>
 <context>
     <name>Exporter</name>
     <message>
-        <location filename="../../flightplan/exporter.cpp" line="217"/>
-        <location filename="../../flightplan/exporter.cpp" line="287"/>
+        <location filename="../../flightplan/exporter.cpp" line="216"/>
+        <location filename="../../flightplan/exporter.cpp" line="266"/>
+        <location filename="../../flightplan/exportershare.cpp" line="167"/>
         <source>The flight plan is empty</source>
         <translation>Der Flugplan ist leer</translation>
     </message>
     <message>
-        <location filename="../../flightplan/exporter.cpp" line="225"/>
-        <location filename="../../flightplan/exporter.cpp" line="293"/>
+        <location filename="../../flightplan/exporter.cpp" line="224"/>
+        <location filename="../../flightplan/exporter.cpp" line="272"/>
+        <location filename="../../flightplan/exporter.cpp" line="295"/>
         <source>The export folder is not set or not an absolute path</source>
         <translation>Der Exportordner ist nicht gesetzt oder kein absoluter Pfad</translation>
     </message>
     <message>
-        <location filename="../../flightplan/exporter.cpp" line="231"/>
-        <location filename="../../flightplan/exporter.cpp" line="266"/>
+        <location filename="../../flightplan/exporter.cpp" line="230"/>
+        <location filename="../../flightplan/exporter.cpp" line="255"/>
+        <location filename="../../flightplan/exportershare.cpp" line="186"/>
         <source>The export template could not be rendered (%1)</source>
         <translation>Die Exportvorlage konnte nicht erzeugt werden (%1)</translation>
     </message>
     <message>
-        <location filename="../../flightplan/exporter.cpp" line="310"/>
-        <source>The PDF briefing could not be written</source>
-        <translation>Das PDF-Briefing konnte nicht geschrieben werden</translation>
+        <location filename="../../flightplan/exporter.cpp" line="297"/>
+        <source>The map picture could not be taken</source>
+        <translation>Das Kartenbild konnte nicht aufgenommen werden</translation>
     </message>
     <message>
         <location filename="../../flightplan/exportershare.cpp" line="127"/>
@@ -1322,7 +1323,17 @@ Diese Einstellungen lassen sich in den Einstellungen ändern.</translation>
         <translation>Die VATSIM-Seite konnte nicht vorbereitet werden</translation>
     </message>
     <message>
-        <location filename="../../flightplan/exportershare.cpp" line="237"/>
+        <location filename="../../flightplan/exportershare.cpp" line="162"/>
+        <source>The share service must be reached over https</source>
+        <translation>Der Freigabedienst muss über https erreicht werden</translation>
+    </message>
+    <message>
+        <location filename="../../flightplan/exportershare.cpp" line="201"/>
+        <source>The share page could not be prepared</source>
+        <translation>Die Freigabeseite konnte nicht vorbereitet werden</translation>
+    </message>
+    <message>
+        <location filename="../../flightplan/exportershare.cpp" line="252"/>
         <source>to link failed for some reason...</source>
         <translation>Link-Freigabe aus unbekanntem Grund fehlgeschlagen...</translation>
     </message>
@@ -2818,7 +2829,12 @@ Diese Einstellungen lassen sich in den Einstellungen ändern.</translation>
 <context>
     <name>PlanFile</name>
     <message>
-        <location filename="../../flightplan/planfile.cpp" line="220"/>
+        <location filename="../../flightplan/planfile.cpp" line="201"/>
+        <source>This flight plan has %1 waypoints, more than the %2 a plan may have.</source>
+        <translation>Dieser Flugplan hat %1 Wegpunkte, mehr als die %2, die ein Plan haben darf.</translation>
+    </message>
+    <message>
+        <location filename="../../flightplan/planfile.cpp" line="296"/>
         <source>Invalid position %1, %2 of point %3 at line %4!</source>
         <translation>Ungültige Position %1, %2 des Punkts %3 in Zeile %4!</translation>
     </message>
@@ -2833,7 +2849,7 @@ Diese Einstellungen lassen sich in den Einstellungen ändern.</translation>
     <message>
         <location filename="../../items/point.cpp" line="34"/>
         <source>enroute</source>
-        <translation>Strecke</translation>
+        <translation>Streckenpunkt</translation>
     </message>
     <message>
         <location filename="../../items/point.cpp" line="34"/>
@@ -2948,7 +2964,7 @@ Diese Einstellungen lassen sich in den Einstellungen ändern.</translation>
     <message>
         <location filename="../../items/point.cpp" line="284"/>
         <source>FIR/UIR or Controlled Airspace Intersection</source>
-        <translation>Kreuzungspunkt an FIR/UIR- oder Kontrollzonengrenze</translation>
+        <translation>Kreuzungspunkt an FIR/UIR-Grenze oder Grenze des kontrollierten Luftraums</translation>
     </message>
     <message>
         <location filename="../../items/point.cpp" line="285"/>
@@ -3018,7 +3034,7 @@ Diese Einstellungen lassen sich in den Einstellungen ändern.</translation>
     <message>
         <location filename="../../items/point.cpp" line="337"/>
         <source>enroute (no terminal)</source>
-        <translation>Strecke (kein Flugplatz)</translation>
+        <translation>Streckenpunkt (kein Flugplatz)</translation>
     </message>
     <message>
         <location filename="../../items/point.cpp" line="339"/>
@@ -3458,6 +3474,14 @@ gehen verloren. Dies kann nicht rückgängig gemacht werden!</translation>
     </message>
 </context>
 <context>
+    <name>PrintManager</name>
+    <message>
+        <location filename="../../flightplan/printmanager.cpp" line="230"/>
+        <source>The PDF briefing could not be written</source>
+        <translation>Das PDF-Briefing konnte nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
     <name>Procedure</name>
     <message>
         <location filename="../../items/procedure.cpp" line="104"/>
@@ -3567,51 +3591,59 @@ gehen verloren. Dies kann nicht rückgängig gemacht werden!</translation>
     </message>
 </context>
 <context>
+    <name>QIODevice</name>
+    <message>
+        <location filename="../../utility/wholefile.cpp" line="16"/>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
-        <location filename="../../utility/xmlstreamreader.cpp" line="37"/>
+        <location filename="../../utility/xmlstreamreader.cpp" line="45"/>
         <source>This file is not an XML document, it can not be opened!</source>
         <translation>Diese Datei ist kein XML-Dokument, sie kann nicht geöffnet werden!</translation>
     </message>
     <message>
-        <location filename="../../utility/xmlstreamreader.cpp" line="46"/>
+        <location filename="../../utility/xmlstreamreader.cpp" line="54"/>
         <source>This file has been generated with %1, it can not be opened!</source>
         <translation>Diese Datei wurde mit %1 erstellt, sie kann nicht geöffnet werden!</translation>
     </message>
     <message>
-        <location filename="../../utility/xmlstreamreader.cpp" line="50"/>
+        <location filename="../../utility/xmlstreamreader.cpp" line="58"/>
         <source>This file has been generated with incompatible version %1, it can not be opened!</source>
         <translation>Diese Datei wurde mit der inkompatiblen Version %1 erstellt, sie kann nicht geöffnet werden!</translation>
     </message>
     <message>
-        <location filename="../../utility/xmlstreamreader.cpp" line="63"/>
+        <location filename="../../utility/xmlstreamreader.cpp" line="71"/>
         <source>End of document was expected at line %1</source>
         <translation>Ende des Dokuments in Zeile %1 erwartet</translation>
     </message>
     <message>
-        <location filename="../../utility/xmlstreamreader.cpp" line="74"/>
+        <location filename="../../utility/xmlstreamreader.cpp" line="82"/>
         <source>Error expecting &lt;%1&gt; start element at line %2!</source>
         <translation>Fehler: Startelement &lt;%1&gt; in Zeile %2 erwartet!</translation>
     </message>
     <message>
-        <location filename="../../utility/xmlstreamreader.cpp" line="83"/>
+        <location filename="../../utility/xmlstreamreader.cpp" line="91"/>
         <source>Error expecting &lt;/%1&gt; end element at line %2!</source>
         <translation>Fehler: Endelement &lt;/%1&gt; in Zeile %2 erwartet!</translation>
     </message>
     <message>
-        <location filename="../../utility/xmlstreamreader.cpp" line="98"/>
+        <location filename="../../utility/xmlstreamreader.cpp" line="106"/>
         <source>Invalid list count %1 for element &lt;%2&gt; at line %3!</source>
         <translation>Ungültige Listenanzahl %1 für Element &lt;%2&gt; in Zeile %3!</translation>
     </message>
     <message>
-        <location filename="../../utility/xmlstreamreader.cpp" line="130"/>
+        <location filename="../../utility/xmlstreamreader.cpp" line="138"/>
         <source>Error at line %2 expecting string got %1!</source>
         <translation>Fehler in Zeile %2: Zeichenkette erwartet, %1 erhalten!</translation>
     </message>
     <message>
-        <location filename="../../utility/xmlstreamreader.cpp" line="140"/>
-        <location filename="../../utility/xmlstreamreader.cpp" line="152"/>
-        <location filename="../../utility/xmlstreamreader.cpp" line="167"/>
+        <location filename="../../utility/xmlstreamreader.cpp" line="148"/>
+        <location filename="../../utility/xmlstreamreader.cpp" line="160"/>
+        <location filename="../../utility/xmlstreamreader.cpp" line="175"/>
         <source>Error at line %2 expecting integer got %1!</source>
         <translation>Fehler in Zeile %2: Ganzzahl erwartet, %1 erhalten!</translation>
     </message>
@@ -4848,22 +4880,22 @@ gehen verloren. Dies kann nicht rückgängig gemacht werden!</translation>
 <context>
     <name>XpLoader</name>
     <message>
-        <location filename="../../database/xploadernavdata.cpp" line="73"/>
+        <location filename="../../database/xploadernavdata.cpp" line="87"/>
         <source>Loading fix points:</source>
         <translation>Fixpunkte werden geladen:</translation>
     </message>
     <message>
-        <location filename="../../database/xploadernavdata.cpp" line="103"/>
+        <location filename="../../database/xploadernavdata.cpp" line="117"/>
         <source>Loading nav points:</source>
         <translation>Funknavigationsanlagen werden geladen:</translation>
     </message>
     <message>
-        <location filename="../../database/xploadernavdata.cpp" line="146"/>
+        <location filename="../../database/xploadernavdata.cpp" line="160"/>
         <source>Loading segments:</source>
         <translation>Segmente werden geladen:</translation>
     </message>
     <message>
-        <location filename="../../database/xploadernavdata.cpp" line="185"/>
+        <location filename="../../database/xploadernavdata.cpp" line="202"/>
         <source>Loading user fix points:</source>
         <translation>Benutzerfixpunkte werden geladen:</translation>
     </message>

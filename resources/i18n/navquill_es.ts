@@ -436,7 +436,7 @@ Abra la ventana de la base de datos para actualizarla.</translation>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="908"/>
         <source>Alternate flow</source>
-        <translation>Consumo a alternativo</translation>
+        <translation>Consumo al alternativo</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="917"/>
@@ -981,48 +981,47 @@ Abra la ventana de la base de datos para actualizarla.</translation>
         <translation>Bienvenido a %1 %2</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="157"/>
         <location filename="../../qml/app/DesktopWindow.qml" line="164"/>
         <source>Cannot export image to %1</source>
         <translation>No se puede exportar la imagen a %1</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="205"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="208"/>
         <source>Exported %1</source>
         <translation>Exportación: %1</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="385"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="388"/>
         <source>Menu</source>
         <translation>Menú</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="392"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="395"/>
         <source>Create new flight plan</source>
         <translation>Crear un plan de vuelo nuevo</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="397"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="400"/>
         <source>Open existing flight plan</source>
         <translation>Abrir un plan de vuelo existente</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="402"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="405"/>
         <source>Save flight plan</source>
         <translation>Guardar el plan de vuelo</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="407"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="410"/>
         <source>Flight informations</source>
         <translation>Información del vuelo</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="412"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="415"/>
         <source>Open the route generator</source>
         <translation>Abrir el generador de rutas</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="420"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="423"/>
         <source>Quick export to X-Plane
 
 Default format: &quot;%1&quot;
@@ -1035,177 +1034,177 @@ Carpeta de exportación: «%2»
 Estos ajustes se pueden cambiar en las preferencias.</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="436"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="439"/>
         <source>Disconnect from simulator</source>
         <translation>Desconectar del simulador</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="436"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="439"/>
         <source>Connect to simulator</source>
         <translation>Conectar con el simulador</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="454"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="457"/>
         <source>Hide airports on the map</source>
         <translation>Ocultar los aeropuertos en el mapa</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="454"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="457"/>
         <source>Show airports on the map</source>
         <translation>Mostrar los aeropuertos en el mapa</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="463"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="466"/>
         <source>Hide airports ground</source>
         <translation>Ocultar el área de movimiento</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="463"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="466"/>
         <source>Show airports ground</source>
         <translation>Mostrar el área de movimiento</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="479"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="482"/>
         <source>Hide NDB on the map</source>
         <translation>Ocultar los NDB en el mapa</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="479"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="482"/>
         <source>Show NDB on the map</source>
         <translation>Mostrar los NDB en el mapa</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="488"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="491"/>
         <source>Hide VOR and DME on the map</source>
         <translation>Ocultar los VOR y DME en el mapa</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="488"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="491"/>
         <source>Show VOR and DME on the map</source>
         <translation>Mostrar los VOR y DME en el mapa</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="500"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="503"/>
         <source>Hide FIX on the map</source>
         <translation>Ocultar los FIX en el mapa</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="500"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="503"/>
         <source>Show FIX on the map</source>
         <translation>Mostrar los FIX en el mapa</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="509"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="512"/>
         <source>Hide HIGH (Jet) segments on the map</source>
         <translation>Ocultar los segmentos HIGH (Jet) en el mapa</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="509"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="512"/>
         <source>Show HIGH (Jet) segments on the map</source>
         <translation>Mostrar los segmentos HIGH (Jet) en el mapa</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="518"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="521"/>
         <source>Hide LOW (Victor) segments on the map</source>
         <translation>Ocultar los segmentos LOW (Victor) en el mapa</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="518"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="521"/>
         <source>Show LOW (Victor) segments on the map</source>
         <translation>Mostrar los segmentos LOW (Victor) en el mapa</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="527"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="530"/>
         <source>Hide tracks on the map</source>
         <translation>Ocultar las rutas oceánicas en el mapa</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="527"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="530"/>
         <source>Show tracks on the map</source>
         <translation>Mostrar las rutas oceánicas en el mapa</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="541"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="544"/>
         <source>Change map theme</source>
         <translation>Cambiar el tema del mapa</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="550"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="553"/>
         <source>Hide cloud map</source>
         <translation>Ocultar el mapa de nubes</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="550"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="553"/>
         <source>Show cloud map</source>
         <translation>Mostrar el mapa de nubes</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="557"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="560"/>
         <source>Hide precipitation map</source>
         <translation>Ocultar el mapa de precipitación</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="557"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="560"/>
         <source>Show precipitation map</source>
         <translation>Mostrar el mapa de precipitación</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="564"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="567"/>
         <source>Hide wind map</source>
         <translation>Ocultar el mapa de viento</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="564"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="567"/>
         <source>Show wind map</source>
         <translation>Mostrar el mapa de viento</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="574"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="577"/>
         <source>Hide flight plan table</source>
         <translation>Ocultar la tabla del plan de vuelo</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="574"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="577"/>
         <source>Show flight plan table </source>
         <translation>Mostrar la tabla del plan de vuelo</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="581"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="584"/>
         <source>Hide side panel</source>
         <translation>Ocultar el panel lateral</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="581"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="584"/>
         <source>Show side panel</source>
         <translation>Mostrar el panel lateral</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="761"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="764"/>
         <source>Navmap image JPEG (*.jpg)</source>
         <translation>Imagen del mapa JPEG (*.jpg)</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="761"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="764"/>
         <source>Navmap image PNG (*.png)</source>
         <translation>Imagen del mapa PNG (*.png)</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="763"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="766"/>
         <source>Adobe PDF (*.pdf)</source>
         <translation>Adobe PDF (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="763"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="766"/>
         <source>All (*.*)</source>
         <translation>Todos (*.*)</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="781"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="784"/>
         <source>Error during export</source>
         <translation>Error al exportar</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="795"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="798"/>
         <source>Reset all settings?</source>
         <translation>¿Restablecer todos los ajustes?</translation>
     </message>
@@ -1213,32 +1212,31 @@ Estos ajustes se pueden cambiar en las preferencias.</translation>
 <context>
     <name>Document</name>
     <message>
-        <location filename="../../flightplan/document.cpp" line="83"/>
-        <location filename="../../flightplan/document.cpp" line="90"/>
-        <location filename="../../flightplan/document.cpp" line="93"/>
+        <location filename="../../flightplan/document.cpp" line="84"/>
         <source>Cannot save file</source>
         <translation>No se puede guardar el archivo</translation>
     </message>
     <message>
-        <location filename="../../flightplan/document.cpp" line="114"/>
-        <location filename="../../flightplan/document.cpp" line="120"/>
-        <location filename="../../flightplan/document.cpp" line="138"/>
+        <location filename="../../flightplan/document.cpp" line="105"/>
+        <location filename="../../flightplan/document.cpp" line="110"/>
+        <location filename="../../flightplan/document.cpp" line="128"/>
+        <location filename="../../flightplan/document.cpp" line="136"/>
         <source>Cannot open file</source>
         <translation>No se puede abrir el archivo</translation>
     </message>
     <message>
-        <location filename="../../flightplan/document.cpp" line="142"/>
-        <location filename="../../flightplan/document.cpp" line="144"/>
+        <location filename="../../flightplan/document.cpp" line="132"/>
+        <location filename="../../flightplan/document.cpp" line="134"/>
         <source>Wrong file format</source>
         <translation>Formato de archivo incorrecto</translation>
     </message>
     <message>
-        <location filename="../../flightplan/document.cpp" line="142"/>
+        <location filename="../../flightplan/document.cpp" line="132"/>
         <source>This file is not recognized as a flightplan FMS file.</source>
         <translation>Este archivo no se reconoce como un plan de vuelo FMS.</translation>
     </message>
     <message>
-        <location filename="../../flightplan/document.cpp" line="144"/>
+        <location filename="../../flightplan/document.cpp" line="134"/>
         <source>This file is not at FMS version 3 or FMS1100.</source>
         <translation>Este archivo no está en la versión 3 de FMS ni en FMS1100.</translation>
     </message>
@@ -1289,27 +1287,30 @@ Estos ajustes se pueden cambiar en las preferencias.</translation>
 <context>
     <name>Exporter</name>
     <message>
-        <location filename="../../flightplan/exporter.cpp" line="217"/>
-        <location filename="../../flightplan/exporter.cpp" line="287"/>
+        <location filename="../../flightplan/exporter.cpp" line="216"/>
+        <location filename="../../flightplan/exporter.cpp" line="266"/>
+        <location filename="../../flightplan/exportershare.cpp" line="167"/>
         <source>The flight plan is empty</source>
         <translation>El plan de vuelo está vacío</translation>
     </message>
     <message>
-        <location filename="../../flightplan/exporter.cpp" line="225"/>
-        <location filename="../../flightplan/exporter.cpp" line="293"/>
+        <location filename="../../flightplan/exporter.cpp" line="224"/>
+        <location filename="../../flightplan/exporter.cpp" line="272"/>
+        <location filename="../../flightplan/exporter.cpp" line="295"/>
         <source>The export folder is not set or not an absolute path</source>
         <translation>La carpeta de exportación no está definida o no es una ruta absoluta</translation>
     </message>
     <message>
-        <location filename="../../flightplan/exporter.cpp" line="231"/>
-        <location filename="../../flightplan/exporter.cpp" line="266"/>
+        <location filename="../../flightplan/exporter.cpp" line="230"/>
+        <location filename="../../flightplan/exporter.cpp" line="255"/>
+        <location filename="../../flightplan/exportershare.cpp" line="186"/>
         <source>The export template could not be rendered (%1)</source>
         <translation>No se pudo generar la plantilla de exportación (%1)</translation>
     </message>
     <message>
-        <location filename="../../flightplan/exporter.cpp" line="310"/>
-        <source>The PDF briefing could not be written</source>
-        <translation>No se pudo escribir el briefing en PDF</translation>
+        <location filename="../../flightplan/exporter.cpp" line="297"/>
+        <source>The map picture could not be taken</source>
+        <translation>No se pudo capturar la imagen del mapa</translation>
     </message>
     <message>
         <location filename="../../flightplan/exportershare.cpp" line="127"/>
@@ -1322,7 +1323,17 @@ Estos ajustes se pueden cambiar en las preferencias.</translation>
         <translation>No se pudo preparar la página de VATSIM</translation>
     </message>
     <message>
-        <location filename="../../flightplan/exportershare.cpp" line="237"/>
+        <location filename="../../flightplan/exportershare.cpp" line="162"/>
+        <source>The share service must be reached over https</source>
+        <translation>Al servicio para compartir se debe acceder por https</translation>
+    </message>
+    <message>
+        <location filename="../../flightplan/exportershare.cpp" line="201"/>
+        <source>The share page could not be prepared</source>
+        <translation>No se pudo preparar la página para compartir</translation>
+    </message>
+    <message>
+        <location filename="../../flightplan/exportershare.cpp" line="252"/>
         <source>to link failed for some reason...</source>
         <translation>no se pudo crear el enlace por un motivo desconocido...</translation>
     </message>
@@ -2818,7 +2829,12 @@ Estos ajustes se pueden cambiar en las preferencias.</translation>
 <context>
     <name>PlanFile</name>
     <message>
-        <location filename="../../flightplan/planfile.cpp" line="220"/>
+        <location filename="../../flightplan/planfile.cpp" line="201"/>
+        <source>This flight plan has %1 waypoints, more than the %2 a plan may have.</source>
+        <translation>Este plan de vuelo tiene %1 puntos de ruta, más de los %2 que admite un plan.</translation>
+    </message>
+    <message>
+        <location filename="../../flightplan/planfile.cpp" line="296"/>
         <source>Invalid position %1, %2 of point %3 at line %4!</source>
         <translation>Posición %1, %2 no válida del punto %3 en la línea %4.</translation>
     </message>
@@ -3458,6 +3474,14 @@ del usuario. ¡Estas operaciones no se pueden deshacer!</translation>
     </message>
 </context>
 <context>
+    <name>PrintManager</name>
+    <message>
+        <location filename="../../flightplan/printmanager.cpp" line="230"/>
+        <source>The PDF briefing could not be written</source>
+        <translation>No se pudo escribir el briefing en PDF</translation>
+    </message>
+</context>
+<context>
     <name>Procedure</name>
     <message>
         <location filename="../../items/procedure.cpp" line="104"/>
@@ -3567,51 +3591,59 @@ del usuario. ¡Estas operaciones no se pueden deshacer!</translation>
     </message>
 </context>
 <context>
+    <name>QIODevice</name>
+    <message>
+        <location filename="../../utility/wholefile.cpp" line="16"/>
+        <source>Unknown error</source>
+        <translation>Error desconocido</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
-        <location filename="../../utility/xmlstreamreader.cpp" line="37"/>
+        <location filename="../../utility/xmlstreamreader.cpp" line="45"/>
         <source>This file is not an XML document, it can not be opened!</source>
         <translation>Este archivo no es un documento XML, no se puede abrir.</translation>
     </message>
     <message>
-        <location filename="../../utility/xmlstreamreader.cpp" line="46"/>
+        <location filename="../../utility/xmlstreamreader.cpp" line="54"/>
         <source>This file has been generated with %1, it can not be opened!</source>
         <translation>Este archivo se generó con %1, no se puede abrir.</translation>
     </message>
     <message>
-        <location filename="../../utility/xmlstreamreader.cpp" line="50"/>
+        <location filename="../../utility/xmlstreamreader.cpp" line="58"/>
         <source>This file has been generated with incompatible version %1, it can not be opened!</source>
         <translation>Este archivo se generó con la versión incompatible %1, no se puede abrir.</translation>
     </message>
     <message>
-        <location filename="../../utility/xmlstreamreader.cpp" line="63"/>
+        <location filename="../../utility/xmlstreamreader.cpp" line="71"/>
         <source>End of document was expected at line %1</source>
         <translation>Se esperaba el final del documento en la línea %1</translation>
     </message>
     <message>
-        <location filename="../../utility/xmlstreamreader.cpp" line="74"/>
+        <location filename="../../utility/xmlstreamreader.cpp" line="82"/>
         <source>Error expecting &lt;%1&gt; start element at line %2!</source>
         <translation>Error: se esperaba el elemento de inicio &lt;%1&gt; en la línea %2.</translation>
     </message>
     <message>
-        <location filename="../../utility/xmlstreamreader.cpp" line="83"/>
+        <location filename="../../utility/xmlstreamreader.cpp" line="91"/>
         <source>Error expecting &lt;/%1&gt; end element at line %2!</source>
         <translation>Error: se esperaba el elemento de cierre &lt;/%1&gt; en la línea %2.</translation>
     </message>
     <message>
-        <location filename="../../utility/xmlstreamreader.cpp" line="98"/>
+        <location filename="../../utility/xmlstreamreader.cpp" line="106"/>
         <source>Invalid list count %1 for element &lt;%2&gt; at line %3!</source>
         <translation>Número de entradas %1 no válido para el elemento &lt;%2&gt; en la línea %3.</translation>
     </message>
     <message>
-        <location filename="../../utility/xmlstreamreader.cpp" line="130"/>
+        <location filename="../../utility/xmlstreamreader.cpp" line="138"/>
         <source>Error at line %2 expecting string got %1!</source>
         <translation>Error en la línea %2: se esperaba texto y se obtuvo %1.</translation>
     </message>
     <message>
-        <location filename="../../utility/xmlstreamreader.cpp" line="140"/>
-        <location filename="../../utility/xmlstreamreader.cpp" line="152"/>
-        <location filename="../../utility/xmlstreamreader.cpp" line="167"/>
+        <location filename="../../utility/xmlstreamreader.cpp" line="148"/>
+        <location filename="../../utility/xmlstreamreader.cpp" line="160"/>
+        <location filename="../../utility/xmlstreamreader.cpp" line="175"/>
         <source>Error at line %2 expecting integer got %1!</source>
         <translation>Error en la línea %2: se esperaba un entero y se obtuvo %1.</translation>
     </message>
@@ -4848,22 +4880,22 @@ del usuario. ¡Estas operaciones no se pueden deshacer!</translation>
 <context>
     <name>XpLoader</name>
     <message>
-        <location filename="../../database/xploadernavdata.cpp" line="73"/>
+        <location filename="../../database/xploadernavdata.cpp" line="87"/>
         <source>Loading fix points:</source>
         <translation>Cargando puntos fijos:</translation>
     </message>
     <message>
-        <location filename="../../database/xploadernavdata.cpp" line="103"/>
+        <location filename="../../database/xploadernavdata.cpp" line="117"/>
         <source>Loading nav points:</source>
         <translation>Cargando radioayudas:</translation>
     </message>
     <message>
-        <location filename="../../database/xploadernavdata.cpp" line="146"/>
+        <location filename="../../database/xploadernavdata.cpp" line="160"/>
         <source>Loading segments:</source>
         <translation>Cargando segmentos:</translation>
     </message>
     <message>
-        <location filename="../../database/xploadernavdata.cpp" line="185"/>
+        <location filename="../../database/xploadernavdata.cpp" line="202"/>
         <source>Loading user fix points:</source>
         <translation>Cargando puntos de usuario:</translation>
     </message>

@@ -981,48 +981,47 @@ Ouvrez la fenêtre de la base de données pour la mettre à jour.</translation>
         <translation>Bienvenue dans %1 %2</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="157"/>
         <location filename="../../qml/app/DesktopWindow.qml" line="164"/>
         <source>Cannot export image to %1</source>
         <translation>Impossible d&apos;exporter l&apos;image vers %1</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="205"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="208"/>
         <source>Exported %1</source>
         <translation>Export&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="385"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="388"/>
         <source>Menu</source>
         <translation>Menu</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="392"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="395"/>
         <source>Create new flight plan</source>
         <translation>Créer un nouveau plan de vol</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="397"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="400"/>
         <source>Open existing flight plan</source>
         <translation>Ouvrir un plan de vol existant</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="402"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="405"/>
         <source>Save flight plan</source>
         <translation>Enregistrer le plan de vol</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="407"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="410"/>
         <source>Flight informations</source>
         <translation>Informations du vol</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="412"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="415"/>
         <source>Open the route generator</source>
         <translation>Ouvrir le générateur de route</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="420"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="423"/>
         <source>Quick export to X-Plane
 
 Default format: &quot;%1&quot;
@@ -1035,177 +1034,177 @@ Dossier d&apos;export&#xa0;: «&#xa0;%2&#xa0;»
 Ces réglages peuvent être modifiés dans les préférences.</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="436"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="439"/>
         <source>Disconnect from simulator</source>
         <translation>Déconnecter du simulateur</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="436"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="439"/>
         <source>Connect to simulator</source>
         <translation>Connecter au simulateur</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="454"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="457"/>
         <source>Hide airports on the map</source>
         <translation>Masquer les aéroports sur la carte</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="454"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="457"/>
         <source>Show airports on the map</source>
         <translation>Afficher les aéroports sur la carte</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="463"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="466"/>
         <source>Hide airports ground</source>
         <translation>Masquer les aires de mouvement</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="463"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="466"/>
         <source>Show airports ground</source>
         <translation>Afficher les aires de mouvement</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="479"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="482"/>
         <source>Hide NDB on the map</source>
         <translation>Masquer les NDB sur la carte</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="479"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="482"/>
         <source>Show NDB on the map</source>
         <translation>Afficher les NDB sur la carte</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="488"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="491"/>
         <source>Hide VOR and DME on the map</source>
         <translation>Masquer les VOR et DME sur la carte</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="488"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="491"/>
         <source>Show VOR and DME on the map</source>
         <translation>Afficher les VOR et DME sur la carte</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="500"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="503"/>
         <source>Hide FIX on the map</source>
         <translation>Masquer les FIX sur la carte</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="500"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="503"/>
         <source>Show FIX on the map</source>
         <translation>Afficher les FIX sur la carte</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="509"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="512"/>
         <source>Hide HIGH (Jet) segments on the map</source>
         <translation>Masquer les segments HIGH (Jet) sur la carte</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="509"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="512"/>
         <source>Show HIGH (Jet) segments on the map</source>
         <translation>Afficher les segments HIGH (Jet) sur la carte</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="518"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="521"/>
         <source>Hide LOW (Victor) segments on the map</source>
         <translation>Masquer les segments LOW (Victor) sur la carte</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="518"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="521"/>
         <source>Show LOW (Victor) segments on the map</source>
         <translation>Afficher les segments LOW (Victor) sur la carte</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="527"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="530"/>
         <source>Hide tracks on the map</source>
         <translation>Masquer les routes océaniques sur la carte</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="527"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="530"/>
         <source>Show tracks on the map</source>
         <translation>Afficher les routes océaniques sur la carte</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="541"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="544"/>
         <source>Change map theme</source>
         <translation>Changer le thème de la carte</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="550"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="553"/>
         <source>Hide cloud map</source>
         <translation>Masquer la carte des nuages</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="550"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="553"/>
         <source>Show cloud map</source>
         <translation>Afficher la carte des nuages</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="557"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="560"/>
         <source>Hide precipitation map</source>
         <translation>Masquer la carte des précipitations</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="557"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="560"/>
         <source>Show precipitation map</source>
         <translation>Afficher la carte des précipitations</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="564"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="567"/>
         <source>Hide wind map</source>
         <translation>Masquer la carte des vents</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="564"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="567"/>
         <source>Show wind map</source>
         <translation>Afficher la carte des vents</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="574"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="577"/>
         <source>Hide flight plan table</source>
         <translation>Masquer le tableau du plan de vol</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="574"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="577"/>
         <source>Show flight plan table </source>
         <translation>Afficher le tableau du plan de vol</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="581"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="584"/>
         <source>Hide side panel</source>
         <translation>Masquer le panneau latéral</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="581"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="584"/>
         <source>Show side panel</source>
         <translation>Afficher le panneau latéral</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="761"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="764"/>
         <source>Navmap image JPEG (*.jpg)</source>
         <translation>Image de la carte JPEG (*.jpg)</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="761"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="764"/>
         <source>Navmap image PNG (*.png)</source>
         <translation>Image de la carte PNG (*.png)</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="763"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="766"/>
         <source>Adobe PDF (*.pdf)</source>
         <translation>Adobe PDF (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="763"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="766"/>
         <source>All (*.*)</source>
         <translation>Tous (*.*)</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="781"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="784"/>
         <source>Error during export</source>
         <translation>Erreur lors de l&apos;export</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="795"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="798"/>
         <source>Reset all settings?</source>
         <translation>Réinitialiser tous les réglages&#xa0;?</translation>
     </message>
@@ -1213,32 +1212,31 @@ Ces réglages peuvent être modifiés dans les préférences.</translation>
 <context>
     <name>Document</name>
     <message>
-        <location filename="../../flightplan/document.cpp" line="83"/>
-        <location filename="../../flightplan/document.cpp" line="90"/>
-        <location filename="../../flightplan/document.cpp" line="93"/>
+        <location filename="../../flightplan/document.cpp" line="84"/>
         <source>Cannot save file</source>
         <translation>Impossible d&apos;enregistrer le fichier</translation>
     </message>
     <message>
-        <location filename="../../flightplan/document.cpp" line="114"/>
-        <location filename="../../flightplan/document.cpp" line="120"/>
-        <location filename="../../flightplan/document.cpp" line="138"/>
+        <location filename="../../flightplan/document.cpp" line="105"/>
+        <location filename="../../flightplan/document.cpp" line="110"/>
+        <location filename="../../flightplan/document.cpp" line="128"/>
+        <location filename="../../flightplan/document.cpp" line="136"/>
         <source>Cannot open file</source>
         <translation>Impossible d&apos;ouvrir le fichier</translation>
     </message>
     <message>
-        <location filename="../../flightplan/document.cpp" line="142"/>
-        <location filename="../../flightplan/document.cpp" line="144"/>
+        <location filename="../../flightplan/document.cpp" line="132"/>
+        <location filename="../../flightplan/document.cpp" line="134"/>
         <source>Wrong file format</source>
         <translation>Format de fichier incorrect</translation>
     </message>
     <message>
-        <location filename="../../flightplan/document.cpp" line="142"/>
+        <location filename="../../flightplan/document.cpp" line="132"/>
         <source>This file is not recognized as a flightplan FMS file.</source>
         <translation>Ce fichier n&apos;est pas reconnu comme un plan de vol FMS.</translation>
     </message>
     <message>
-        <location filename="../../flightplan/document.cpp" line="144"/>
+        <location filename="../../flightplan/document.cpp" line="134"/>
         <source>This file is not at FMS version 3 or FMS1100.</source>
         <translation>Ce fichier n&apos;est pas au format FMS version 3 ou FMS1100.</translation>
     </message>
@@ -1289,27 +1287,30 @@ Ces réglages peuvent être modifiés dans les préférences.</translation>
 <context>
     <name>Exporter</name>
     <message>
-        <location filename="../../flightplan/exporter.cpp" line="217"/>
-        <location filename="../../flightplan/exporter.cpp" line="287"/>
+        <location filename="../../flightplan/exporter.cpp" line="216"/>
+        <location filename="../../flightplan/exporter.cpp" line="266"/>
+        <location filename="../../flightplan/exportershare.cpp" line="167"/>
         <source>The flight plan is empty</source>
         <translation>Le plan de vol est vide</translation>
     </message>
     <message>
-        <location filename="../../flightplan/exporter.cpp" line="225"/>
-        <location filename="../../flightplan/exporter.cpp" line="293"/>
+        <location filename="../../flightplan/exporter.cpp" line="224"/>
+        <location filename="../../flightplan/exporter.cpp" line="272"/>
+        <location filename="../../flightplan/exporter.cpp" line="295"/>
         <source>The export folder is not set or not an absolute path</source>
         <translation>Le dossier d&apos;export n&apos;est pas défini ou n&apos;est pas un chemin absolu</translation>
     </message>
     <message>
-        <location filename="../../flightplan/exporter.cpp" line="231"/>
-        <location filename="../../flightplan/exporter.cpp" line="266"/>
+        <location filename="../../flightplan/exporter.cpp" line="230"/>
+        <location filename="../../flightplan/exporter.cpp" line="255"/>
+        <location filename="../../flightplan/exportershare.cpp" line="186"/>
         <source>The export template could not be rendered (%1)</source>
         <translation>Le modèle d&apos;export n&apos;a pas pu être généré (%1)</translation>
     </message>
     <message>
-        <location filename="../../flightplan/exporter.cpp" line="310"/>
-        <source>The PDF briefing could not be written</source>
-        <translation>Le briefing PDF n&apos;a pas pu être écrit</translation>
+        <location filename="../../flightplan/exporter.cpp" line="297"/>
+        <source>The map picture could not be taken</source>
+        <translation>L&apos;image de la carte n&apos;a pas pu être capturée</translation>
     </message>
     <message>
         <location filename="../../flightplan/exportershare.cpp" line="127"/>
@@ -1322,7 +1323,17 @@ Ces réglages peuvent être modifiés dans les préférences.</translation>
         <translation>La page VATSIM n&apos;a pas pu être préparée</translation>
     </message>
     <message>
-        <location filename="../../flightplan/exportershare.cpp" line="237"/>
+        <location filename="../../flightplan/exportershare.cpp" line="162"/>
+        <source>The share service must be reached over https</source>
+        <translation>Le service de partage doit être joint en https</translation>
+    </message>
+    <message>
+        <location filename="../../flightplan/exportershare.cpp" line="201"/>
+        <source>The share page could not be prepared</source>
+        <translation>La page de partage n&apos;a pas pu être préparée</translation>
+    </message>
+    <message>
+        <location filename="../../flightplan/exportershare.cpp" line="252"/>
         <source>to link failed for some reason...</source>
         <translation>échec du partage du lien pour une raison inconnue...</translation>
     </message>
@@ -2818,7 +2829,12 @@ Ces réglages peuvent être modifiés dans les préférences.</translation>
 <context>
     <name>PlanFile</name>
     <message>
-        <location filename="../../flightplan/planfile.cpp" line="220"/>
+        <location filename="../../flightplan/planfile.cpp" line="201"/>
+        <source>This flight plan has %1 waypoints, more than the %2 a plan may have.</source>
+        <translation>Ce plan de vol compte %1 waypoints, plus que les %2 qu&apos;un plan peut contenir.</translation>
+    </message>
+    <message>
+        <location filename="../../flightplan/planfile.cpp" line="296"/>
         <source>Invalid position %1, %2 of point %3 at line %4!</source>
         <translation>Position %1, %2 invalide du point %3 à la ligne %4&#xa0;!</translation>
     </message>
@@ -3458,6 +3474,14 @@ seront perdus. Ces opérations sont irréversibles&#xa0;!</translation>
     </message>
 </context>
 <context>
+    <name>PrintManager</name>
+    <message>
+        <location filename="../../flightplan/printmanager.cpp" line="230"/>
+        <source>The PDF briefing could not be written</source>
+        <translation>Le briefing PDF n&apos;a pas pu être écrit</translation>
+    </message>
+</context>
+<context>
     <name>Procedure</name>
     <message>
         <location filename="../../items/procedure.cpp" line="104"/>
@@ -3567,51 +3591,59 @@ seront perdus. Ces opérations sont irréversibles&#xa0;!</translation>
     </message>
 </context>
 <context>
+    <name>QIODevice</name>
+    <message>
+        <location filename="../../utility/wholefile.cpp" line="16"/>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
-        <location filename="../../utility/xmlstreamreader.cpp" line="37"/>
+        <location filename="../../utility/xmlstreamreader.cpp" line="45"/>
         <source>This file is not an XML document, it can not be opened!</source>
         <translation>Ce fichier n&apos;est pas un document XML, il ne peut pas être ouvert&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../../utility/xmlstreamreader.cpp" line="46"/>
+        <location filename="../../utility/xmlstreamreader.cpp" line="54"/>
         <source>This file has been generated with %1, it can not be opened!</source>
         <translation>Ce fichier a été créé avec %1, il ne peut pas être ouvert&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../../utility/xmlstreamreader.cpp" line="50"/>
+        <location filename="../../utility/xmlstreamreader.cpp" line="58"/>
         <source>This file has been generated with incompatible version %1, it can not be opened!</source>
         <translation>Ce fichier a été créé avec la version incompatible %1, il ne peut pas être ouvert&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../../utility/xmlstreamreader.cpp" line="63"/>
+        <location filename="../../utility/xmlstreamreader.cpp" line="71"/>
         <source>End of document was expected at line %1</source>
         <translation>La fin du document était attendue à la ligne %1</translation>
     </message>
     <message>
-        <location filename="../../utility/xmlstreamreader.cpp" line="74"/>
+        <location filename="../../utility/xmlstreamreader.cpp" line="82"/>
         <source>Error expecting &lt;%1&gt; start element at line %2!</source>
         <translation>Erreur&#xa0;: élément de début &lt;%1&gt; attendu à la ligne %2&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../../utility/xmlstreamreader.cpp" line="83"/>
+        <location filename="../../utility/xmlstreamreader.cpp" line="91"/>
         <source>Error expecting &lt;/%1&gt; end element at line %2!</source>
         <translation>Erreur&#xa0;: élément de fin &lt;/%1&gt; attendu à la ligne %2&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../../utility/xmlstreamreader.cpp" line="98"/>
+        <location filename="../../utility/xmlstreamreader.cpp" line="106"/>
         <source>Invalid list count %1 for element &lt;%2&gt; at line %3!</source>
         <translation>Nombre d&apos;entrées %1 invalide pour l&apos;élément &lt;%2&gt; à la ligne %3&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../../utility/xmlstreamreader.cpp" line="130"/>
+        <location filename="../../utility/xmlstreamreader.cpp" line="138"/>
         <source>Error at line %2 expecting string got %1!</source>
         <translation>Erreur à la ligne %2&#xa0;: texte attendu, %1 trouvé&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../../utility/xmlstreamreader.cpp" line="140"/>
-        <location filename="../../utility/xmlstreamreader.cpp" line="152"/>
-        <location filename="../../utility/xmlstreamreader.cpp" line="167"/>
+        <location filename="../../utility/xmlstreamreader.cpp" line="148"/>
+        <location filename="../../utility/xmlstreamreader.cpp" line="160"/>
+        <location filename="../../utility/xmlstreamreader.cpp" line="175"/>
         <source>Error at line %2 expecting integer got %1!</source>
         <translation>Erreur à la ligne %2&#xa0;: entier attendu, %1 trouvé&#xa0;!</translation>
     </message>
@@ -4848,22 +4880,22 @@ seront perdus. Ces opérations sont irréversibles&#xa0;!</translation>
 <context>
     <name>XpLoader</name>
     <message>
-        <location filename="../../database/xploadernavdata.cpp" line="73"/>
+        <location filename="../../database/xploadernavdata.cpp" line="87"/>
         <source>Loading fix points:</source>
         <translation>Chargement des FIX&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../../database/xploadernavdata.cpp" line="103"/>
+        <location filename="../../database/xploadernavdata.cpp" line="117"/>
         <source>Loading nav points:</source>
         <translation>Chargement des aides radio&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../../database/xploadernavdata.cpp" line="146"/>
+        <location filename="../../database/xploadernavdata.cpp" line="160"/>
         <source>Loading segments:</source>
         <translation>Chargement des segments&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../../database/xploadernavdata.cpp" line="185"/>
+        <location filename="../../database/xploadernavdata.cpp" line="202"/>
         <source>Loading user fix points:</source>
         <translation>Chargement des FIX utilisateur&#xa0;:</translation>
     </message>
