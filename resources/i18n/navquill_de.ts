@@ -588,6 +588,14 @@ Open the database dialog to update the database.</source>
     </message>
 </context>
 <context>
+    <name>AirplaneListModel</name>
+    <message>
+        <location filename="../../airplane/airplanelistmodel.cpp" line="439"/>
+        <source>No airplane selected to be exported!</source>
+        <translation>Kein Flugzeug zum Exportieren ausgewählt!</translation>
+    </message>
+</context>
+<context>
     <name>AirplanesMenu</name>
     <message>
         <location filename="../../qml/menu/AirplanesMenu.qml" line="7"/>

@@ -588,6 +588,14 @@ Abra la ventana de la base de datos para actualizarla.</translation>
     </message>
 </context>
 <context>
+    <name>AirplaneListModel</name>
+    <message>
+        <location filename="../../airplane/airplanelistmodel.cpp" line="439"/>
+        <source>No airplane selected to be exported!</source>
+        <translation>¡No hay ningún avión seleccionado para exportar!</translation>
+    </message>
+</context>
+<context>
     <name>AirplanesMenu</name>
     <message>
         <location filename="../../qml/menu/AirplanesMenu.qml" line="7"/>

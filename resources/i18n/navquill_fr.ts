@@ -588,6 +588,14 @@ Ouvrez la fenêtre de la base de données pour la mettre à jour.</translation>
     </message>
 </context>
 <context>
+    <name>AirplaneListModel</name>
+    <message>
+        <location filename="../../airplane/airplanelistmodel.cpp" line="439"/>
+        <source>No airplane selected to be exported!</source>
+        <translation>Aucun avion sélectionné à exporter&#xa0;!</translation>
+    </message>
+</context>
+<context>
     <name>AirplanesMenu</name>
     <message>
         <location filename="../../qml/menu/AirplanesMenu.qml" line="7"/>
