@@ -749,7 +749,7 @@ ApplicationWindow {
         anchors.centerIn: parent
     }
 
-    FileDialog {
+    FileChooser {
         id: exportAsDialog
         objectName: "exportAsDialog"
 
@@ -769,8 +769,8 @@ ApplicationWindow {
                 nameFilters = exporter.formats.slice(0, 21)
                 selectedNameFilter.index = 0
             }
-            var folder = settingsDocument.lastFolder
-            currentFolder = Utility.pathToUrl(folder !== "" ? folder : "/")
+            var folder = fileManager.startFolder()
+            currentFolder = Utility.pathToUrl(folder)
             selectedFile = Utility.pathToUrl(folder + "/" + flightplan.general.suggestedFileName)
             window.present(exportAsDialog)
         }

@@ -15,6 +15,7 @@
 #include "support/databasebuilder.h"
 #include "support/loopbackhttpserver.h"
 #include "support/networkguard.h"
+#include "support/shownmenus.h"
 #include "support/testenvironment.h"
 #include "utility/ganalytics.h"
 #include "utility/settings.h"
@@ -29,7 +30,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QMenu>
 #include <QMutex>
 #include <QProcess>
 #include <QQmlContext>
@@ -313,15 +313,26 @@ public:
     Q_INVOKABLE QStringList shownMenuEntries()
     {
         QStringList entries;
-        const QList<QWidget*> widgets = QApplication::topLevelWidgets();
-        for (QWidget* widget : widgets) {
-            auto* menu = qobject_cast<QMenu*>(widget);
-            if (menu == nullptr || !menu->isVisible())
-                continue;
+        for (const QMenu* menu : shownMenus()) {
             for (const QAction* action : menu->actions())
                 entries.append(action->text().remove(QLatin1Char('&')));
         }
         return entries;
+    }
+
+    // The screen point of a shown native menu's enabled entry, by its text;
+    // empty while no such entry shows.
+    Q_INVOKABLE QVariantList menuEntryPoint(const QString& text)
+    {
+        for (const QMenu* menu : shownMenus()) {
+            for (QAction* action : menu->actions()) {
+                if (action->isEnabled() && action->text().remove(QLatin1Char('&')) == text) {
+                    const QPoint at = menu->mapToGlobal(menu->actionGeometry(action).center());
+                    return {at.x(), at.y()};
+                }
+            }
+        }
+        return {};
     }
     // A helper program's standard output (a PDF's text), empty when it fails.
     Q_INVOKABLE QString run(const QString& program, const QStringList& arguments)

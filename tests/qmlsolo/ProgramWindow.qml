@@ -46,6 +46,34 @@ QtObject {
         return found
     }
 
+    // The shown items (pop-ups included) that pass the test, the top one last.
+    function shownItems(accept, below) {
+        var found = []
+        function walk(item) {
+            if (!item.visible || item.opacity <= 0)
+                return
+            if (accept(item))
+                found.push(item)
+            for (var i = 0; i < item.children.length; ++i)
+                walk(item.children[i])
+        }
+        walk(below || window.contentItem.parent)
+        return found
+    }
+
+    function shown(name, below) {
+        var found = shownItems(function (item) { return item.objectName === name }, below)
+        return found.length > 0 ? found[found.length - 1] : null
+    }
+
+    // A shown button by its text, the top one.
+    function button(text, below) {
+        var found = shownItems(function (item) {
+            return item.text === text && item.clicked !== undefined && item.enabled
+        }, below)
+        return found.length > 0 ? found[found.length - 1] : null
+    }
+
     function grab(name) {
         var image = test.grabImage(window.contentItem.parent)
         image.save(testHelper.artefactFolder() + "/" + name + ".png")

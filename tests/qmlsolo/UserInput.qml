@@ -29,6 +29,22 @@ QtObject {
         run(["mousemove"].concat(at(item, x, y), ["sleep", "0.2", "click", "--repeat", "2", "--delay", "80", "1"]))
     }
 
+    // A point of the screen, as [x, y].
+    function clickScreen(point) {
+        run(["mousemove", String(point[0]), String(point[1]), "sleep", "0.2", "click", "1"])
+    }
+
+    // Clicks the opener, then the entries of the native menus it opens, by their texts.
+    function menuPath(opener, entries) {
+        click(opener)
+        for (var i = 0; i < entries.length; ++i) {
+            var at = []
+            test.tryVerify(function () { return (at = testHelper.menuEntryPoint(entries[i])).length === 2 }, 5000,
+                           "no menu entry " + entries[i])
+            clickScreen(at)
+        }
+    }
+
     function moveTo(item, x, y) {
         run(["mousemove"].concat(at(item, x, y), ["sleep", "0.2"]))
     }

@@ -84,7 +84,6 @@ TestCase {
                 flightplan.general.number + " DEPARTURE 2330 05MARCH2026 OFP " + flightplan.general.sequence)
         waitForRendering(briefing)
         program.grab("departure-briefing-" + zone())
-        user.click(tabs.itemAt(0))
 
         // The ICAO route on the clipboard, by its key.
         program.activate()

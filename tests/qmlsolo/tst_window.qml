@@ -398,7 +398,9 @@ TestCase {
         dialog.openFor("image")
         compare(dialog.kind, "image")
         compare(dialog.nameFilters, ["Navmap image JPEG (*.jpg)", "Navmap image PNG (*.png)"])
-        compare(Utility.urlToPath(dialog.selectedFile), "/" + flightplan.general.suggestedFileName)
+        // No folder remembered yet: the home folder, never the root.
+        var home = Utility.urlToPath(Core.StandardPaths.writableLocation(Core.StandardPaths.HomeLocation))
+        compare(Utility.urlToPath(dialog.selectedFile), home + "/" + flightplan.general.suggestedFileName)
         dialog.close()
         dialog.openFor("pdf")
         compare(dialog.nameFilters, ["Adobe PDF (*.pdf)", "All (*.*)"])
