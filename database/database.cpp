@@ -1,4 +1,5 @@
 #include "database/database.h"
+#include "database/inflatereader.h"
 
 #include "utility/settings.h"
 
@@ -642,15 +643,25 @@ void Database::invalidateModels()
 
 bool Database::isDatabaseFile(const QByteArray& bytes)
 {
-    const QByteArray payload = uncompressed(bytes, QStringLiteral("download"));
-    if (payload.isEmpty())
+    // Inflated in pieces to its end, so that its length and checksum are
+    // checked without ever holding the payload its frame claims.
+    InflateReader reader(bytes);
+    if (!reader.open(QIODevice::ReadOnly)) {
+        qWarning() << "Database file download cannot be uncompressed:" << reader.errorText();
         return false;
-    QDataStream in(payload);
+    }
+    QDataStream in(&reader);
     if (!readHeader(in))
         return false;
     QString cycle;
     in >> cycle;
-    return in.status() == QDataStream::Ok;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    if (!reader.finish()) {
+        qWarning() << "Database file download cannot be uncompressed:" << reader.errorText();
+        return false;
+    }
+    return true;
 }
 
 bool Database::writeBinFile(const QByteArray& bytes)

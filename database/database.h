@@ -246,11 +246,6 @@ private:
     bool refusesGuiCall(const char* what) const;
     bool onGuiThread() const { return QThread::currentThread() == thread(); }
     bool readSections(QDataStream& in, int detail);
-    // The payload of a compressed frame, empty when it does not uncompress.
-    // The frame starts with the payload's length; zlib expands at most about
-    // 1032 times, so a larger claim is refused (with a warning naming the
-    // source) before anything is allocated from it.
-    static QByteArray uncompressed(const QByteArray& bytes, const QString& source);
     // Calls work with each of the nine item models, in file order.
     template<typename Work>
     void forEachModel(Work work)

@@ -78,20 +78,6 @@ bool readSection(QDataStream& in, BaseModel<T>& model, bool distinctUids = false
 
 } // namespace
 
-QByteArray Database::uncompressed(const QByteArray& bytes, const QString& source)
-{
-    if (bytes.size() < 4)
-        return QByteArray();
-    const quint32 claimed = quint32(uchar(bytes[0])) << 24 | quint32(uchar(bytes[1])) << 16
-                            | quint32(uchar(bytes[2])) << 8 | quint32(uchar(bytes[3]));
-    if (qint64(claimed) > qint64(bytes.size()) * 1032) {
-        qWarning() << "Database file" << source << "claims" << claimed << "bytes uncompressed, more than"
-                   << bytes.size() << "compressed bytes hold";
-        return QByteArray();
-    }
-    return qUncompress(bytes);
-}
-
 bool Database::readHeader(QDataStream& in)
 {
     qint32 format = 0;

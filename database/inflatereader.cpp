@@ -1,5 +1,6 @@
 #include "database/inflatereader.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QMutexLocker>
@@ -22,6 +23,29 @@ InflateReader::InflateReader(const QString& path)
 {
 }
 
+InflateReader::InflateReader(const QByteArray& frame)
+    : m_frame(frame)
+    , m_inMemory(true)
+{
+}
+
+std::unique_ptr<QIODevice> InflateReader::openSource(QString* error) const
+{
+    std::unique_ptr<QIODevice> source;
+    if (m_inMemory) {
+        auto* buffer = new QBuffer;
+        buffer->setData(m_frame);
+        source.reset(buffer);
+    } else {
+        source = std::make_unique<QFile>(m_path);
+    }
+    if (!source->open(QIODevice::ReadOnly)) {
+        *error = source->errorString();
+        return nullptr;
+    }
+    return source;
+}
+
 InflateReader::~InflateReader()
 {
     {
@@ -37,24 +61,21 @@ bool InflateReader::open(OpenMode mode)
 {
     if (mode != ReadOnly || m_worker.joinable())
         return false;
-    QFile probe(m_path);
-    if (!probe.open(QIODevice::ReadOnly)) {
-        m_error = probe.errorString();
+    const std::unique_ptr<QIODevice> probe = openSource(&m_error);
+    if (!probe)
         return false;
-    }
     uchar head[4];
-    if (probe.read(reinterpret_cast<char*>(head), 4) != 4) {
+    if (probe->read(reinterpret_cast<char*>(head), 4) != 4) {
         m_error = QStringLiteral("shorter than its frame");
         return false;
     }
     m_claimed = quint32(head[0]) << 24 | quint32(head[1]) << 16 | quint32(head[2]) << 8 | quint32(head[3]);
-    if (qint64(m_claimed) > probe.size() * MaximumRatio) {
+    if (qint64(m_claimed) > probe->size() * MaximumRatio) {
         m_error = QStringLiteral("claims %1 bytes uncompressed, more than %2 compressed bytes hold")
                       .arg(m_claimed)
-                      .arg(probe.size());
+                      .arg(probe->size());
         return false;
     }
-    probe.close();
     QIODevice::open(ReadOnly | Unbuffered);
     m_worker = std::thread([this] { inflateAll(); });
     return true;
@@ -62,20 +83,35 @@ bool InflateReader::open(OpenMode mode)
 
 qint64 InflateReader::bytesAvailable() const
 {
-    return QIODevice::bytesAvailable() + (qint64(m_claimed) - m_delivered);
+    qint64 queued = 0;
+    {
+        QMutexLocker lock(&m_mutex);
+        for (const QByteArray& block : m_queue)
+            queued += block.size();
+    }
+    return QIODevice::bytesAvailable() + (m_block.size() - m_offset) + queued;
+}
+
+bool InflateReader::atEnd() const
+{
+    if (m_delivered >= qint64(m_claimed))
+        return true;
+    QMutexLocker lock(&m_mutex);
+    return (m_ended || m_failed) && m_queue.empty() && m_offset == m_block.size();
 }
 
 void InflateReader::inflateAll()
 {
-    QFile file(m_path);
     const auto fail = [this](const QString& error) {
         QMutexLocker lock(&m_mutex);
         m_failed = true;
         m_error = error;
         m_changed.wakeAll();
     };
-    if (!file.open(QIODevice::ReadOnly) || !file.seek(4)) {
-        fail(file.errorString());
+    QString openError;
+    const std::unique_ptr<QIODevice> source = openSource(&openError);
+    if (!source || !source->seek(4)) {
+        fail(source ? source->errorString() : openError);
         return;
     }
     z_stream zs;
@@ -95,9 +131,9 @@ void InflateReader::inflateAll()
         zs.avail_out = uInt(block.size());
         while (zs.avail_out > 0 && status != Z_STREAM_END && error.isEmpty()) {
             if (zs.avail_in == 0 && !atEnd) {
-                const qint64 n = file.read(input.data(), input.size());
+                const qint64 n = source->read(input.data(), input.size());
                 if (n < 0)
-                    error = file.errorString();
+                    error = source->errorString();
                 atEnd = n <= 0;
                 zs.next_in = reinterpret_cast<Bytef*>(input.data());
                 zs.avail_in = uInt(qMax<qint64>(n, 0));

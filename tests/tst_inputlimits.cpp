@@ -24,12 +24,16 @@
 #include "utility/settings.h"
 #include "utility/translationmanager.h"
 
+#include <QDataStream>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QRegularExpression>
 #include <QTest>
+#include <QtEndian>
 
 #include <cstdio>
 
@@ -98,6 +102,22 @@ QByteArray planDocument(const Flightplan* plan, int count)
     for (int i = 0; i < count; ++i)
         document += waypoint;
     return document + text.mid(listEnd);
+}
+
+// A store file's frame: qCompress's, a 4-byte length then the zlib stream,
+// with the length replaced when claimed is not 0. The payload is a header
+// of this version, then rest.
+QByteArray storeFrame(const QByteArray& rest, quint32 claimed, int level)
+{
+    QByteArray payload;
+    {
+        QDataStream out(&payload, QIODevice::WriteOnly);
+        out << qint32(6) << QCoreApplication::applicationVersion() << QStringLiteral("2512");
+    }
+    QByteArray frame = qCompress(payload + rest, level);
+    if (claimed != 0)
+        qToBigEndian(claimed, frame.data());
+    return frame;
 }
 
 const QByteArray CifpLeg1 = "SID:010,5,ANDO5A,RW14L,RW14L,LF,P,G,G   ,,,IF,,,,,,,,,,, ,,,,,,,,,,,,,,,";
@@ -275,6 +295,55 @@ private slots:
         reportPeak();
         QCOMPARE(log.lines().filter("larger than").size() + log.lines().filter("answered more than").size(), 1);
         QVERIFY2(log.lines().filter(warning).size() == 1, qPrintable(log.lines().join('\n')));
+    }
+
+    // --- the store file: a frame that claims more than it holds
+
+    void forgedStoreFrame_data()
+    {
+        QTest::addColumn<QString>("reader");
+        QTest::addColumn<bool>("large"); // a true 256 MB payload, else a 4 GB claim over 4 MB
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("load, 4 GB claimed") << "load" << false << false;
+        QTest::newRow("download, 4 GB claimed") << "download" << false << false;
+        QTest::newRow("download, 256 MB payload") << "download" << true << true;
+    }
+
+    void forgedStoreFrame()
+    {
+        if (!ChildProcess::isChild())
+            return checkChild();
+        QFETCH(QString, reader);
+        QFETCH(bool, large);
+        QFETCH(bool, accepted);
+        QByteArray frame;
+        if (large) {
+            frame = storeFrame(QByteArray(256 * MB, '\0'), 0, 1);
+        } else {
+            // A points section of 2^40 records, then bytes that deflate
+            // cannot shrink: the claim passes the ratio zlib allows.
+            QByteArray rest;
+            QDataStream out(&rest, QIODevice::WriteOnly);
+            out << quint32(0xFFFFFFFEu) << (qint64(1) << 40);
+            QByteArray noise(4300 * 1024, Qt::Uninitialized);
+            QRandomGenerator random(40);
+            random.fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
+            frame = storeFrame(rest + noise, 0xF0000000u, 1);
+        }
+        DatabaseBuilder db;
+        QDir().mkpath(QFileInfo(db->filePath()).absolutePath());
+        if (reader == "load")
+            QVERIFY(writeFile(db->filePath(), frame));
+        QVERIFY(limitMemory(64 * MB));
+
+        MessageLog log;
+        const bool result = reader == "load" ? db->load() : Database::isDatabaseFile(frame);
+        reportPeak();
+        QCOMPARE(result, accepted);
+        // A clear message, not one per record.
+        const QStringList messages = log.lines().filter("Database file");
+        if (!accepted)
+            QVERIFY2(!messages.isEmpty() && messages.size() <= 2, qPrintable(log.lines().join('\n')));
     }
 
     // --- the plan readers: 100,000 waypoints
