@@ -21,24 +21,6 @@ constexpr int turnSteps = 25;
 // The leg out of a turn starts at this point of it, the leg into one ends there.
 constexpr int turnMiddle = 11;
 
-double intoRange(double longitude)
-{
-    if (longitude > 180.0)
-        longitude -= 360.0;
-    if (longitude < -180.0)
-        longitude += 360.0;
-    return longitude;
-}
-
-double unwrapAgainst(double longitude, double reference)
-{
-    if (longitude - reference > 180.0)
-        longitude -= 360.0;
-    if (longitude - reference < -180.0)
-        longitude += 360.0;
-    return longitude;
-}
-
 // The point where the segment from a to b crosses the antimeridian, found
 // by halving the distance along the great circle.
 QGeoCoordinate antimeridianCrossing(const QGeoCoordinate& a, const QGeoCoordinate& b, bool eastward)
@@ -104,14 +86,14 @@ QVariantList Waypoint::turnPoints(const Waypoint* w, int steps)
 
     const QGeoCoordinate a = c.atDistanceAndAzimuth(radius, c.azimuthTo(p));
     const QGeoCoordinate b = c.atDistanceAndAzimuth(radius, c.azimuthTo(n));
-    const double aLongitude = unwrapAgainst(a.longitude(), c.longitude());
-    const double bLongitude = unwrapAgainst(b.longitude(), c.longitude());
+    const double aLongitude = Bezier::unwrapped(a.longitude(), c.longitude());
+    const double bLongitude = Bezier::unwrapped(b.longitude(), c.longitude());
     points.reserve(steps);
     for (int i = 1; i <= steps; ++i) {
         const double t = double(i) / (steps + 1);
         const double latitude = Bezier::quadratic(a.latitude(), c.latitude(), b.latitude(), t);
         const double longitude = Bezier::quadratic(aLongitude, c.longitude(), bLongitude, t);
-        points.append(QVariant::fromValue(QGeoCoordinate(latitude, intoRange(longitude))));
+        points.append(QVariant::fromValue(QGeoCoordinate(latitude, Bezier::wrapped(longitude))));
     }
     return points;
 }

@@ -1,7 +1,14 @@
+#include "flightplan/flightplan.h"
+#include "items/procedure.h"
+#include "items/taxiway.h"
+#include "support/airplanefixture.h"
+#include "support/databasebuilder.h"
 #include "support/testmain.h"
 #include "utility/bezier.h"
+#include "utility/settings.h"
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -13,6 +20,55 @@ QGeoCoordinate at(const QVariantList& points, int i)
 bool near(double a, double b, double tolerance = 1e-9)
 {
     return std::abs(a - b) <= tolerance;
+}
+
+// The points a curve maker draws for a shape placed with its longitudes
+// moved by shift: the points of 10 E moved to 180 must be the same ones.
+QList<QGeoCoordinate> curvePoints(const QString& maker, double shift, DatabaseBuilder& db)
+{
+    const auto place = [shift](double latitude, double longitude) {
+        return QGeoCoordinate(latitude, Bezier::wrapped(longitude + shift));
+    };
+    // 9.95 to 10.10 E, 20 km apart: 179.95 E to 179.90 W once moved by 170.
+    const QGeoCoordinate from = place(45.0, 9.95), to = place(45.02, 10.10);
+    QVariantList points;
+    if (maker == QLatin1String("quadratic")) {
+        points = Bezier::quadraticPath(6, from, place(45.06, 10.04), to);
+    } else if (maker == QLatin1String("cubic")) {
+        points = Bezier::cubicPath(50, from, place(45.05, 9.99), place(44.97, 10.13), to);
+    } else if (maker == QLatin1String("arc")) {
+        points = Bezier::arc(50, place(45.0, 10.0), 6000.0, 250.0, 110.0);
+    } else if (maker == QLatin1String("ground edge")) {
+        Taxiway taxiway(1);
+        taxiway.addNode(from, place(45.06, 10.04));
+        taxiway.addNode(to, QGeoCoordinate());
+        taxiway.addNode(place(44.98, 10.02), QGeoCoordinate());
+        taxiway.setClosed();
+        points = taxiway.polyline();
+    } else if (maker == QLatin1String("course-to-fix turn")) {
+        const QString tag = QString::number(shift * 100, 'f', 0);
+        db.fix("CFA" + tag, from);
+        db.fix("CFB" + tag, to);
+        Procedure star(QStringLiteral("T") + tag, QStringLiteral("ABCD"), Procedure::STAR);
+        star.addRecord(DatabaseBuilder::record({.pathTerminator = Record::CF, .fix = "CFA" + tag, .course = 0}, 10));
+        star.addRecord(DatabaseBuilder::record({.pathTerminator = Record::CF, .fix = "CFB" + tag, .course = 150}, 20));
+        points = star.transitionPath(QStringLiteral("ALL"));
+    } else if (maker == QLatin1String("plan turn")) {
+        const QString tag = QString::number(shift * 100, 'f', 0);
+        db.fix("PLA" + tag, from);
+        db.fix("PLB" + tag, place(45.10, 10.0));
+        db.fix("PLC" + tag, to);
+        Flightplan plan;
+        for (const char* code : {"PLA", "PLB", "PLC"})
+            plan.append(QStringLiteral("LF/ENRT/") + QLatin1String(code) + tag, false);
+        plan.update(false, false);
+        points = Waypoint::turnPoints(plan.at(1), 25);
+        plan.clear(false);
+    }
+    QList<QGeoCoordinate> result;
+    for (const QVariant& value : points)
+        result << value.value<QGeoCoordinate>();
+    return result;
 }
 
 } // namespace
@@ -140,6 +196,48 @@ private slots:
         QTest::addColumn<double>("end");
         QTest::newRow("east of 180") << 179.9 << 0.0 << 180.0;
         QTest::newRow("west of -180") << -179.9 << 180.0 << 360.0;
+    }
+
+    // Every maker of curved map lines: across the antimeridian the curve
+    // is the one it is at 10 E, moved, every point near the shape.
+    void curvesAcrossTheAntimeridian_data()
+    {
+        QTest::addColumn<QString>("maker");
+        QTest::addColumn<int>("points");
+        QTest::newRow("quadratic") << "quadratic" << 6;
+        QTest::newRow("cubic") << "cubic" << 50;
+        QTest::newRow("arc") << "arc" << 50;
+        QTest::newRow("ground edge") << "ground edge" << 3 + 6 + 1;
+        QTest::newRow("course-to-fix turn") << "course-to-fix turn" << 2 + 50;
+        QTest::newRow("plan turn") << "plan turn" << 25;
+    }
+
+    void curvesAcrossTheAntimeridian()
+    {
+        QFETCH(QString, maker);
+        QFETCH(int, points);
+        Settings::setBool("flightplan/autocompute", false);
+        DatabaseBuilder db;
+        const AirplaneFixture airplanes(AirplaneFixture::jet());
+        const QList<QGeoCoordinate> east = curvePoints(maker, 0.0, db);
+        bool crossed = false;
+        for (const double shift : {170.0, 170.04}) {
+            const QList<QGeoCoordinate> across = curvePoints(maker, shift, db);
+            QCOMPARE(east.size(), points);
+            QCOMPARE(across.size(), points);
+            for (qsizetype i = 0; i < points; ++i) {
+                const QGeoCoordinate& point = across.at(i);
+                QVERIFY2(point.isValid(), qPrintable(QString::number(point.longitude(), 'f', 6)));
+                // Within the shape's neighbourhood: 9.9 to 10.2 E, moved.
+                const double longitude = Bezier::unwrapped(point.longitude(), 180.0) - shift;
+                QVERIFY2(longitude > 9.9 && longitude < 10.2,
+                         qPrintable(QStringLiteral("point %1 at %2").arg(i).arg(point.longitude(), 0, 'f', 4)));
+                QVERIFY(near(point.latitude(), east.at(i).latitude(), 1e-7));
+                QVERIFY(near(longitude, east.at(i).longitude(), 1e-7));
+                crossed = crossed || (point.longitude() < 0) != (across.first().longitude() < 0);
+            }
+        }
+        QVERIFY(crossed);
     }
 
     void arcLongitudesStayValidAcrossTheAntimeridian()

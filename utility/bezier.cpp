@@ -8,13 +8,6 @@ namespace {
 constexpr double kDegToRad = std::numbers::pi / 180.0;
 constexpr double kRadToDeg = 180.0 / std::numbers::pi;
 
-// A longitude past the antimeridian is not a valid coordinate and the map
-// would drop the point.
-double normalizedLongitude(double degrees)
-{
-    return std::remainder(degrees, 360.0);
-}
-
 template<typename Curve>
 QVariantList path(int count, Curve curve)
 {
@@ -40,21 +33,40 @@ double Bezier::cubic(double p0, double p1, double p2, double p3, double t)
     return p0 * u * u * u + 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t * p3;
 }
 
+double Bezier::unwrapped(double longitude, double reference)
+{
+    return reference + std::remainder(longitude - reference, 360.0);
+}
+
+// A longitude past the antimeridian is not a valid coordinate and the map
+// would drop the point.
+double Bezier::wrapped(double longitude)
+{
+    return std::remainder(longitude, 360.0);
+}
+
 QVariantList Bezier::quadraticPath(int count, const QGeoCoordinate& p0, const QGeoCoordinate& p1,
                                    const QGeoCoordinate& p2)
 {
+    const double l0 = p0.longitude();
+    const double l1 = unwrapped(p1.longitude(), l0);
+    const double l2 = unwrapped(p2.longitude(), l0);
     return path(count, [&](double t) {
         return QGeoCoordinate(quadratic(p0.latitude(), p1.latitude(), p2.latitude(), t),
-                              quadratic(p0.longitude(), p1.longitude(), p2.longitude(), t));
+                              wrapped(quadratic(l0, l1, l2, t)));
     });
 }
 
 QVariantList Bezier::cubicPath(int count, const QGeoCoordinate& p0, const QGeoCoordinate& p1,
                                const QGeoCoordinate& p2, const QGeoCoordinate& p3)
 {
+    const double l0 = p0.longitude();
+    const double l1 = unwrapped(p1.longitude(), l0);
+    const double l2 = unwrapped(p2.longitude(), l0);
+    const double l3 = unwrapped(p3.longitude(), l0);
     return path(count, [&](double t) {
         return QGeoCoordinate(cubic(p0.latitude(), p1.latitude(), p2.latitude(), p3.latitude(), t),
-                              cubic(p0.longitude(), p1.longitude(), p2.longitude(), p3.longitude(), t));
+                              wrapped(cubic(l0, l1, l2, l3, t)));
     });
 }
 
@@ -76,7 +88,7 @@ QVariantList Bezier::arc(int count, const QGeoCoordinate& centre, double radius,
                                       + std::cos(lat1) * std::sin(delta) * std::cos(theta));
         const double lon2 = lon1 + std::atan2(std::sin(theta) * std::sin(delta) * std::cos(lat1),
                                               std::cos(delta) - std::sin(lat1) * std::sin(lat2));
-        points.append(QVariant::fromValue(QGeoCoordinate(lat2 * kRadToDeg, normalizedLongitude(lon2 * kRadToDeg))));
+        points.append(QVariant::fromValue(QGeoCoordinate(lat2 * kRadToDeg, wrapped(lon2 * kRadToDeg))));
     }
     return points;
 }

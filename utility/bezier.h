@@ -4,8 +4,10 @@
 #include <QVariantList>
 
 // Point lists of curved geometry for map polylines: Bezier curves between
-// coordinates (latitude and longitude interpolated as plain numbers) and
-// circular arcs around a centre on the sphere.
+// coordinates (latitude and longitude interpolated as plain numbers, the
+// longitudes as one run around the first point's, so that a curve across
+// the antimeridian stays where its points are) and circular arcs around a
+// centre on the sphere. Every longitude made lies within -180...180.
 class Bezier
 {
 public:
@@ -25,6 +27,11 @@ public:
     // bearing itself is not reached. Longitudes stay within -180...180.
     static QVariantList arc(int count, const QGeoCoordinate& centre, double radius, double startBearing,
                             double endBearing);
+
+    // The longitude moved by whole turns to within half a turn of the
+    // reference; the longitude within -180...180.
+    static double unwrapped(double longitude, double reference);
+    static double wrapped(double longitude);
 
     static constexpr double EarthRadius = 6.3781e6; // metres
 };
