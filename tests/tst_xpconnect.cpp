@@ -397,14 +397,25 @@ private slots:
     }
 
     // Datagrams from anyone but the simulator change nothing, and cannot keep
-    // the link alive.
+    // the link alive: the sender is both the simulator's address and its
+    // port, so another port or another address does not pass.
+    void foreignSenders_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("simulatorPort");
+        QTest::newRow("the simulator's address, another port") << "127.0.0.1" << false;
+        QTest::newRow("another address, the simulator's port") << "127.0.0.2" << true;
+    }
+
     void foreignSenders()
     {
+        QFETCH(QString, address);
+        QFETCH(bool, simulatorPort);
         MessageLog log;
         Session session;
         QVERIFY(session.start());
         QUdpSocket foreign;
-        QVERIFY(foreign.bind(QHostAddress::LocalHost, 0));
+        QVERIFY(foreign.bind(QHostAddress(address), simulatorPort ? session.simulator.port() : 0));
         QCOMPARE(session.link->localAddress(), QHostAddress(QHostAddress::LocalHost));
         const auto sendForeign = [&] {
             foreign.writeDatagram(FakeSimulator::answerDatagram({{3, 10.0f}, {4, 20.0f}}),

@@ -253,7 +253,6 @@ Item {
             blueArea.visible = true
             wait(50)
             var image = grabImage(map)
-            var col = []; for (var yy = 140; yy < 160; ++yy) col.push(String(image.pixel(200, yy))); console.log(map.visible, redLine.visible, redLine.y, redLine.height, image.width, col)
             var onLine = map.fromCoordinate(QtPositioning.coordinate(48.9, 2.3))
             compare(String(image.pixel(onLine.x, onLine.y)), "#ff0000")
             var inArea = map.fromCoordinate(QtPositioning.coordinate(48.94, 2.3))
