@@ -12,6 +12,7 @@
 #include "location/geomap.h"
 #include "location/locationmodule.h"
 #include "location/mapitemview.h"
+#include "location/tileproviderrepository.h"
 #include "support/loopbackhttpserver.h"
 #include "support/networkguard.h"
 
@@ -129,6 +130,8 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("Navquill"));
     QCoreApplication::setApplicationVersion(QStringLiteral(NAVQUILL_VERSION));
     NetworkGuard* guard = NetworkGuard::install();
+    // The repository below has no file: its built-in stand-in stays on loopback.
+    TileProviderRepository::setBuiltInHostOverride(QUrl(QStringLiteral("http://127.0.0.1:9/")));
 
     QCommandLineParser parser;
     parser.addHelpOption();

@@ -30,7 +30,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QFileInfo>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -268,10 +267,9 @@ int main(int argc, char** argv)
     LoopbackHttpServer server;
     if (!server.listen())
         return 1;
-    QFile types(QStringLiteral(NAVQUILL_SOURCE_DIR "/resources/osm/maptypes.json"));
-    if (!types.open(QIODevice::ReadOnly))
-        return 1;
-    server.setAnswer("/osm/maptypes.json", 200, types.readAll(), "application/json");
+    server.setAnswer("/osm/maptypes.json", 200,
+                     R"({"types": [{"name": "Street", "style": "StreetMap", "url": "street/%z/%x/%y.png"}]})",
+                     "application/json");
     server.serveTiles("/osm/street");
     Settings::setString(QStringLiteral("map/tileProvidersUrl"), server.url("/osm/").toString());
     Settings::setInt(QStringLiteral("map/themeIndex"), 0);

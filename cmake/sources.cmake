@@ -33,7 +33,7 @@ qt_add_resources(navquill_core "navquill_qml" PREFIX "/" BASE "${CMAKE_SOURCE_DI
 file(GLOB_RECURSE RESOURCE_FILES CONFIGURE_DEPENDS RELATIVE "${CMAKE_SOURCE_DIR}"
     "${CMAKE_SOURCE_DIR}/resources/icon/*" "${CMAKE_SOURCE_DIR}/resources/img/*"
     "${CMAKE_SOURCE_DIR}/resources/tpl/*" "${CMAKE_SOURCE_DIR}/resources/html/*"
-    "${CMAKE_SOURCE_DIR}/resources/fa/*")
+    "${CMAKE_SOURCE_DIR}/resources/fa/*" "${CMAKE_SOURCE_DIR}/resources/osm/*")
 if(RESOURCE_FILES)
     qt_add_resources(navquill_core "navquill_resources" PREFIX "/" BASE "${CMAKE_SOURCE_DIR}/resources" FILES ${RESOURCE_FILES})
 endif()
@@ -79,7 +79,9 @@ if(TS_FILES)
     foreach(file IN LISTS QML_FILES)
         list(APPEND TRANSLATED_SOURCES "${CMAKE_SOURCE_DIR}/${file}")
     endforeach()
-    qt_add_translations(navquill_core TS_FILES ${TS_FILES} SOURCES ${TRANSLATED_SOURCES} RESOURCE_PREFIX "/i18n")
+    # A text gone from the sources leaves the catalogues too.
+    qt_add_translations(navquill_core TS_FILES ${TS_FILES} SOURCES ${TRANSLATED_SOURCES} RESOURCE_PREFIX "/i18n"
+        LUPDATE_OPTIONS -no-obsolete)
 endif()
 
 # Qt's own catalogues of the supported languages, from the Qt installation

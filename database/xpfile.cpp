@@ -13,12 +13,39 @@ XpFile::XpFile(const QString& path)
 {
 }
 
+XpFile::~XpFile()
+{
+    close();
+}
+
 bool XpFile::open()
 {
     m_block.clear();
     m_position = 0;
     m_atEnd = false;
+    m_lineNumber = 0;
+    m_warnings = 0;
     return m_file.open(QIODevice::ReadOnly);
+}
+
+void XpFile::close()
+{
+    m_file.close();
+    m_block = QByteArray();
+    m_position = 0;
+    if (m_warnings > MaxWarnings)
+        qWarning().noquote() << QStringLiteral("%1: %2 more warnings skipped").arg(fileName()).arg(m_warnings - MaxWarnings);
+    m_warnings = 0;
+}
+
+QString XpFile::quoted(const QString& text)
+{
+    return text.size() > MaxQuoted ? text.first(MaxQuoted) + QStringLiteral("...") : text;
+}
+
+bool XpFile::warning()
+{
+    return ++m_warnings <= MaxWarnings;
 }
 
 // Keeps the unread rest of the block and appends the next one.
@@ -44,27 +71,62 @@ bool XpFile::readLine(QByteArrayView* line)
 {
     qsizetype searchFrom = m_position;
     for (;;) {
-        const qsizetype end = m_block.indexOf('\n', searchFrom);
+        qsizetype end = m_block.indexOf('\n', searchFrom);
+        if (end < 0 && m_atEnd) {
+            if (m_position >= m_block.size())
+                return false;
+            end = m_block.size(); // the last line, without its end
+        }
         if (end >= 0) {
-            qsizetype length = end - m_position;
+            const qsizetype begin = m_position;
+            qsizetype length = end - begin;
             if (length > 0 && m_block.at(end - 1) == '\r')
                 --length;
-            *line = QByteArrayView(m_block.constData() + m_position, length);
-            m_position = end + 1;
+            ++m_lineNumber;
+            m_position = qMin(end + 1, m_block.size());
+            if (length > MaxLineLength) {
+                skipped();
+                searchFrom = m_position;
+                continue;
+            }
+            *line = QByteArrayView(m_block.constData() + begin, length);
             return true;
         }
         const qsizetype scanned = m_block.size() - m_position;
-        if (!fill()) {
-            if (m_position >= m_block.size())
-                return false;
-            qsizetype length = m_block.size() - m_position;
-            if (m_block.at(m_block.size() - 1) == '\r')
-                --length;
-            *line = QByteArrayView(m_block.constData() + m_position, length);
-            m_position = m_block.size();
-            return true;
+        // No end within the bound (and its CR): the line is skipped, its
+        // rest read and dropped block by block.
+        if (scanned > MaxLineLength + 1) {
+            ++m_lineNumber;
+            skipped();
+            skipLine();
+            searchFrom = m_position;
+            continue;
         }
+        fill();
         searchFrom = m_position + scanned;
+    }
+}
+
+void XpFile::skipped()
+{
+    if (warning())
+        qWarning().noquote() << QStringLiteral("%1: line %2 longer than %3 bytes skipped")
+                                    .arg(fileName())
+                                    .arg(m_lineNumber)
+                                    .arg(MaxLineLength);
+}
+
+void XpFile::skipLine()
+{
+    for (;;) {
+        const qsizetype end = m_block.indexOf('\n', m_position);
+        if (end >= 0) {
+            m_position = end + 1;
+            return;
+        }
+        m_position = m_block.size();
+        if (!fill())
+            return;
     }
 }
 

@@ -12,17 +12,38 @@
 // ends a line; the CR of a line end never reaches the caller, and a last
 // line without its end is still read. Lines are views into the block and
 // stay valid until the next readLine.
+//
+// Real lines are far under 1 KB: a longer one than MaxLineLength is
+// skipped with a warning, so that a broken file can neither make one item
+// of it nor hold its size in memory. The warnings of one file are bounded:
+// after MaxWarnings, the others are counted and close() logs their number.
 class XpFile
 {
 public:
+    static constexpr qsizetype MaxLineLength = 64 * 1024;
+    static constexpr int MaxWarnings = 100;
+    static constexpr qsizetype MaxQuoted = 200;
+
     explicit XpFile(const QString& path);
+    ~XpFile();
 
     bool open();
-    void close() { m_file.close(); }
+    void close();
     QString fileName() const { return m_file.fileName(); }
 
     // The next line without its end; false after the last one.
     bool readLine(QByteArrayView* line);
+    // The number of the last line read, from 1.
+    qint64 lineNumber() const { return m_lineNumber; }
+
+    // Counts a warning about a line of this file: true when the caller may
+    // log it, false once MaxWarnings were.
+    bool warning();
+    bool warningsLeft() const { return m_warnings < MaxWarnings; }
+    // The start of a line, at most MaxQuoted characters, for a warning.
+    static QByteArrayView quoted(QByteArrayView line) { return line.first(qMin(line.size(), MaxQuoted)); }
+    // A text of a line for a warning: its start only, "..." marking a cut.
+    static QString quoted(const QString& text);
 
     // Reads lines 1 and 2: line 1 must be exactly "I", line 2 must begin
     // with one of the versions. Problems are warnings under the tag; the
@@ -47,9 +68,14 @@ public:
 
 private:
     bool fill();
+    // Drops the rest of an overlong line, up to its end or the file's.
+    void skipLine();
+    void skipped();
 
     QFile m_file;
     QByteArray m_block;
     qsizetype m_position = 0;
     bool m_atEnd = false;
+    qint64 m_lineNumber = 0;
+    int m_warnings = 0;
 };

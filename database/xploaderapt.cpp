@@ -124,7 +124,7 @@ int XpLoader::loadApt()
             break;
         }
         case 110:
-            if (taxiway != nullptr)
+            if (taxiway != nullptr && file.warning())
                 qWarning() << "APT: new taxiway, but previous taxiway was not committed!";
             XpFile::split(line, &f);
             if (f.size() >= 4) {
@@ -133,7 +133,7 @@ int XpLoader::loadApt()
             }
             break;
         case 120:
-            if (paintlight != nullptr)
+            if (paintlight != nullptr && file.warning())
                 qWarning() << "APT: new paintlight, but previous paintlight was not committed!";
             paintlight = std::make_unique<Paintlight>();
             openKind = LineItem;
@@ -141,7 +141,7 @@ int XpLoader::loadApt()
             lightCode = 0;
             break;
         case 130:
-            if (boundary != nullptr)
+            if (boundary != nullptr && file.warning())
                 qWarning() << "APT: new boundary, but previous boundary was not committed!";
             boundary = std::make_unique<Boundary>();
             openKind = BoundaryItem;

@@ -14,7 +14,8 @@ namespace {
 
 // The data lines of a file after its header: blank lines and the "99"
 // end marker are skipped wherever they stand, short lines dropped with a
-// warning; make returns whether it made an item. Gives the item count.
+// warning that quotes the line's start; make returns whether it made an
+// item. Gives the item count.
 template<typename Make>
 uint readRecords(XpLoader* loader, XpFile* file, const char* tag, qsizetype fewest, const QString& progressText,
                  Make make)
@@ -28,10 +29,16 @@ uint readRecords(XpLoader* loader, XpFile* file, const char* tag, qsizetype fewe
         if (fields.isEmpty() || (fields.size() == 1 && fields.first() == "99"))
             continue;
         if (fields.size() < fewest) {
-            QStringList texts;
-            for (const QByteArrayView& field : std::as_const(fields))
-                texts.append(XpFile::text(field));
-            qWarning().noquote() << QLatin1String(tag) + QLatin1String(": ignored") << texts;
+            if (file->warning()) {
+                QList<QByteArrayView> quoted;
+                XpFile::split(XpFile::quoted(line), &quoted);
+                QStringList texts;
+                for (const QByteArrayView& field : std::as_const(quoted))
+                    texts.append(XpFile::text(field));
+                if (line.size() > XpFile::MaxQuoted)
+                    texts.append(QStringLiteral("..."));
+                qWarning().noquote() << QLatin1String(tag) + QLatin1String(": ignored") << texts;
+            }
             continue;
         }
         if (make(fields) && ++count % 100 == 0)
@@ -53,6 +60,13 @@ QString fixTypeText(int value)
 QGeoCoordinate coordinate(QByteArrayView latitude, QByteArrayView longitude)
 {
     return QGeoCoordinate(XpFile::toDouble(latitude), XpFile::toDouble(longitude));
+}
+
+// An airway end; the store warns of a missing one while the file may warn
+// and the UID is short enough to quote.
+Point* airwayEnd(const XpFile& file, const QString& uid)
+{
+    return Database::point(uid, file.warningsLeft() && uid.size() <= XpFile::MaxQuoted);
 }
 
 } // namespace
@@ -144,22 +158,25 @@ int XpLoader::loadAwy()
     const QString enroute = QStringLiteral("ENRT");
     const uint count = readRecords(
         this, &file, tag, 11, tr("Loading segments:"),
-        [this, &enroute](const QList<QByteArrayView>& f) {
+        [this, &enroute, &file](const QList<QByteArrayView>& f) {
             int direction = Segment::NONE;
             if (f.at(6) == "F") {
                 direction = Segment::FORWARD;
             } else if (f.at(6) == "B") {
                 direction = Segment::BACKWARD;
-                qWarning() << "Backward routes are not handled!";
+                if (file.warning())
+                    qWarning() << "Backward routes are not handled!";
             }
             const QString route = XpFile::text(f.at(10));
             const QString uid0 = Point::makeUid(XpFile::text(f.at(1)), enroute, XpFile::text(f.at(0)));
             const QString uid1 = Point::makeUid(XpFile::text(f.at(4)), enroute, XpFile::text(f.at(3)));
-            Point* p0 = Database::point(uid0, true);
-            Point* p1 = Database::point(uid1, true);
+            Point* p0 = airwayEnd(file, uid0);
+            Point* p1 = airwayEnd(file, uid1);
             if (p0 == nullptr || p1 == nullptr) {
-                qWarning() << "AWY:" << route << "p0" << p0 << uid0 << "or p1" << p1 << uid1
-                           << "not found in database!";
+                if (file.warning())
+                    qWarning() << "AWY:" << XpFile::quoted(route) << "p0" << p0 << XpFile::quoted(uid0) << "or p1" << p1
+                               << XpFile::quoted(uid1)
+                               << "not found in database!";
                 return false;
             }
             m_database->addSegment(new Segment(direction, XpFile::toInt(f.at(7)), p0, p1, route,

@@ -2,11 +2,12 @@
 
 #include "flightplan/flightplan.h"
 #include "flightplan/fmsfile.h"
+#include "flightplan/planfile.h"
+#include "utility/wholefile.h"
 
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -78,19 +79,9 @@ bool Document::save()
 {
     qInfo() << "Will save" << m_path;
     // Written beside the old file and renamed over it only once complete.
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return fail(tr("Cannot save file"), file.errorString());
-    // Buffered: a full disk shows only at the flush, and commit does not
-    // report a failing flush of its own.
-    const QByteArray bytes = m_flightplan->toXml().toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return fail(tr("Cannot save file"), reason);
-    }
-    if (!file.commit())
-        return fail(tr("Cannot save file"), file.errorString());
+    QString why;
+    if (!WholeFile::write(m_path, m_flightplan->toXml().toUtf8(), &why, true))
+        return fail(tr("Cannot save file"), why);
     qInfo() << "File" << m_name << "was saved with" << m_flightplan->count() << "waypoints with success";
     m_saved = true;
     emit stateChanged();
@@ -112,11 +103,10 @@ bool Document::open(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return fail(tr("Cannot open file"), file.errorString());
-    const QString text = QString::fromUtf8(file.readAll());
     QString error;
     // The path is taken only after a full read: a save after a failed open
     // cannot write over the file that failed.
-    if (!m_flightplan->fromXml(text, error))
+    if (!m_flightplan->fromXml(&file, error))
         return fail(tr("Cannot open file"), error);
     m_path = path;
     m_name = QFileInfo(path).fileName();
@@ -142,6 +132,8 @@ bool Document::import(const QString& path)
         return fail(tr("Wrong file format"), tr("This file is not recognized as a flightplan FMS file."));
     case FmsFile::WrongVersion:
         return fail(tr("Wrong file format"), tr("This file is not at FMS version 3 or FMS1100."));
+    case FmsFile::TooManyWaypoints:
+        return fail(tr("Cannot open file"), PlanFile::tooManyWaypoints(fms.rowCount()));
     case FmsFile::Read:
         break;
     }

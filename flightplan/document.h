@@ -14,6 +14,8 @@ class Document : public QObject
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY stateChanged)
     Q_PROPERTY(bool named READ named WRITE setNamed NOTIFY stateChanged)
     Q_PROPERTY(bool saved READ saved WRITE setSaved NOTIFY stateChanged)
+    // The plan file's path, empty while unnamed (where the file dialogs may start).
+    Q_PROPERTY(QString path READ path NOTIFY stateChanged)
     // Read right after a failure; a success leaves them as they were.
     Q_PROPERTY(QString msgtitle READ msgtitle CONSTANT)
     Q_PROPERTY(QString msgtext READ msgtext CONSTANT)

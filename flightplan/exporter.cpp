@@ -6,6 +6,7 @@
 #include "utility/constants.h"
 #include "utility/settings.h"
 #include "utility/templating.h"
+#include "utility/wholefile.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -13,11 +14,9 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMetaEnum>
+#include <QBuffer>
+#include <QImageWriter>
 #include <QSaveFile>
-#include <QTemporaryFile>
-
-#include <filesystem>
-#include <system_error>
 
 #include <QtDebug>
 
@@ -229,18 +228,8 @@ bool Exporter::exportToFile(int format, const QString& givenPath)
     const QString text = Templating::render(m_flightplan, templateFile(format), {}, &rendered, &why);
     if (!rendered)
         return fail(tr("The export template could not be rendered (%1)").arg(why), path);
-    const QByteArray bytes = encodedExport(format, text);
-
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return fail(file.errorString(), path);
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return fail(reason, path);
-    }
-    if (!file.commit())
-        return fail(file.errorString(), path);
+    if (!WholeFile::write(path, encodedExport(format, text), &why, true))
+        return fail(why, path);
 
     general->setProperty("sequence", general->sequence() + 1);
     emit m_flightplan->modified();
@@ -271,16 +260,6 @@ bool Exporter::clipboard(int copy)
     return true;
 }
 
-namespace {
-
-bool isPdfFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.read(5) == QByteArrayLiteral("%PDF-");
-}
-
-} // namespace
-
 bool Exporter::pdf(const QString& givenPath)
 {
     if (m_flightplan->empty() || m_flightplan->general()->fileName().isEmpty())
@@ -300,24 +279,31 @@ bool Exporter::pdf(const QString& givenPath)
         probe.cancelWriting();
     }
 
-    // Painted beside the target, then moved over it in one step.
-    const QFileInfo target(path);
-    QTemporaryFile painted(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
-    if (!painted.open())
-        return fail(painted.errorString(), path);
-    painted.close();
-    if (!PrintManager::exportToPdf(painted.fileName()) || !isPdfFile(painted.fileName()))
-        return fail(tr("The PDF briefing could not be written"), path);
-    painted.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-                           | QFileDevice::ReadOther);
-    std::error_code error;
-    std::filesystem::rename(std::filesystem::path(painted.fileName().toStdU16String()),
-                            std::filesystem::path(path.toStdU16String()), error);
-    if (error)
-        return fail(QString::fromLocal8Bit(error.message()), path);
-    painted.setAutoRemove(false);
+    QString why;
+    if (!PrintManager::exportToPdf(path, &why))
+        return fail(why, path);
 
     qInfo() << "Exported PDF to" << path;
     emit done(PDF, fileNameFor(PDF));
+    return true;
+}
+
+bool Exporter::image(const QImage& picture, const QString& path)
+{
+    qInfo() << "Will export image to" << path;
+    if (path.isEmpty() || QDir::isRelativePath(path))
+        return fail(tr("The export folder is not set or not an absolute path"), path);
+    if (picture.isNull())
+        return fail(tr("The map picture could not be taken"), path);
+    // Encoded in memory, so that only a whole picture reaches the file.
+    QBuffer encoded;
+    encoded.open(QIODevice::WriteOnly);
+    QImageWriter writer(&encoded, QFileInfo(path).suffix().toLower().toLatin1());
+    if (!writer.write(picture))
+        return fail(writer.errorString(), path);
+    QString why;
+    if (!WholeFile::write(path, encoded.data(), &why))
+        return fail(why, path);
+    qInfo() << "Exported image to" << path;
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -68,11 +69,14 @@ public:
     // The briefing as a PDF file; an older file stays whole unless the new
     // one was written.
     Q_INVOKABLE bool pdf(const QString& path = QString());
+    // The map picture as a JPEG or PNG file (by the ending of path), written
+    // whole; on false msgerror says why.
+    Q_INVOKABLE bool image(const QImage& picture, const QString& path);
     // The pre-filled flight-plan pages of the two networks, in the browser.
     Q_INVOKABLE bool ivao();
     Q_INVOKABLE bool vatsim();
     // Uploads the plan, every file export, the share page, the map image and
-    // the briefing; true when the upload was sent.
+    // the briefing; true when the upload was sent, else msgerror says why.
     Q_INVOKABLE bool share(const QString& mapImagePath, bool debug = false);
 
     // The two network page addresses, as opened; ok (when given) is false

@@ -159,12 +159,12 @@ bool Exporter::share(const QString& mapImagePath, bool debug)
     const QString base = baseAddress(QStringLiteral("exporter/shareUrl"));
     if (!acceptableShareAddress(QUrl(base))) {
         qWarning() << "Share refused: the share service must be reached over https" << base;
-        return false;
+        return fail(tr("The share service must be reached over https"), base);
     }
     General* general = m_flightplan->general();
     if (m_flightplan->empty() || general->fileName().isEmpty()) {
         qWarning() << "Share refused: the flight plan is empty";
-        return false;
+        return fail(tr("The flight plan is empty"), QString());
     }
 
     const QString fileName = safeFileName(general->fileName());
@@ -183,7 +183,7 @@ bool Exporter::share(const QString& mapImagePath, bool debug)
     for (int format = FMSv11; format <= OFP; ++format) {
         QString text;
         if (!renderTemplate(m_flightplan, templateFile(format), {}, &text))
-            return false;
+            return fail(tr("The export template could not be rendered (%1)").arg(templateFile(format)), QString());
         const QString entry = formatKey(format) + QLatin1Char('/') + fileNameFor(format);
         entries << entry;
         form->append(formPart(QStringLiteral("flightplans[%1]").arg(entry), encodedExport(format, text)));
@@ -198,22 +198,37 @@ bool Exporter::share(const QString& mapImagePath, bool debug)
                                  {QStringLiteral("filename"), fileName}};
     QString page;
     if (!ivaoOk || !vatsimOk || !renderTemplate(m_flightplan, QStringLiteral("share.html"), variables, &page))
-        return false;
+        return fail(tr("The share page could not be prepared"), QString());
     form->append(formPart(QStringLiteral("index"), page.toUtf8(), QStringLiteral("index.html"), "text/html"));
 
     QFile map(mapImagePath);
     if (!map.open(QIODevice::ReadOnly)) {
         qWarning() << "Cannot open map file" << mapImagePath;
-        return false;
+        return fail(map.errorString(), mapImagePath);
     }
     form->append(formPart(QStringLiteral("map"), map.readAll(), QStringLiteral("map.jpg"), "image/jpeg"));
 
     auto files = std::make_unique<ShareFiles>();
     const QString pdfPath = files->dir.path() + QLatin1Char('/') + fileNameFor(PDF);
     QFile briefing(pdfPath);
-    if (!files->dir.isValid() || !PrintManager::exportToPdf(pdfPath) || !briefing.open(QIODevice::ReadOnly)) {
-        qWarning() << "Cannot open PDF file" << pdfPath;
-        return false;
+    // Only a briefing written whole goes out.
+    QString why;
+    const auto written = [&]() {
+        if (!files->dir.isValid()) {
+            why = files->dir.errorString();
+            return false;
+        }
+        if (!PrintManager::exportToPdf(pdfPath, &why))
+            return false;
+        if (!briefing.open(QIODevice::ReadOnly)) {
+            why = briefing.errorString();
+            return false;
+        }
+        return true;
+    };
+    if (!written()) {
+        qWarning() << "Cannot open PDF file" << pdfPath << why;
+        return fail(why, pdfPath);
     }
     form->append(formPart(QStringLiteral("pdf"), briefing.readAll(), fileName + QStringLiteral(".pdf"),
                           "application/pdf"));

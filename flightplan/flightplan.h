@@ -15,6 +15,8 @@
 #include "flightplan/weight.h"
 
 class Procedure;
+class QIODevice;
+class XmlStreamReader;
 class XmlStreamWriter;
 
 // The open flight plan: a list model of its waypoints in flying order, with
@@ -118,6 +120,9 @@ public:
     // Replaces the plan by the document's content only once all of it has
     // been read; on false the plan is as it was and error says why.
     bool fromXml(const QString& text, QString& error);
+    // The same from a file as it is read, so that a refused plan is never
+    // held whole.
+    bool fromXml(QIODevice* device, QString& error);
     int timeBetween(int from, int to) const;
 
 signals:
@@ -135,6 +140,7 @@ private slots:
     void signalDataHasChanged(int from = -1, int to = -1);
 
 private:
+    bool readDocument(XmlStreamReader* reader, QString& error);
     friend class Terminal;
 
     // fewpoints and nosidstarwaypoints: the list without the inner points

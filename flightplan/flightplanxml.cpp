@@ -25,11 +25,23 @@ void Flightplan::write(XmlStreamWriter* writer) const
 bool Flightplan::fromXml(const QString& text, QString& error)
 {
     XmlStreamReader reader(text, &error);
+    return readDocument(&reader, error);
+}
+
+bool Flightplan::fromXml(QIODevice* device, QString& error)
+{
+    XmlStreamReader reader(device, &error);
+    return readDocument(&reader, error);
+}
+
+bool Flightplan::readDocument(XmlStreamReader* reader, QString& error)
+{
     const QStringList names{QCoreApplication::applicationName()};
     PlanFile file(this);
-    if (!reader.readDocumentStart(&names, nullptr) || !file.read(&reader) || !reader.readDocumentEnd()
+    if (!reader->readDocumentStart(&names, nullptr) || !file.read(reader) || !reader->readDocumentEnd()
         || !file.check(&error))
         return false;
+    file.limit();
     file.apply(this);
     return true;
 }

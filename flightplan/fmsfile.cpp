@@ -1,8 +1,10 @@
 #include "flightplan/fmsfile.h"
 
 #include "database/database.h"
+#include "database/xpfile.h"
 #include "flightplan/waypoint.h"
 #include "items/runway.h"
+#include "utility/constants.h"
 
 #include <QDebug>
 #include <QIODevice>
@@ -34,6 +36,23 @@ QStringList fieldsOf(const QByteArray& bytes, QString* line)
     return line->split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
+// The next line, or an empty one in place of a line past the bound, whose
+// rest is read and dropped; *tooLong tells which.
+QByteArray boundedLine(QIODevice* device, bool* tooLong)
+{
+    QByteArray line = device->readLine(XpFile::MaxLineLength + 2);
+    *tooLong = false;
+    while (!line.endsWith('\n') && !device->atEnd()) {
+        *tooLong = true;
+        line = device->readLine(XpFile::MaxLineLength);
+    }
+    if (*tooLong || line.trimmed().size() > XpFile::MaxLineLength) {
+        *tooLong = true;
+        return QByteArray();
+    }
+    return line;
+}
+
 // Whole feet rounded down; what is no finite number in the int range is 0.
 int altitudeOf(const QString& field)
 {
@@ -43,11 +62,6 @@ int altitudeOf(const QString& field)
         || feet > double(std::numeric_limits<int>::max()))
         return 0;
     return int(feet);
-}
-
-void skip(int number, const QString& line)
-{
-    qWarning() << "FMS line" << number << "cannot be read, skipped:" << line;
 }
 
 } // namespace
@@ -73,7 +87,7 @@ FmsFile::Status FmsFile::read(QIODevice* device)
     if (versionLine.size() != 2 || (versionLine.at(0) != QLatin1String("3") && versionLine.at(0) != QLatin1String("1100")))
         return WrongVersion;
     m_version = versionLine.at(0) == QLatin1String("3") ? 3 : 11;
-    int number = 2;
+    qint64 number = 2;
     if (m_version == 11) {
         // Always the cycle line, whatever it holds.
         const QStringList cycle = device->atEnd() ? QStringList() : fieldsOf(device->readLine(), &line);
@@ -81,18 +95,65 @@ FmsFile::Status FmsFile::read(QIODevice* device)
         if (cycle.size() != 2 || cycle.at(1) != Database::cycle())
             qWarning() << "Current data cycle differs from opened flightplan";
     }
+    // The rows first: a plan over the limit is refused before any point is
+    // looked up or made.
+    QList<Row> rows;
+    m_rowCount = 0;
     while (!device->atEnd()) {
-        const QStringList fields = fieldsOf(device->readLine(), &line);
-        readRow(fields, line, ++number);
+        bool tooLong = false;
+        const QStringList fields = fieldsOf(boundedLine(device, &tooLong), &line);
+        ++number;
+        if (tooLong) {
+            if (warning())
+                qWarning() << "FMS line" << number << "longer than" << XpFile::MaxLineLength << "bytes, skipped";
+            continue;
+        }
+        Row row;
+        if (readRow(fields, line, number, &row) && ++m_rowCount <= Constants::MaxWaypoints)
+            rows.append(row);
     }
-    return Read;
+    if (m_rowCount > Constants::MaxWaypoints)
+        return finish(TooManyWaypoints);
+    for (const Row& row : std::as_const(rows)) {
+        Point* point = pointOf(row.type, row.ident, row.coordinate);
+        if (point == nullptr) {
+            // Only while another thread fills the store.
+            qWarning() << "Cannot fetch or create point coordinates" << row.coordinate << "in the database!";
+            continue;
+        }
+        auto* waypoint = new Waypoint(point);
+        if (!row.runway.isEmpty())
+            waypoint->setRunwayEnd(row.runway);
+        waypoint->setAltitude(row.altitude, false);
+        m_waypoints.append(waypoint);
+    }
+    return finish(Read);
 }
 
-void FmsFile::readRow(const QStringList& fields, const QString& line, int number)
+FmsFile::Status FmsFile::finish(Status status)
+{
+    if (m_warnings > XpFile::MaxWarnings)
+        qWarning() << "FMS file:" << m_warnings - XpFile::MaxWarnings << "more warnings skipped";
+    m_warnings = 0;
+    return status;
+}
+
+bool FmsFile::warning()
+{
+    return ++m_warnings <= XpFile::MaxWarnings;
+}
+
+void FmsFile::skip(qint64 number, const QString& line)
+{
+    if (warning())
+        qWarning() << "FMS line" << number << "cannot be read, skipped:" << XpFile::quoted(line);
+}
+
+bool FmsFile::readRow(const QStringList& fields, const QString& line, qint64 number, Row* row)
 {
     // Empty lines, the index and count lines and the fillers of version 3.
     if (fields.size() < 2 || (fields.at(0) == QLatin1String("0") && fields.at(1) == QLatin1String("----")))
-        return;
+        return false;
     const bool v3 = m_version == 3;
     const int minimum = v3 ? 5 : 6;
     bool kept = false;
@@ -100,11 +161,11 @@ void FmsFile::readRow(const QStringList& fields, const QString& line, int number
         if (kept)
             m_header.insert(fields.at(0), fields.at(1));
         if (fields.size() < minimum)
-            return;
+            return false;
     }
     if (fields.size() < minimum) {
         skip(number, line);
-        return;
+        return false;
     }
     const int offset = v3 ? 0 : 1;
     bool latitudeOk = false;
@@ -113,41 +174,36 @@ void FmsFile::readRow(const QStringList& fields, const QString& line, int number
                                     fields.at(4 + offset).toDouble(&longitudeOk));
     if (!latitudeOk || !longitudeOk || !coordinate.isValid()) {
         skip(number, line);
-        return;
+        return false;
     }
     bool typeOk = false;
-    int type = fields.at(0).toInt(&typeOk, 10);
+    row->type = fields.at(0).toInt(&typeOk, 10);
     if (!typeOk)
-        type = 0;
-    Point* point = pointOf(type, fields.at(1), coordinate);
-    if (point == nullptr) {
-        // Only while another thread fills the store.
-        qWarning() << "Cannot fetch or create point coordinates" << coordinate << "in the database!";
-        return;
-    }
-    auto* waypoint = new Waypoint(point);
+        row->type = 0;
+    row->ident = fields.at(1);
+    row->coordinate = coordinate;
     if (!v3) {
         const QString& via = fields.at(2);
         const QString runway = via == Adep ? m_header.value(Deprwy) : via == Ades ? m_header.value(Desrwy) : QString();
         if (!runway.isEmpty())
-            waypoint->setRunwayEnd(Runway::toggleRwPrefix(runway));
+            row->runway = Runway::toggleRwPrefix(runway);
     }
-    waypoint->setAltitude(altitudeOf(fields.at(2 + offset)), false);
-    m_waypoints.append(waypoint);
+    row->altitude = altitudeOf(fields.at(2 + offset));
+    return true;
 }
 
 Point* FmsFile::pointOf(int type, const QString& ident, const QGeoCoordinate& coordinate)
 {
     Point* point = nullptr;
     if (type == Point::AIRP) {
-        point = Database::pointByUid(ident, true);
-        if (point == nullptr)
-            qWarning() << "Deserialized airport" << ident
+        point = Database::pointByUid(ident, m_warnings < XpFile::MaxWarnings && ident.size() <= XpFile::MaxQuoted);
+        if (point == nullptr && warning())
+            qWarning() << "Deserialized airport" << XpFile::quoted(ident)
                        << "cannot be found in the navigation data, it will be downgraded to COORD";
     } else if (type != Point::COORD) {
         point = Database::search(ident, type, coordinate.latitude(), coordinate.longitude());
-        if (point == nullptr)
-            qWarning() << "Deserialized point" << ident
+        if (point == nullptr && warning())
+            qWarning() << "Deserialized point" << XpFile::quoted(ident)
                        << "cannot be found in the navigation data, it will be downgraded to COORD";
     }
     return point != nullptr ? point : Database::getOrAddCoordPoint(coordinate, true);

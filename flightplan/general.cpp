@@ -135,7 +135,8 @@ QString General::ofp() const
 
 int General::departureseconds() const
 {
-    const QTime time = m_departuretime.time();
+    // A UTC clock time, as every export prints it.
+    const QTime time = m_departuretime.toUTC().time();
     return time.isValid() ? time.hour() * 3600 + time.minute() * 60 : 0;
 }
 

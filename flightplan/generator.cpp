@@ -99,9 +99,11 @@ double Generator::endsDistance() const
 
 bool Generator::setDeparture(const QString& uid)
 {
-    m_departure = Database::point(uid, true);
+    // An empty box names no airport: nothing to warn about.
+    m_departure = uid.isEmpty() ? nullptr : Database::point(uid, true);
     if (m_departure == nullptr) {
-        qWarning() << "Cannot set departure" << uid << "from dialog!";
+        if (!uid.isEmpty())
+            qWarning() << "Cannot set departure" << uid << "from dialog!";
         return false;
     }
     m_outputs = m_departure->type() == Point::AIRP ? Database::sidExitPoints(m_departure) : QList<Point*>();
@@ -125,9 +127,10 @@ bool Generator::setDeparture(const QString& uid)
 
 bool Generator::setArrival(const QString& uid)
 {
-    m_arrival = Database::point(uid, true);
+    m_arrival = uid.isEmpty() ? nullptr : Database::point(uid, true);
     if (m_arrival == nullptr) {
-        qWarning() << "Cannot set arrival" << uid << "from dialog!";
+        if (!uid.isEmpty())
+            qWarning() << "Cannot set arrival" << uid << "from dialog!";
         return false;
     }
     m_inputs = m_arrival->type() == Point::AIRP ? Database::starEntryPoints(m_arrival) : QList<Point*>();

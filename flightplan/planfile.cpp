@@ -3,6 +3,7 @@
 #include "airplane/airplanelistmodel.h"
 #include "database/database.h"
 #include "flightplan/flightplan.h"
+#include "utility/constants.h"
 #include "utility/xmlstreamreader.h"
 #include "utility/xmlstreamwriter.h"
 
@@ -26,6 +27,43 @@ Procedure* procedureOf(const QString& uid)
 int constraint(int feet)
 {
     return feet == 0 ? -1 : feet;
+}
+
+constexpr int maxSequence = 999;
+constexpr int maxLoadFactor = 100;
+// An airport's altitude is its elevation, and some lie below the sea.
+constexpr int lowestAltitude = -1500;
+constexpr int noAltitude = -1;
+constexpr int noConstraint = -1;
+constexpr int noSpeed = 0;
+
+// line 0: a header value.
+void limitValue(int* value, int low, int high, const char* field, qint64 line = 0)
+{
+    const int limited = qBound(low, *value, high);
+    if (limited == *value)
+        return;
+    QDebug warning = qWarning().nospace();
+    warning << "Plan file value " << *value << " of \"" << field << "\"";
+    if (line > 0)
+        warning << " at line " << line;
+    warning << " is out of range, set to " << limited;
+    *value = limited;
+}
+
+// The flight information dialog takes four-digit years.
+void limitTime(QDateTime* time, const char* field)
+{
+    if (!time->isValid())
+        return;
+    const QDateTime low(QDate(1, 1, 1), QTime(0, 0), time->timeSpec());
+    const QDateTime high(QDate(9999, 12, 31), QTime(23, 59, 59), time->timeSpec());
+    const QDateTime limited = qBound(low, *time, high);
+    if (limited == *time)
+        return;
+    qWarning().nospace() << "Plan file value " << time->toString(Qt::TextDate) << " of \"" << field
+                         << "\" is out of range, set to " << limited.toString(Qt::TextDate);
+    *time = limited;
 }
 
 } // namespace
@@ -144,6 +182,10 @@ bool PlanFile::read(XmlStreamReader* reader)
     int count = 0;
     if (!reader->readListStart(QStringLiteral("waypoints"), &count))
         return false;
+    if (count > Constants::MaxWaypoints) {
+        reader->fail(tooManyWaypoints(count));
+        return false;
+    }
     m_entries.clear();
     for (int i = 0; i < count; ++i) {
         Entry entry;
@@ -152,6 +194,13 @@ bool PlanFile::read(XmlStreamReader* reader)
         m_entries.append(entry);
     }
     return reader->readListEnd(QStringLiteral("waypoints")) && reader->readEndElement(QStringLiteral("flightplan"));
+}
+
+QString PlanFile::tooManyWaypoints(qint64 count)
+{
+    return tr("This flight plan has %1 waypoints, more than the %2 a plan may have.")
+        .arg(count)
+        .arg(Constants::MaxWaypoints);
 }
 
 bool PlanFile::readGeneral(XmlStreamReader* r)
@@ -208,6 +257,33 @@ bool PlanFile::readWaypoint(XmlStreamReader* r, Entry* e)
     if (e->type == Point::AIRP && !r->readString(QStringLiteral("runwayend"), &e->runwayEnd))
         return false;
     return r->readEndElement(QStringLiteral("waypoint"));
+}
+
+void PlanFile::limit()
+{
+    // The limits of the fields where the values are entered.
+    const Constants limits;
+    limitTime(&m_modificationtime, "modificationtime");
+    limitTime(&m_departuretime, "departuretime");
+    limitValue(&m_sequence, 1, maxSequence, "sequence");
+    limitValue(&m_cruiselvl, limits.minAlt() / 100, limits.maxAlt() / 100, "cruiselvl");
+    limitValue(&m_cruisetas, int(limits.minAsKts()), int(limits.maxAsKts()), "cruisetas");
+    limitValue(&m_transition, limits.minAlt(), limits.maxAlt(), "transition");
+    limitValue(&m_loadfactor, 0, maxLoadFactor, "loadfactor");
+    for (Entry& e : m_entries) {
+        if (e.altitude != noAltitude)
+            limitValue(&e.altitude, lowestAltitude, limits.maxAlt(), "altitude", e.line);
+        for (auto [value, field] : {std::pair{&e.minalt, "minalt"}, std::pair{&e.maxalt, "maxalt"}}) {
+            if (*value == noConstraint)
+                continue;
+            limitValue(value, limits.minAlt(), limits.maxAlt(), field, e.line);
+            *value = constraint(*value);
+        }
+        for (auto [value, field] : {std::pair{&e.ias, "ias"}, std::pair{&e.maxias, "maxias"}}) {
+            if (*value != noSpeed)
+                limitValue(value, int(limits.minAsKts()), int(limits.maxAsKts()), field, e.line);
+        }
+    }
 }
 
 bool PlanFile::check(QString* error) const

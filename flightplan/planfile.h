@@ -44,11 +44,18 @@ public:
     bool read(XmlStreamReader* reader);
     // Every point the store lacks must come back at a valid position.
     bool check(QString* error) const;
+    // Brings every number read into the range the program works with: a
+    // value outside becomes the nearest limit, with a warning naming the
+    // field. No value stops the plan from opening.
+    void limit();
     // Header, procedures, load factor, airplane, then the waypoints in one
     // bulk insert at the head of the plan.
     void apply(Flightplan* plan) const;
 
     const QList<Entry>& entries() const { return m_entries; }
+
+    // The failure text of both plan readers for a plan over the limit.
+    static QString tooManyWaypoints(qint64 count);
 
 private:
     static void writeGeneral(const Flightplan* plan, XmlStreamWriter* writer);

@@ -3,14 +3,21 @@
 #include "flightplan/flightplan.h"
 #include "utility/settings.h"
 #include "utility/templating.h"
+#include "utility/wholefile.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QCoreApplication>
 #include <QDialog>
+#include <QHash>
 #include <QImage>
+#include <QImageReader>
 #include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QPixmap>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -29,14 +36,45 @@ const QString marginBottomKey = QStringLiteral("print/layoutMarginBottom");
 const QString marginLeftKey = QStringLiteral("print/layoutMarginLeft");
 const QString marginRightKey = QStringLiteral("print/layoutMarginRight");
 
-// The layout's images are resources of the program ("qrc:/..."), which the
-// rich-text document does not load by itself.
-QVariant programResource(const QUrl& url)
+// The layout's pictures are resources of the program ("qrc:/..."), which the
+// rich-text document does not load by itself. Each is drawn once, at the
+// pixel size it takes on the page, and every use gets the same pixmap,
+// which a PDF then embeds once.
+QTextDocument::ResourceProvider pictures(int pixels, bool grey)
 {
-    if (url.scheme() != QLatin1String("qrc"))
-        return {};
-    const QImage image(QLatin1Char(':') + url.path());
-    return image.isNull() ? QVariant() : QVariant(image);
+    auto drawn = std::make_shared<QHash<QUrl, QPixmap>>();
+    return [pixels, grey, drawn](const QUrl& url) -> QVariant {
+        if (url.scheme() != QLatin1String("qrc"))
+            return {};
+        const auto found = drawn->constFind(url);
+        if (found != drawn->cend())
+            return *found;
+        QImageReader reader(QLatin1Char(':') + url.path());
+        reader.setScaledSize(QSize(pixels, pixels));
+        QImage image = reader.read();
+        if (image.isNull())
+            return {};
+        if (grey) {
+            image.convertTo(QImage::Format_ARGB32);
+            for (int y = 0; y < image.height(); ++y) {
+                auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+                for (int x = 0; x < image.width(); ++x) {
+                    const int level = qGray(line[x]);
+                    line[x] = qRgba(level, level, level, qAlpha(line[x]));
+                }
+            }
+        }
+        const QPixmap pixmap = QPixmap::fromImage(image);
+        drawn->insert(url, pixmap);
+        return pixmap;
+    };
+}
+
+// The layout draws every picture "iconsize" pixels of 1/96 inch square.
+int picturePixels(const Flightplan* plan, int resolution)
+{
+    const int size = Templating::standardContext(plan, {}).value(QStringLiteral("iconsize")).toInt();
+    return (size * resolution + 95) / 96;
 }
 
 } // namespace
@@ -47,7 +85,6 @@ PrintManager::PrintManager(Flightplan* flightplan)
 {
     if (flightplan == nullptr)
         qFatal("Cannot create PrintManager object with NULL pointers!");
-    m_document.setResourceProvider(programResource);
 }
 
 void PrintManager::loadPageLayout(QPrinter* printer)
@@ -114,31 +151,40 @@ void PrintManager::printDialog()
 bool PrintManager::print(QPrinter* printer)
 {
     qDebug() << "Printing flightplan";
+    // A printer in grey scale greys the page itself.
+    return paint(printer, printer->resolution(), false);
+}
+
+bool PrintManager::paint(QPagedPaintDevice* device, int resolution, bool grey)
+{
     bool rendered = false;
     QString why;
     const QString html = Templating::render(m_flightplan, QStringLiteral("print.html"), {}, &rendered, &why);
-    m_document.setHtml(html);
     if (!rendered) {
+        m_document.setHtml(html);
         qWarning() << "Cannot render the template print.html:" << why;
         return false;
     }
 
     QPainter painter;
-    if (!painter.begin(printer)) {
-        qWarning() << "Cannot paint on the printer" << printer->outputFileName();
+    if (!painter.begin(device)) {
+        qWarning() << "Cannot paint on the printer";
         return false;
     }
-    // Laid out for the printer itself, so that point sizes and images get
-    // their size on paper; one page is the printable area.
-    auto document = std::make_unique<QTextDocument>();
-    document->setResourceProvider(programResource);
-    document->documentLayout()->setPaintDevice(printer);
-    document->setHtml(html);
-    const QRectF area = printer->pageLayout().paintRectPixels(printer->resolution());
+    // Icons stay sharp: no lossy compression of the pictures in a PDF.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
+    // Laid out for the device itself, so that point sizes and images get
+    // their size on paper; one page is the printable area. The page size
+    // comes first: the text is laid out once.
+    QTextDocument* document = &m_document;
+    document->setResourceProvider(pictures(picturePixels(m_flightplan, resolution), grey));
+    document->documentLayout()->setPaintDevice(device);
+    const QRectF area = device->pageLayout().paintRectPixels(resolution);
     document->setPageSize(area.size());
+    document->setHtml(html);
     const int pages = qMax(document->pageCount(), 1);
     for (int page = 0; page < pages; ++page) {
-        if (page > 0 && !printer->newPage())
+        if (page > 0 && !device->newPage())
             break;
         const QRectF view(0, page * area.height(), area.width(), area.height());
         painter.save();
@@ -149,16 +195,40 @@ bool PrintManager::print(QPrinter* printer)
         document->documentLayout()->draw(&painter, context);
         painter.restore();
     }
+    // The layout keeps no pointer to a device that is about to go.
+    document->documentLayout()->setPaintDevice(nullptr);
     return painter.end();
 }
 
-bool PrintManager::exportToPdf(const QString& path)
+QByteArray PrintManager::pdf()
 {
-    qInfo() << "Exporting flightplan to PDF file" << path;
     PrintManager* self = instance();
+    // The page layout and colour mode the settings give a PDF printer.
     QPrinter printer(QPrinter::HighResolution);
     loadPageLayout(&printer);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    return self->print(&printer);
+    // Painted in memory: the file is written only once the whole document is.
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&bytes);
+        writer.setResolution(printer.resolution());
+        writer.setPageLayout(printer.pageLayout());
+        writer.setCreator(QCoreApplication::applicationName());
+        if (!self->paint(&writer, writer.resolution(), printer.colorMode() == QPrinter::GrayScale))
+            return {};
+    }
+    return bytes.data().startsWith("%PDF-") ? bytes.data() : QByteArray();
+}
+
+bool PrintManager::exportToPdf(const QString& path, QString* error)
+{
+    qInfo() << "Exporting flightplan to PDF file" << path;
+    const QByteArray bytes = pdf();
+    if (bytes.isEmpty()) {
+        if (error != nullptr)
+            *error = tr("The PDF briefing could not be written");
+        return false;
+    }
+    return WholeFile::write(path, bytes, error);
 }

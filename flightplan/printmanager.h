@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QTextDocument>
@@ -7,6 +8,7 @@
 #include "utility/singleton.h"
 
 class Flightplan;
+class QPagedPaintDevice;
 class QPrinter;
 
 // The briefing of the open plan ("print.html": flight log, fuel sheet, load
@@ -23,9 +25,12 @@ public:
     Q_INVOKABLE void printPreview();
     Q_INVOKABLE void printDialog();
 
-    // Writes the briefing as a PDF file at path; false when painting could
-    // not begin. The caller makes sure a failure cannot harm an older file.
-    static bool exportToPdf(const QString& path);
+    // The briefing as the bytes of a PDF file, painted in memory with the
+    // page layout of the settings; empty when it could not be rendered.
+    static QByteArray pdf();
+    // Writes pdf() to path whole, or leaves an older file as it was; on
+    // false error (when given) says why.
+    static bool exportToPdf(const QString& path, QString* error = nullptr);
 
     // Renders the briefing and paints it page by page; false when the
     // printer refused the painter.
@@ -35,6 +40,9 @@ public:
     static void savePageLayout(QPrinter* printer);
 
 private:
+    // grey: the pictures in grey scale, as a grey printer would give them.
+    bool paint(QPagedPaintDevice* device, int resolution, bool grey);
+
     Flightplan* m_flightplan;
     QTextDocument m_document;
 };

@@ -69,12 +69,17 @@ QString Terminal::codeOfMarked(const Procedure* procedure, bool last) const
         return QString();
     const QList<Waypoint*>& list = m_list->list();
     const auto marked = [procedure](const Waypoint* w) { return w != nullptr && w->procedure() == procedure; };
+    const Waypoint* found = nullptr;
     if (last) {
-        const auto found = std::find_if(list.crbegin(), list.crend(), marked);
-        return found != list.crend() ? (*found)->code() : QString();
+        const auto it = std::find_if(list.crbegin(), list.crend(), marked);
+        found = it != list.crend() ? *it : nullptr;
+    } else {
+        const auto it = std::find_if(list.cbegin(), list.cend(), marked);
+        found = it != list.cend() ? *it : nullptr;
     }
-    const auto found = std::find_if(list.cbegin(), list.cend(), marked);
-    return found != list.cend() ? (*found)->code() : QString();
+    // A procedure that marks only its airport (as after an import of a file
+    // listing en-route points alone) has no transition in the plan.
+    return found != nullptr && found->type() != Point::AIRP ? found->code() : QString();
 }
 
 QString Terminal::sidTransition() const

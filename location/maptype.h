@@ -13,6 +13,7 @@ class MapType : public QObject
     Q_PROPERTY(QString description READ description NOTIFY changed)
     Q_PROPERTY(bool mobile READ mobile CONSTANT)
     Q_PROPERTY(bool night READ night NOTIFY changed)
+    Q_PROPERTY(QString copyright READ copyright NOTIFY changed)
 
 public:
     enum MapStyle {
@@ -51,6 +52,7 @@ public:
     QString description() const { return m_definition.description; }
     bool mobile() const { return false; }
     bool night() const { return m_definition.night; }
+    QString copyright() const { return m_definition.copyright; }
     const Definition& definition() const { return m_definition; }
     void setDefinition(const Definition& definition);
 

@@ -13,6 +13,24 @@
 
 const QString TileProviderRepository::fileName = QStringLiteral("maptypes.json");
 
+namespace {
+QUrl s_builtInHostOverride;
+
+bool anyUsable(const QList<MapType::Definition>& definitions)
+{
+    return std::any_of(definitions.begin(), definitions.end(),
+                       [](const MapType::Definition& d) { return !d.urlTemplate.isEmpty(); });
+}
+
+// "https://host/path" becomes "<folder>host/path"; joined as text, as a URL
+// would escape the "%" of %z/%x/%y.
+QString overridden(const QString& address, const QString& folder)
+{
+    const qsizetype scheme = address.indexOf(QLatin1String("://"));
+    return address.isEmpty() || scheme < 0 ? address : folder + address.mid(scheme + 3);
+}
+} // namespace
+
 TileProviderRepository::TileProviderRepository(const QUrl& address, const QString& cacheFolder,
                                                const QByteArray& userAgent, QObject* parent)
     : QObject(parent)
@@ -20,25 +38,36 @@ TileProviderRepository::TileProviderRepository(const QUrl& address, const QStrin
     , m_cacheFolder(cacheFolder)
     , m_userAgent(userAgent)
 {
+    m_deadline.setSingleShot(true);
+    connect(&m_deadline, &QTimer::timeout, this, [this] {
+        if (!m_reply)
+            return;
+        QNetworkReply* reply = m_reply;
+        reply->disconnect(this);
+        reply->abort();
+        reply->deleteLater();
+        failed(QStringLiteral("did not answer within %1 s").arg(m_timeoutMs / 1000.0));
+    });
 }
 
 void TileProviderRepository::load()
 {
-    if (m_loaded || m_failed || m_reply)
+    if (m_loaded || m_failed || m_reply || m_address.isEmpty())
         return;
     const QString kept = m_cacheFolder + QLatin1Char('/') + fileName;
     QFile file(kept);
     if (!m_cacheFolder.isEmpty() && file.open(QIODevice::ReadOnly)) {
         const QList<MapType::Definition> definitions = parse(file.readAll(), baseAddress());
-        if (!definitions.isEmpty()) {
-            m_loaded = true;
-            emit loaded(definitions);
+        if (anyUsable(definitions)) {
+            deliver(definitions);
             return;
         }
     }
     const QString scheme = m_address.scheme();
-    if (!m_address.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+    if (!m_address.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        failed(QStringLiteral("is no http(s) address"));
         return;
+    }
     if (!m_network)
         m_network = new QNetworkAccessManager(this);
     QUrl url = m_address;
@@ -49,22 +78,25 @@ void TileProviderRepository::load()
     QNetworkRequest request(url);
     if (!m_userAgent.isEmpty())
         request.setHeader(QNetworkRequest::UserAgentHeader, m_userAgent);
-    request.setTransferTimeout(15000);
     m_reply = m_network->get(request);
     connect(m_reply, &QNetworkReply::finished, this, [this, reply = m_reply.data()] { onFinished(reply); });
+    // For the whole answer, not for each silence: a trickling one is cut too.
+    m_deadline.start(m_timeoutMs);
 }
 
 void TileProviderRepository::onFinished(QNetworkReply* reply)
 {
+    m_deadline.stop();
     reply->deleteLater();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->error() != QNetworkReply::NoError || status != 200) {
-        failed(QStringLiteral("not available, status %1").arg(status));
+        failed(status != 0 ? QStringLiteral("not available, status %1").arg(status)
+                           : QStringLiteral("not available (%1)").arg(reply->errorString()));
         return;
     }
     const QByteArray data = reply->readAll();
     const QList<MapType::Definition> definitions = parse(data, baseAddress());
-    if (definitions.isEmpty()) {
+    if (!anyUsable(definitions)) {
         failed(QStringLiteral("the definition file is not readable"));
         return;
     }
@@ -73,8 +105,7 @@ void TileProviderRepository::onFinished(QNetworkReply* reply)
         if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size())
             file.commit();
     }
-    m_loaded = true;
-    emit loaded(definitions);
+    deliver(definitions);
 }
 
 // Once per repository: a broken one is not asked again, so neither the
@@ -83,7 +114,41 @@ void TileProviderRepository::failed(const QString& reason)
 {
     m_failed = true;
     qWarning().noquote() << "Map tile providers at" << m_address.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery)
-                         << reason;
+                         << reason + QStringLiteral(": using the built-in ones");
+    m_builtIn = true;
+    deliver({});
+}
+
+void TileProviderRepository::deliver(QList<MapType::Definition> definitions)
+{
+    const QList<MapType::Definition> builtIn = builtInDefinitions();
+    for (qsizetype i = definitions.size(); i < builtIn.size(); ++i)
+        definitions.append(builtIn[i]);
+    m_loaded = true;
+    emit loaded(definitions);
+}
+
+QList<MapType::Definition> TileProviderRepository::builtInDefinitions()
+{
+    QFile file(QStringLiteral(":/osm/") + fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<MapType::Definition> definitions = parse(file.readAll());
+    if (s_builtInHostOverride.isValid()) {
+        QString folder = s_builtInHostOverride.toString();
+        if (!folder.endsWith(QLatin1Char('/')))
+            folder += QLatin1Char('/');
+        for (MapType::Definition& d : definitions) {
+            d.urlTemplate = overridden(d.urlTemplate, folder);
+            d.highDpiUrlTemplate = overridden(d.highDpiUrlTemplate, folder);
+        }
+    }
+    return definitions;
+}
+
+void TileProviderRepository::setBuiltInHostOverride(const QUrl& folder)
+{
+    s_builtInHostOverride = folder;
 }
 
 QString TileProviderRepository::baseAddress() const

@@ -41,8 +41,9 @@ private slots:
             {"maxCargo", 500000},
             {"maxFuel", 500000},
             {"outputFmsPlans", QString("/Output/FMS plans")},
+            {"maxWaypoints", 5000},
         };
-        QCOMPARE(table.size(), 26);
+        QCOMPARE(table.size(), 27);
         for (int i = 0; i < table.size(); ++i)
             QTest::newRow(table.at(i).first) << i << QString(table.at(i).first) << table.at(i).second;
     }
@@ -65,7 +66,7 @@ private slots:
     {
         Constants constants;
         const QMetaObject* meta = constants.metaObject();
-        QCOMPARE(meta->propertyCount() - meta->propertyOffset(), 26);
+        QCOMPARE(meta->propertyCount() - meta->propertyOffset(), 27);
         for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
             QVERIFY2(!meta->property(i).isWritable(), meta->property(i).name());
             QVERIFY(meta->property(i).isConstant());

@@ -1,9 +1,15 @@
+#include "database/database.h"
 #include "flightplan/document.h"
+#include "flightplan/exporter.h"
+#include "flightplan/terminal.h"
 #include "support/messagelog.h"
 #include "support/planworld.h"
 #include "support/testmain.h"
+#include "utility/constants.h"
+#include "utility/templating.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -17,8 +23,19 @@ class TestFmsImport : public QObject
 private:
     std::unique_ptr<PlanWorld> m_world;
     std::unique_ptr<Document> m_document;
+    QTemporaryDir m_folder;
 
     Flightplan* plan() { return m_world->plan(); }
+
+    // A file of the bytes, for an import.
+    QString written(const QByteArray& bytes)
+    {
+        const QString path = m_folder.filePath(QStringLiteral("plan.fms"));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+            qFatal("Cannot write %s", qPrintable(path));
+        return path;
+    }
     static QString fixture(const QString& name) { return QStringLiteral(NAVQUILL_TEST_DATA "/fms/") + name; }
 
     // As the window does: a new document, then the import.
@@ -159,12 +176,7 @@ private slots:
 
     void byteOrderMarkBeforeTheFirstLine()
     {
-        QTemporaryDir folder;
-        const QString path = folder.filePath("bom.fms");
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("\xEF\xBB\xBFI\r\n3 version\r\n11 URELO 5000 48.0 2.2\r\n");
-        file.close();
+        const QString path = written("\xEF\xBB\xBFI\r\n3 version\r\n11 URELO 5000 48.0 2.2\r\n");
         m_document->niew();
         QVERIFY(m_document->import(path));
         QCOMPARE(m_world->uids(), QString("LF/ENRT/URELO"));
@@ -184,6 +196,12 @@ private slots:
         QTest::newRow("version 4") << QByteArray("I\n4 Version\n") << format << version;
         QTest::newRow("three fields") << QByteArray("I\n3 Version x\n") << format << version;
         QTest::newRow("no line 2") << QByteArray("I\n") << format << version;
+        // Counted before any point is made: coordinate rows add none.
+        QByteArray rows = "I\n3 version\n";
+        for (int i = 0; i <= Constants::MaxWaypoints; ++i)
+            rows += "28 COORD 0 45." + QByteArray::number(i) + " 2.0\n";
+        QTest::newRow("5001 rows") << rows << QStringLiteral("Cannot open file")
+                                   << QStringLiteral("This flight plan has 5001 waypoints, more than the 5000 a plan may have.");
     }
 
     void refusals()
@@ -191,18 +209,91 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, title);
         QFETCH(QString, text);
-        QTemporaryDir folder;
-        const QString path = folder.filePath("plan.fms");
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        file.close();
+        const QString path = written(bytes);
         m_world->fillPlan();
         const QString before = plan()->toXml();
+        const int points = Database::pointCount();
         QVERIFY(!m_document->import(path));
         QCOMPARE(m_document->msgtitle(), title);
         QCOMPARE(m_document->msgtext(), text);
         QCOMPARE(plan()->toXml(), before);
+        QCOMPARE(Database::pointCount(), points);
+    }
+
+    // A plan of the limit's size still opens.
+    void atTheLimit()
+    {
+        QByteArray rows = "I\n3 version\n";
+        for (int i = 0; i < Constants::MaxWaypoints; ++i)
+            rows += "28 COORD 0 " + QByteArray::number(40.0 + i * 0.001, 'f', 3) + " 2.0\n";
+        const QString path = written(rows);
+        m_document->niew();
+        QVERIFY2(m_document->import(path), qPrintable(m_document->msgtext()));
+        QCOMPARE(plan()->count(), Constants::MaxWaypoints);
+    }
+
+    // Lines past the X-Plane readers' bound are skipped; a file's warnings
+    // quote the start of a line, the first hundred only.
+    void longAndManyBadLines()
+    {
+        QByteArray rows = "I\n3 version\n11 URELO 5000 48.0 2.2\n" + QByteArray(100000, 'x') + "\n";
+        rows += "BAD " + QByteArray(300, 'y') + "\n";
+        for (int i = 0; i < 150; ++i)
+            rows += "BAD ROW\n";
+        const QString path = written(rows + "11 URELO 6000 48.0 2.2\n");
+        m_document->niew();
+        MessageLog log;
+        QVERIFY(m_document->import(path));
+        QCOMPARE(altitudes().size(), 2);
+        QVERIFY(log.lines().contains("FMS line 4 longer than 65536 bytes, skipped"));
+        QVERIFY(log.lines().contains("FMS line 5 cannot be read, skipped: \"BAD " + QString(196, 'y') + "...\""));
+        QCOMPARE(log.lines().filter("cannot be read, skipped").size(), 99);
+        QVERIFY(log.lines().contains("FMS file: 52 more warnings skipped"));
+    }
+
+    // Files as other programs write them name the procedures but list only
+    // the en-route points, so a procedure marks no more than its airport:
+    // the export then names no transition rather than the airport. Where
+    // the plan holds the procedure's fix, it is the transition.
+    void transitionsAfterAnImport_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("transitions");
+        QTest::newRow("en-route points only") << "enroute.fms" << QStringList();
+        QTest::newRow("procedure fixes in the plan")
+            << "v1100.fms" << QStringList{"SIDTRANS URELO", "APPTRANS PIVOT"};
+    }
+
+    void transitionsAfterAnImport()
+    {
+        QFETCH(QString, file);
+        QFETCH(QStringList, transitions);
+        m_world->db().fix(QStringLiteral("AMBOI"), {47.0, 2.0});
+        m_world->db().fix(QStringLiteral("DIRAX"), {45.5, 1.8});
+        const Templating templating;
+        QVERIFY(import(file));
+        const Terminal* terminal = plan()->terminal();
+        QCOMPARE(terminal->sid(), m_world->sid);
+        QCOMPARE(terminal->star(), m_world->star);
+        QCOMPARE(terminal->appch(), m_world->approach);
+
+        QTemporaryDir folder;
+        Exporter exporter(plan());
+        const QString path = folder.filePath(QStringLiteral("export.fms"));
+        QVERIFY2(exporter.toFormat(Exporter::FMSv11, path), qPrintable(exporter.msgerror()));
+        QFile exported(path);
+        QVERIFY(exported.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QStringList lines = QString::fromLatin1(exported.readAll()).split(QLatin1Char('\n'));
+        QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^(SID|STAR|APP)TRANS "))), transitions);
+        for (const QString& procedure : {QStringLiteral("SID URELO1A"), QStringLiteral("STAR PIVOT1B"),
+                                         QStringLiteral("APP ILS32L")})
+            QVERIFY2(lines.contains(procedure), qPrintable(procedure));
+        // The other formats that name transitions take the same ones.
+        for (const QString& airport : {QStringLiteral("LFPG"), QStringLiteral("LFBO")}) {
+            for (const QString& transition : {terminal->sidTransition(), terminal->starTransition(),
+                                              terminal->appchTransition()})
+                QVERIFY(transition != airport);
+        }
     }
 
     void missingFile()

@@ -6,6 +6,7 @@
 #include "utility/settings.h"
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 #include <memory>
@@ -225,6 +226,18 @@ private slots:
         QCOMPARE(m_generator->getArrivalUID(), QString());
         QVERIFY(generate());
         QCOMPARE(m_generator->getMessage(), QString("Need two valid, different points for departure and arrival"));
+    }
+
+    // An empty airport box is no mistake: refused without a warning.
+    void emptyAirportIsRefusedQuietly()
+    {
+        makeWorld();
+        QVERIFY(m_generator->setDeparture("LFAA"));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("Cannot set|not found in database")));
+        QVERIFY(!m_generator->setDeparture(QString()));
+        QVERIFY(!m_generator->setArrival(QString()));
+        QCOMPARE(m_generator->getDepartureUID(), QString());
+        QCOMPARE(m_generator->getArrivalUID(), QString());
     }
 
     void busyStoreAsksToGenerateAgain()

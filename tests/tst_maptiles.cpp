@@ -3,6 +3,7 @@
 #include "location/tilediskcache.h"
 #include "location/tileproviderrepository.h"
 #include "support/loopbackhttpserver.h"
+#include "support/mapwindow.h"
 #include "support/testenvironment.h"
 #include "support/testmain.h"
 
@@ -33,8 +34,7 @@ class TestMapTiles : public QObject
 
 private:
     LoopbackHttpServer m_server;
-    QQmlEngine* m_engine = nullptr;
-    std::unique_ptr<QQuickWindow> m_window;
+    MapWindow m_maps;
     int m_folderNumber = 0;
 
     QString freshFolder()
@@ -45,33 +45,12 @@ private:
     // A 512 x 512 map at zoom 2 on the equator shows 2 x 2 tiles.
     GeoMap* makeMap(const QString& folder, const QString& extra = QString(), const QString& parameters = QString())
     {
-        const QString qml = QStringLiteral("\n"
-"import QtQuick\n"
-"import Navquill.Location\n"
-"Map {\n"
-"    width: 512; height: 512\n"
-"    zoomLevel: 2\n"
-"    plugin: Plugin {\n"
-"        name: \"osm\"\n"
-"        PluginParameter { name: \"osm.mapping.custom.host\"; value: \"%1\" }\n"
-"        PluginParameter { name: \"osm.mapping.cache.directory\"; value: \"%2\" }\n"
-"        PluginParameter { name: \"osm.useragent\"; value: \"Navquill 4.10.0\" }\n"
-"        %3\n"
-"    }\n"
-"    activeMapType: supportedMapTypes[supportedMapTypes.length - 1]\n"
-"    %4\n"
-"}")
-                                .arg(m_server.url(QStringLiteral("/tiles/%z/%x/%y.png?appid=0123")).toString(), folder,
-                                     parameters, extra);
-        QQmlComponent component(m_engine);
-        component.setData(qml.toUtf8(), QUrl());
-        auto* map = qobject_cast<GeoMap*>(component.create());
-        if (!map) {
-            qWarning() << component.errors();
-            return nullptr;
-        }
-        map->setParentItem(m_window->contentItem());
-        return map;
+        const QString tiles = m_server.url(QStringLiteral("/tiles/%z/%x/%y.png?appid=0123")).toString();
+        return m_maps.createOsmMap(MapWindow::parameter(QStringLiteral("osm.mapping.custom.host"), tiles)
+                                       + MapWindow::parameter(QStringLiteral("osm.mapping.cache.directory"), folder)
+                                       + MapWindow::parameter(QStringLiteral("osm.useragent"), QStringLiteral("Navquill 4.10.0"))
+                                       + parameters,
+                                   QStringLiteral("activeMapType: supportedMapTypes[supportedMapTypes.length - 1]\n") + extra);
     }
 
     bool settle(int milliseconds = 300)
@@ -83,19 +62,9 @@ private:
 private slots:
     void initTestCase()
     {
-        LocationModule::registerTypes();
         QVERIFY(m_server.listen());
         m_server.serveTiles("/tiles");
-        m_engine = new QQmlEngine(this);
-        m_window = std::make_unique<QQuickWindow>();
-        m_window->resize(512, 512);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    }
-
-    void cleanupTestCase()
-    {
-        m_window.reset();
+        QVERIFY(m_maps.open());
     }
 
     void init()
@@ -149,7 +118,7 @@ private slots:
         QTRY_COMPARE(m_server.requestCountWithPrefix("/tiles/3/"), 4);
         QTest::qWait(100);
         // (128, 128) lies in tile 3/3/3, whose parent 2/1/1 is drawn scaled up.
-        const QImage frame = m_window->grabWindow();
+        const QImage frame = m_maps.window()->grabWindow();
         const QColor expected = QColor::fromHsv((1 * 47 + 1 * 89 + 2 * 31) % 360, 120, 230);
         const QColor drawn = frame.pixelColor(128, 128);
         for (const QByteArray& path : children)
@@ -328,14 +297,11 @@ private slots:
 
     void overlayFetchesNothing()
     {
-        QQmlComponent component(m_engine);
-        component.setData("\n"
+        std::unique_ptr<GeoMap> map(m_maps.create(QStringLiteral("\n"
 "import QtQuick\n"
 "import Navquill.Location\n"
-"Map { width: 512; height: 512; color: \"transparent\"; plugin: Plugin { name: \"itemsoverlay\" } }", QUrl());
-        std::unique_ptr<GeoMap> map(qobject_cast<GeoMap*>(component.create()));
+"Map { width: 512; height: 512; color: \"transparent\"; plugin: Plugin { name: \"itemsoverlay\" } }")));
         QVERIFY(map);
-        map->setParentItem(m_window->contentItem());
         settle();
         QCOMPARE(m_server.requests().size(), 0);
         QCOMPARE(map->mapTypes().size(), 1);

@@ -4,6 +4,7 @@
 #include "support/messagelog.h"
 #include "support/planworld.h"
 #include "support/testmain.h"
+#include "utility/constants.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -86,6 +87,8 @@ private slots:
                                          << "Error expecting </waypoints> end element at line 56!";
         QTest::newRow("negative count") << "count=\"3\"" << "count=\"-1\""
                                         << "Error expecting </waypoints> end element at line 31!";
+        QTest::newRow("count over the limit") << "count=\"3\"" << "count=\"5001\""
+                                              << "This flight plan has 5001 waypoints, more than the 5000 a plan may have.";
         QTest::newRow("count no number") << "count=\"3\"" << "count=\"three\""
                                          << "Invalid list count three for element <waypoints> at line 30!";
         QTest::newRow("altitude no number") << "<altitude>12000</altitude>" << "<altitude>high</altitude>"
@@ -182,6 +185,85 @@ private slots:
                               "be transformed to COORD",
                               "QGeoCoordinate(45.9877, 1.12346)"),
                  qPrintable(log.lines().join('\n')));
+    }
+
+    // A file with absurd numbers opens with each one at the limit of its
+    // field and one warning naming the field; the fuel element stays
+    // ignored and the weights follow the load factor's limit.
+    void absurdValuesOpenAtTheirLimits_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("row"); // the waypoint, -1 for the header
+        QTest::addColumn<QVariant>("value");
+        QTest::newRow("sequence") << "sequence" << -1 << QVariant(999);
+        QTest::newRow("cruise level") << "cruiselvl" << -1 << QVariant(1000);
+        QTest::newRow("cruise speed") << "cruisetas" << -1 << QVariant(6);
+        QTest::newRow("transition") << "transition" << -1 << QVariant(100000);
+        QTest::newRow("load factor") << "loadfactor" << -1 << QVariant(100);
+        QTest::newRow("departure time")
+            << "departuretime" << -1 << QVariant(QDateTime(QDate(1, 1, 1), QTime(0, 0)));
+        QTest::newRow("modification time") << "modificationtime" << -1 << QVariant();
+        QTest::newRow("altitude high") << "altitude" << 1 << QVariant(100000);
+        QTest::newRow("altitude low") << "altitude" << 2 << QVariant(-1500);
+        QTest::newRow("minimum altitude") << "minalt" << 1 << QVariant(-1);
+        QTest::newRow("maximum altitude") << "maxalt" << 1 << QVariant(100000);
+        QTest::newRow("speed high") << "ias" << 1 << QVariant(8000);
+        QTest::newRow("speed low") << "ias" << 2 << QVariant(6);
+        QTest::newRow("maximum speed") << "maxias" << 1 << QVariant(6);
+    }
+
+    void absurdValuesOpenAtTheirLimits()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, row);
+        QFETCH(QVariant, value);
+        PlanWorld world;
+        Flightplan* plan = world.plan();
+        QString text = fixture(QStringLiteral("absurd.fpxml"));
+        QVERIFY(!text.isEmpty());
+        text.replace(QStringLiteral("<airplane>OTHER</airplane>"), "<airplane>" + PlanWorld::otherAirplane() + "</airplane>");
+        QString error;
+        MessageLog log;
+        QVERIFY2(plan->fromXml(text, error), qPrintable(error));
+
+        // The rest of the plan as the file has it.
+        QCOMPARE(plan->count(), 3);
+        QCOMPARE(plan->terminal()->star(), world.star);
+        QCOMPARE(plan->general()->company(), QString("File Air"));
+        QCOMPARE(plan->at(1)->point(), world.urelo);
+        const Constants limits;
+        QVERIFY(plan->weight()->tow() > 0 && plan->weight()->tow() <= limits.maxWeight());
+        QVERIFY(plan->fuel()->block() > 0 && plan->fuel()->block() <= limits.maxFuel());
+
+        if (row >= 0) {
+            const Waypoint* w = plan->at(row);
+            const QHash<QString, int> values{{"altitude", w->altitudeValue()}, {"minalt", w->minalt()},
+                                             {"maxalt", w->maxalt()},          {"ias", w->ias()},
+                                             {"maxias", w->maxias()}};
+            QCOMPARE(values.value(field), value.toInt());
+        } else if (field == QLatin1String("loadfactor"))
+            QCOMPARE(plan->weight()->loadfactor(), value.toInt());
+        else if (value.isValid())
+            QCOMPARE(plan->general()->property(qPrintable(field)), value);
+
+        const QString named = "of \"" + field + "\"";
+        QStringList warnings = log.lines().filter(named).filter(QStringLiteral("is out of range, set to"));
+        if (row >= 0)
+            warnings = warnings.filter(QStringLiteral(" at line %1 ").arg(row == 1 ? 44 : 56));
+        QCOMPARE(warnings.size(), 1);
+    }
+
+    // The values a program of ours writes are all in range: no warning.
+    void valuesInRangeOpenSilently()
+    {
+        PlanWorld world;
+        world.fillPlan();
+        const QString text = world.plan()->toXml();
+        world.plan()->clear(false);
+        QString error;
+        MessageLog log;
+        QVERIFY2(world.plan()->fromXml(text, error), qPrintable(error));
+        QCOMPARE(log.lines().filter(QStringLiteral("is out of range")), QStringList());
     }
 };
 

@@ -9,10 +9,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -197,6 +199,69 @@ private slots:
         QCOMPARE(images.size(), pages);
         for (const QString& image : images)
             QVERIFY(QFile::remove(m_dir.filePath(image)));
+    }
+
+    // Each picture of the layout is drawn once at the size it takes at the
+    // PDF's 1200 dpi (8 pixels of 1/96 inch: 100 pixels) and embedded once,
+    // however many rows show it.
+    void picturesAreEmbeddedOnce()
+    {
+        const QString page = briefing();
+        const QRegularExpression source(QStringLiteral("<img src=\"([^\"]+)\""));
+        QSet<QString> sources;
+        int uses = 0;
+        for (auto it = source.globalMatch(page); it.hasNext(); ++uses)
+            sources.insert(it.next().captured(1));
+        QVERIFY(uses > 2 * sources.size());
+
+        const QString path = pdf();
+        QVERIFY(!path.isEmpty());
+        QSet<QString> objects;
+        int drawn = 0;
+        for (const QString& line : run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path}).split('\n')) {
+            const QStringList fields = line.simplified().split(' ');
+            if (fields.size() < 11 || fields.at(2) != QLatin1String("image"))
+                continue;
+            ++drawn;
+            QCOMPARE(fields.at(3), QStringLiteral("100"));
+            QCOMPARE(fields.at(4), QStringLiteral("100"));
+            objects.insert(fields.at(10));
+        }
+        QCOMPARE(drawn, uses);
+        QCOMPARE(objects.size(), sources.size());
+    }
+
+    // A grey page setup gives a grey PDF, its pictures included.
+    void colourModeReachesThePictures_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("colour") << int(QPrinter::Color);
+        QTest::newRow("grey") << int(QPrinter::GrayScale);
+    }
+
+    void colourModeReachesThePictures()
+    {
+        QFETCH(int, mode);
+        Settings::setInt(QStringLiteral("print/colorMode"), mode);
+        const QString path = pdf();
+        QVERIFY(!path.isEmpty());
+        const QString prefix = m_dir.filePath(QStringLiteral("colour"));
+        run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-f"),
+                                         QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                                         QStringLiteral("-singlefile"), QStringLiteral("-png"), path, prefix});
+        const QImage image(prefix + QStringLiteral(".png"));
+        QVERIFY(!image.isNull());
+        int coloured = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                coloured += qMax(qAbs(c.red() - c.green()), qAbs(c.green() - c.blue())) > 24 ? 1 : 0;
+            }
+        }
+        if (mode == int(QPrinter::GrayScale))
+            QCOMPARE(coloured, 0);
+        else
+            QVERIFY(coloured > 20);
     }
 
     void printGolden()

@@ -275,21 +275,66 @@ private slots:
         QCOMPARE(read, lines);
     }
 
+    // Lines past the bound are skipped with a warning naming the file and
+    // line; the lines around them and their numbers stay.
+    void longLine_data()
+    {
+        QTest::addColumn<QByteArray>("middle");
+        QTest::addColumn<QByteArray>("last");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<bool>("skipped");
+        const QByteArray bound(XpFile::MaxLineLength, 'x');
+        QTest::newRow("at the bound") << bound + "\r\n" << QByteArray("b") << QStringList{"a", bound, "b"} << false;
+        QTest::newRow("one past") << bound + "y\r\n" << QByteArray("b") << QStringList{"a", "b"} << true;
+        QTest::newRow("9 MB") << QByteArray(9 << 20, 'x') + "\n" << QByteArray("b") << QStringList{"a", "b"} << true;
+        QTest::newRow("9 MB, no last end") << QByteArray() << QByteArray(9 << 20, 'x') << QStringList{"a"} << true;
+        QTest::newRow("last at the bound") << QByteArray() << bound + "\r" << QStringList{"a", bound} << false;
+    }
+
     void longLine()
     {
+        QFETCH(QByteArray, middle);
+        QFETCH(QByteArray, last);
+        QFETCH(QStringList, lines);
+        QFETCH(bool, skipped);
         XPlaneTree tree;
-        QByteArray big(9 << 20, 'x');
-        tree.writeRaw("f.dat", "a\n" + big + "\r\nb");
+        tree.writeRaw("f.dat", "a\n" + middle + last);
         XpFile file(tree.path("f.dat"));
         QVERIFY(file.open());
+        MessageLog log;
+        QStringList read;
         QByteArrayView line;
-        QVERIFY(file.readLine(&line));
-        QCOMPARE(line, "a");
-        QVERIFY(file.readLine(&line));
-        QCOMPARE(line.size(), big.size());
-        QVERIFY(file.readLine(&line));
-        QCOMPARE(line, "b");
-        QVERIFY(!file.readLine(&line));
+        while (file.readLine(&line))
+            read << QString::fromUtf8(line);
+        QCOMPARE(read, lines);
+        QCOMPARE(file.lineNumber(), middle.isEmpty() ? 2 : 3);
+        const QString warning = tree.path("f.dat") + ": line 2 longer than 65536 bytes skipped";
+        QCOMPARE(log.lines(), skipped ? QStringList{warning} : QStringList());
+    }
+
+    // A file's warnings: the first hundred quote at most 200 characters of
+    // their line, one more line counts the others.
+    void warningLimit()
+    {
+        QByteArray fixes = "I\n1200 Version - data cycle 2104, x\n";
+        fixes += "SHORT " + QByteArray(1000, 'L') + "\n";
+        for (int i = 0; i < 249; ++i)
+            fixes += "1.0 2.0 F" + QByteArray::number(i) + "\n";
+        fixes += QByteArray(XpFile::MaxLineLength + 1, 'x') + "\n1.0 2.0 LAST ENRT LF 87\n";
+        XPlaneTree tree;
+        tree.write(XPlaneTree::DefaultData + "/earth_fix.dat", fixes);
+        DatabaseBuilder db;
+        XpLoader loader(db.database());
+        loader.setPaths(tree.root(), false);
+        MessageLog log;
+        QCOMPARE(loader.loadFix(), 0);
+        QCOMPARE(db->pointModel()->count(), 1);
+        QStringList warnings = log.lines().filter("FIX: ignored");
+        QCOMPARE(warnings.size(), XpFile::MaxWarnings);
+        QCOMPARE(warnings.first(), "FIX: ignored QList(SHORT, " + QString(194, 'L') + ", ...)");
+        QCOMPARE(warnings.last(), "FIX: ignored QList(1.0, 2.0, F98)");
+        const QString path = tree.path(XPlaneTree::DefaultData + "/earth_fix.dat");
+        QCOMPARE(log.lines().filter("more warnings"), QStringList{path + ": 151 more warnings skipped"});
     }
 
     void cycleParts_data()

@@ -33,8 +33,12 @@ class Constants : public QObject
     Q_PROPERTY(int maxCargo READ maxCargo CONSTANT)
     Q_PROPERTY(int maxFuel READ maxFuel CONSTANT)
     Q_PROPERTY(QString outputFmsPlans READ outputFmsPlans CONSTANT)
+    Q_PROPERTY(int maxWaypoints READ maxWaypoints CONSTANT)
 
 public:
+    // Far above any real plan; the plan readers refuse a longer one.
+    static constexpr int MaxWaypoints = 5000;
+
     explicit Constants(QObject* parent = nullptr) : QObject(parent) {}
 
     // Read directly by native code (the rich-text links, the exporter).
@@ -67,4 +71,5 @@ public:
     int maxCargo() const { return 500000; }
     int maxFuel() const { return 500000; }
     QString outputFmsPlans() const { return outputFmsPlansText(); }
+    int maxWaypoints() const { return MaxWaypoints; }
 };

@@ -12,6 +12,14 @@ XmlStreamReader::XmlStreamReader(const QString& xml, QString* message)
         qFatal("Cannot create XmlStreamReader object with NULL pointers!");
 }
 
+XmlStreamReader::XmlStreamReader(QIODevice* device, QString* message)
+    : QXmlStreamReader(device)
+    , m_message(message)
+{
+    if (!message)
+        qFatal("Cannot create XmlStreamReader object with NULL pointers!");
+}
+
 QString XmlStreamReader::line() const
 {
     return QString::number(lineNumber());

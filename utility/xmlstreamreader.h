@@ -12,6 +12,8 @@ class XmlStreamReader : public QXmlStreamReader
 {
 public:
     XmlStreamReader(const QString& xml, QString* message);
+    // Reads the device as it goes.
+    XmlStreamReader(QIODevice* device, QString* message);
 
     // A missing or empty list accepts any application name or version.
     bool readDocumentStart(const QStringList* appNames, const QStringList* appVersions);
@@ -30,11 +32,14 @@ public:
     bool readDouble(const QString& name, double* value);
     bool readDateTime(const QString& name, QDateTime* value);
 
+    // A failure the document's own reader finds: the message replaces the
+    // caller's.
+    void fail(const QString& message);
+
 private:
     // Moves on to the next start or end element, or to the end of the input.
     void nextElementToken();
     QString line() const;
-    void fail(const QString& message);
 
     // The shared frame of the typed readers; convert stores the value and
     // tells whether the text was valid.

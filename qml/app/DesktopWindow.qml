@@ -150,11 +150,11 @@ ApplicationWindow {
     }
 
     // Writes the map's picture, then calls written; a picture not written
-    // opens the error box instead.
+    // opens the error box instead, with the reason.
     function saveMapImage(path, written) {
         var started = path !== "" && map.grabToImage(function (result) {
-            if (!result.saveToFile(path)) {
-                showExportError(qsTr("Cannot export image to %1").arg(path))
+            if (!exporter.image(result.image, path)) {
+                showExportError(exporter.msgerror)
                 return
             }
             if (written)
@@ -172,7 +172,10 @@ ApplicationWindow {
     // sent. The picture goes to a folder of this process alone.
     function shareLink() {
         var path = shareFolder.fileFor(flightplan.general.suggestedFileName, ".jpg")
-        saveMapImage(path, function () { exporter.share(path) })
+        saveMapImage(path, function () {
+            if (!exporter.share(path))
+                showExportError(exporter.msgerror)
+        })
     }
 
     function exportFormat(format, path) {
@@ -746,7 +749,7 @@ ApplicationWindow {
         anchors.centerIn: parent
     }
 
-    FileDialog {
+    FileChooser {
         id: exportAsDialog
         objectName: "exportAsDialog"
 
@@ -766,8 +769,8 @@ ApplicationWindow {
                 nameFilters = exporter.formats.slice(0, 21)
                 selectedNameFilter.index = 0
             }
-            var folder = settingsDocument.lastFolder
-            currentFolder = Utility.pathToUrl(folder !== "" ? folder : "/")
+            var folder = fileManager.startFolder()
+            currentFolder = Utility.pathToUrl(folder)
             selectedFile = Utility.pathToUrl(folder + "/" + flightplan.general.suggestedFileName)
             window.present(exportAsDialog)
         }

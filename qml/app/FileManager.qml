@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Dialogs
 import Qt.labs.settings
+import QtCore as Core
+import "../component"
 import "../js/utility.js" as Utility
 
 // The plan's document life cycle as the user sees it: new, open, import,
@@ -15,14 +17,24 @@ Item {
     // How the application ends; a test puts its own in place.
     property var quit: function () { Qt.quit() }
 
-    readonly property var fmsFilter: [qsTr("FMS files (*.fms)")]
-    readonly property var openFilters: [qsTr("Flightplan files (*.fpxml)"), qsTr("FMS files (*.fms)")]
+    readonly property var fmsFilter: Utility.bothCases([qsTr("FMS files (*.fms)")])
+    readonly property var openFilters: Utility.bothCases([qsTr("Flightplan files (*.fpxml)"), qsTr("FMS files (*.fms)")])
 
     // Every dialog opened, by its object name: the platform's boxes are
     // out of the scene, so this is what shows what the user was asked.
     signal shown(string dialogName)
 
     visible: false
+
+    // Where the file dialogs start: the folder used last, else the open
+    // plan's folder, else the home folder (never the process's own).
+    function startFolder() {
+        if (settingsDocument.lastFolder !== "")
+            return settingsDocument.lastFolder
+        if (document.named && document.path !== "")
+            return document.path.substring(0, document.path.lastIndexOf("/")) || "/"
+        return Utility.urlToPath(Core.StandardPaths.writableLocation(Core.StandardPaths.HomeLocation))
+    }
 
     function present(dialog) {
         dialog.open()
@@ -54,8 +66,8 @@ Item {
     }
 
     function saveDocAs() {
-        var folder = settingsDocument.lastFolder
-        fileSaveAsDialog.currentFolder = Utility.pathToUrl(folder !== "" ? folder : "/")
+        var folder = startFolder()
+        fileSaveAsDialog.currentFolder = Utility.pathToUrl(folder)
         fileSaveAsDialog.selectedFile = Utility.pathToUrl(folder + "/" + flightplan.general.suggestedFileName + ".fpxml")
         present(fileSaveAsDialog)
     }
@@ -68,8 +80,7 @@ Item {
     }
 
     function showOpenDialog() {
-        if (settingsDocument.lastFolder !== "")
-            fileOpenDialog.currentFolder = Utility.pathToUrl(settingsDocument.lastFolder)
+        fileOpenDialog.currentFolder = Utility.pathToUrl(startFolder())
         present(fileOpenDialog)
     }
 
@@ -77,6 +88,14 @@ Item {
         dialog.text = document.msgtitle
         dialog.informativeText = document.msgtext
         present(dialog)
+    }
+
+    // A box answered by a button other than Save or Cancel (Discard) is
+    // still marked as shown and comes back once a later dialog closes: it
+    // is closed here before the answer acts.
+    function answered(box, button, act) {
+        box.close()
+        act(button)
     }
 
     // Answers of the three questions; the deferred save lets the box close
@@ -134,7 +153,7 @@ Item {
         text: qsTr("The flight plan has been modified")
         informativeText: qsTr("Do you want to save changes before creating a new flight plan?")
         buttons: MessageDialog.Discard | MessageDialog.Save
-        onButtonClicked: function (button, role) { manager.answerBeforeNew(button) }
+        onButtonClicked: function (button, role) { manager.answered(saveBeforeNewDialog, button, manager.answerBeforeNew) }
     }
 
     MessageDialog {
@@ -143,7 +162,7 @@ Item {
         text: qsTr("The flight plan has been modified")
         informativeText: qsTr("Do you want to save changes before opening another flight plan?")
         buttons: MessageDialog.Discard | MessageDialog.Save
-        onButtonClicked: function (button, role) { manager.answerBeforeOpen(button) }
+        onButtonClicked: function (button, role) { manager.answered(saveBeforeOpenDialog, button, manager.answerBeforeOpen) }
     }
 
     MessageDialog {
@@ -152,10 +171,10 @@ Item {
         text: qsTr("Save changes")
         informativeText: qsTr("The flight plan contains unsaved modifications. Do you want to save before quit?")
         buttons: MessageDialog.Cancel | MessageDialog.Discard | MessageDialog.Save
-        onButtonClicked: function (button, role) { manager.answerBeforeQuit(button) }
+        onButtonClicked: function (button, role) { manager.answered(saveBeforeQuitDialog, button, manager.answerBeforeQuit) }
     }
 
-    FileDialog {
+    FileChooser {
         id: fileOpenDialog
         objectName: "fileOpenDialog"
         fileMode: FileDialog.OpenFile
@@ -163,7 +182,7 @@ Item {
         onAccepted: manager.openAccepted(selectedFile, currentFolder)
     }
 
-    FileDialog {
+    FileChooser {
         id: fileSaveAsDialog
         objectName: "fileSaveAsDialog"
         fileMode: FileDialog.SaveFile

@@ -8,9 +8,18 @@ Item {
     required property Item dragParent
     property int visualIndex: 0
     readonly property bool dragging: area.drag.active
+    // Where the press found the handle, in the window.
+    property real pressY: 0
 
     signal pressed
     signal released
+
+    // Rows of the given height between the press and where the handle is
+    // now: what a drop there moves, whatever the rows' animations did on
+    // the way (a quick drag down and back could leave its row swapped).
+    function rowsMoved(rowHeight) {
+        return Math.round((mapToItem(null, 0, 0).y - pressY) / rowHeight)
+    }
 
     anchors.horizontalCenter: parent.horizontalCenter
     anchors.verticalCenter: parent.verticalCenter
@@ -30,7 +39,10 @@ Item {
         drag.axis: Drag.YAxis
         // The handle sits under the pointer from the start of the drag on.
         drag.smoothed: false
-        onPressed: handle.pressed()
+        onPressed: {
+            handle.pressY = handle.mapToItem(null, 0, 0).y
+            handle.pressed()
+        }
         onReleased: {
             if (handle.Drag.active)
                 handle.Drag.drop()

@@ -110,13 +110,14 @@ DelegateModel {
 
         // Every release after a drag ends in one plan move, whether or not a
         // row's drop area lies under the hot spot: the view never keeps an
-        // order the plan does not have.
+        // order the plan does not have. The target is the row the handle was
+        // carried to, so a release where the press was moves nothing.
         function finishDrag(moved) {
             const from = modelIndex
             modelIndex = -1
             if (!moved || from < 0)
                 return
-            const to = visualIndex
+            const to = Math.max(0, Math.min(flightplan.count - 1, from + handle.rowsMoved(row.height)))
             if (from === to || !flightplan.moveRow(from, to)) {
                 if (visualIndex !== from)
                     visualModel.items.move(visualIndex, from)

@@ -322,10 +322,11 @@ Dialog {
         property string lastFolder: settings.defaults["document/lastFolder"]
 
         // One folder with the document flows of the window: theirs is the
-        // value of this session, the stored one the value of the last.
+        // value of this session (or where their dialogs start), the stored
+        // one the value of the last.
         function folder() {
             if (typeof fileManager !== "undefined" && fileManager)
-                return fileManager.lastFolder
+                return fileManager.startFolder()
             return value("lastFolder", lastFolder)
         }
         function store(path) {
@@ -342,15 +343,15 @@ Dialog {
         opened: dialog.visible
     }
 
-    FileDialog {
+    FileChooser {
         id: importDialog
         objectName: "airplaneImportDialog"
         fileMode: FileDialog.OpenFile
-        nameFilters: [qsTr("Airplane files (*.apxml)")]
+        nameFilters: Utility.bothCases([qsTr("Airplane files (*.apxml)")])
         onAccepted: dialog.importAccepted(selectedFile, currentFolder)
     }
 
-    FileDialog {
+    FileChooser {
         id: exportDialog
         objectName: "airplaneExportDialog"
         fileMode: FileDialog.SaveFile

@@ -119,7 +119,9 @@ Dialog {
         progressBar.value = 0
         message.text = ""
         time.text = ""
-        departureBox.forceActiveFocus()
+        // The box's text field, not the box: an editable box hands its focus
+        // on to the field only for Tab, so typed letters would go nowhere.
+        departureBox.contentItem.forceActiveFocus()
     }
 
     // At once, not after the closing: a result arriving meanwhile is not taken.

@@ -24,6 +24,30 @@ function pathToUrl(path) {
     return (drive ? "file:///" : "file://") + encoded.join("/")
 }
 
+// The folder URL that Qt's own file dialogs list correctly: their folder
+// model reads the URL's local path back as a URL, which loses what follows a
+// "#" or "?" and decodes a "%", so these are escaped once more.
+function listingUrl(url) {
+    var path = urlToPath(url)
+    return pathToUrl(path.replace(/%/g, "%25").replace(/#/g, "%23").replace(/\?/g, "%3F"))
+}
+
+// Name filters whose suffixes match in both cases: "FMS files (*.fms)" also
+// lists "ROUTE.FMS" (folder listings match names case-sensitively).
+function bothCases(filters) {
+    return filters.map(function (filter) {
+        return filter.replace(/\(([^)]*)\)\s*$/, function (all, globs) {
+            var list = globs.split(" ").filter(function (glob) { return glob !== "" })
+            list.forEach(function (glob) {
+                var upper = glob.toUpperCase()
+                if (list.indexOf(upper) < 0)
+                    list.push(upper)
+            })
+            return "(" + list.join(" ") + ")"
+        })
+    })
+}
+
 function pad2(n) {
     var s = String(n)
     return s.length < 2 ? "0" + s : s

@@ -549,4 +549,28 @@ Item {
             pixelPerNm: view.pixelPerNm
         }
     }
+
+    // The tile sources' terms want their notice in sight: above the items,
+    // on a pale ground that dark maps do not swallow.
+    Label {
+        id: attribution
+        objectName: "attribution"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        z: view.z + 3
+        // Wrapped rather than over the scale bar.
+        width: Math.min(implicitWidth, view.width * 0.6)
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignRight
+        text: backgroundMap.activeMapType ? backgroundMap.activeMapType.copyright : ""
+        visible: text !== ""
+        textFormat: Text.PlainText
+        font.pixelSize: 10
+        color: "#303030"
+        leftPadding: 4
+        rightPadding: 4
+        topPadding: 1
+        bottomPadding: 1
+        background: Rectangle { color: "#c0ffffff" }
+    }
 }

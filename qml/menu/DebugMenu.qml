@@ -11,7 +11,7 @@ Platform.Menu {
         var folder = Utility.urlToPath(Platform.StandardPaths.writableLocation(Platform.StandardPaths.DownloadLocation))
         var path = folder + "/" + flightplan.general.suggestedFileName + suffix
         console.log(message, path)
-        map.grabToImage(function (result) { result.saveToFile(path) })
+        map.grabToImage(function (result) { exporter.image(result.image, path) })
     }
 
     function load(uids) {

@@ -298,7 +298,8 @@ Page {
                     icon.width: FontAwesome.iconSize
                     icon.height: FontAwesome.iconSize
                     focusPolicy: Qt.NoFocus
-                    onClicked: if (inspiration.popup) inspiration.popup()
+                    // A platform menu opens at the pointer (it has no popup()).
+                    onClicked: inspiration.open()
                     InspirationMenu {
                         id: inspiration
                     }

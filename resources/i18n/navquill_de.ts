@@ -6,17 +6,17 @@
     <message>
         <location filename="../../qml/dialog/AboutDialog.qml" line="10"/>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Über %1</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AboutDialog.qml" line="40"/>
         <source>Version %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 %2</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AboutDialog.qml" line="45"/>
         <source>This program is for flight simulation only, never for real-world navigation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Programm dient nur der Flugsimulation, niemals der realen Navigation.</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AboutDialog.qml" line="50"/>
@@ -24,12 +24,15 @@
 - Qt framework under the LGPL license
 - FontAwesome icons under CC BY 4.0 license
 - Maps: OpenStreetMap, Stadiamaps, CartoDB, ESRI</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Software verwendet folgende Werkzeuge:
+- Qt-Framework unter der LGPL-Lizenz
+- FontAwesome-Symbole unter der Lizenz CC BY 4.0
+- Karten: OpenStreetMap, Stadiamaps, CartoDB, ESRI</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AboutDialog.qml" line="59"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -37,7 +40,7 @@
     <message>
         <location filename="../../qml/component/AirSpeedHelper.qml" line="17"/>
         <source>IAS %1kts </source>
-        <translation type="unfinished"></translation>
+        <translation>IAS %1kts </translation>
     </message>
 </context>
 <context>
@@ -45,24 +48,26 @@
     <message>
         <location filename="../../qml/dialog/AiracMismatchDialog.qml" line="13"/>
         <source>AIRAC cycle mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Abweichender AIRAC-Zyklus</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AiracMismatchDialog.qml" line="23"/>
         <source>The Navquill database has AIRAC cycle %1, but your X-Plane installation uses cycle %2.
 
 Open the database dialog to update the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Navquill-Datenbank hat den AIRAC-Zyklus %1, Ihre X-Plane-Installation verwendet aber den Zyklus %2.
+
+Öffnen Sie den Datenbankdialog, um die Datenbank zu aktualisieren.</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AiracMismatchDialog.qml" line="31"/>
         <source>Open database...</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank öffnen...</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AiracMismatchDialog.qml" line="39"/>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorieren</translation>
     </message>
 </context>
 <context>
@@ -70,12 +75,12 @@ Open the database dialog to update the database.</source>
     <message>
         <location filename="../../qml/menu/AirplaneContextMenu.qml" line="7"/>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennen</translation>
     </message>
     <message>
         <location filename="../../qml/menu/AirplaneContextMenu.qml" line="15"/>
         <source>Moving map</source>
-        <translation type="unfinished"></translation>
+        <translation>Moving Map</translation>
     </message>
 </context>
 <context>
@@ -83,225 +88,225 @@ Open the database dialog to update the database.</source>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="34"/>
         <source>Manage airplanes</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugzeuge verwalten</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="349"/>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="357"/>
         <source>Airplane files (*.apxml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugzeugdateien (*.apxml)</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="357"/>
         <source>All (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle (*)</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="364"/>
         <source>Error during import/export</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Import/Export</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="407"/>
         <source>Airplane list</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugzeugliste</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="448"/>
         <source>Create a new empty airplane</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues leeres Flugzeug anlegen</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="454"/>
         <source>Remove the selected airplane</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewähltes Flugzeug entfernen</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="461"/>
         <source>Import an airplane from file</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugzeug aus Datei importieren</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="467"/>
         <source>Export the selected airplane to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewähltes Flugzeug in Datei exportieren</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="486"/>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="511"/>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="489"/>
         <source>Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugleistungen</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="492"/>
         <source>Fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kraftstoff</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="495"/>
         <source>Identification</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennung</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="517"/>
         <source>ICAO</source>
-        <translation type="unfinished"></translation>
+        <translation>ICAO</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="523"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="528"/>
         <source>Manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>Hersteller</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="536"/>
         <source>Max passengers</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Passagiere</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="547"/>
         <source>Maximum number of passengers in the airplane</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchstzahl der Passagiere an Bord</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="552"/>
         <source>Max cargo</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Fracht</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="561"/>
         <source>Available cargo payload when the airplane contains all the passengers</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfügbare Frachtzuladung bei voller Passagierbesetzung</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="566"/>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="570"/>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="579"/>
         <source>Empty operational weight (OEW)</source>
-        <translation type="unfinished"></translation>
+        <translation>Betriebsleermasse (OEW)</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="582"/>
         <source>Max. zero-fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. ohne Kraftst.</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="591"/>
         <source>Maximum weight without fuel (MZFW)</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchstzulässige Masse ohne Kraftstoff (MZFW)</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="594"/>
         <source>Max. takeoff</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Start</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="603"/>
         <source>Maximum takeoff weight (MTOW)</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchstzulässige Startmasse (MTOW)</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="606"/>
         <source>Max. landing</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Landung</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="615"/>
         <source>Maximum landing weight (MLW)</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchstzulässige Landemasse (MLW)</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="620"/>
         <source>Takeoff</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="624"/>
         <source>V2</source>
-        <translation type="unfinished"></translation>
+        <translation>V2</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="633"/>
         <source>Takeoff safety speed (kts)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherheitsstartgeschwindigkeit (kts)</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="636"/>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="666"/>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Strecke</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="645"/>
         <source>Minimum runway length for takeoff (meters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestpistenlänge für den Start (Meter)</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="650"/>
         <source>Landing</source>
-        <translation type="unfinished"></translation>
+        <translation>Landung</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="654"/>
         <source>VAT</source>
-        <translation type="unfinished"></translation>
+        <translation>VAT</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="663"/>
         <source>Indicated airspeed at the runway threshold (kts)</source>
-        <translation type="unfinished"></translation>
+        <translation>Angezeigte Fluggeschwindigkeit an der Pistenschwelle (kts)</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="675"/>
         <source>Minimum runway length for landing (meters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestpistenlänge für die Landung (Meter)</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="684"/>
         <source>Cruise</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiseflug</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="688"/>
         <source>Ceiling</source>
-        <translation type="unfinished"></translation>
+        <translation>Gipfelhöhe</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="697"/>
         <source>Maximum allowed cruise level</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchste zulässige Reiseflughöhe</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="701"/>
         <source>Maximum TAS</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. TAS</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="710"/>
         <source>Maximal true air-speed at ceiling level</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchste wahre Eigengeschwindigkeit in Gipfelhöhe</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="721"/>
         <source>Initial climb</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangssteigflug</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="725"/>
@@ -309,234 +314,234 @@ Open the database dialog to update the database.</source>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="787"/>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="817"/>
         <source>IAS</source>
-        <translation type="unfinished">IAS</translation>
+        <translation>IAS</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="734"/>
         <source>Indicated air-speed (IAS) for initial climb</source>
-        <translation type="unfinished"></translation>
+        <translation>Angezeigte Fluggeschwindigkeit (IAS) im Anfangssteigflug</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="737"/>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="767"/>
         <source>ROC</source>
-        <translation type="unfinished"></translation>
+        <translation>Steigrate</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="746"/>
         <source>Rate for initial climb</source>
-        <translation type="unfinished"></translation>
+        <translation>Steigrate im Anfangssteigflug</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="751"/>
         <source>Climb</source>
-        <translation type="unfinished"></translation>
+        <translation>Steigflug</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="764"/>
         <source>Indicated air-speed for climb</source>
-        <translation type="unfinished"></translation>
+        <translation>Angezeigte Fluggeschwindigkeit im Steigflug</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="776"/>
         <source>Rate of climb</source>
-        <translation type="unfinished"></translation>
+        <translation>Steigrate</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="783"/>
         <source>Descent</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinkflug</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="796"/>
         <source>Indicated air-speed for descent</source>
-        <translation type="unfinished"></translation>
+        <translation>Angezeigte Fluggeschwindigkeit im Sinkflug</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="799"/>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="829"/>
         <source>ROD</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinkrate</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="808"/>
         <source>Rate of descent</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinkrate</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="813"/>
         <source>Approach</source>
-        <translation type="unfinished">Anflug</translation>
+        <translation>Anflug</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="826"/>
         <source>Indicated air-speed for approach</source>
-        <translation type="unfinished"></translation>
+        <translation>Angezeigte Fluggeschwindigkeit im Anflug</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="838"/>
         <source>Rate of descent for approach</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinkrate im Anflug</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="850"/>
         <source>Operational fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Betriebskraftstoff</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="854"/>
         <source>Taxi</source>
-        <translation type="unfinished"></translation>
+        <translation>Rollen</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="863"/>
         <source>Burned fuel during taxi</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbrauchter Kraftstoff beim Rollen</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="866"/>
         <source>Climb flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbrauch Steigflug</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="875"/>
         <source>Burned fuel per hour during climb</source>
-        <translation type="unfinished"></translation>
+        <translation>Kraftstoffverbrauch pro Stunde im Steigflug</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="878"/>
         <source>Cruise flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbrauch Reiseflug</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="887"/>
         <source>Burned fuel per hour during cruise</source>
-        <translation type="unfinished"></translation>
+        <translation>Kraftstoffverbrauch pro Stunde im Reiseflug</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="890"/>
         <source>Descent flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbrauch Sinkflug</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="899"/>
         <source>Burned fuel per hour during descent</source>
-        <translation type="unfinished"></translation>
+        <translation>Kraftstoffverbrauch pro Stunde im Sinkflug</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="904"/>
         <source>Additional fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusatzkraftstoff</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="908"/>
         <source>Alternate flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbrauch Ausweichflug</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="917"/>
         <source>Burned fuel per hour to reach alternate airport from the missed approach point</source>
-        <translation type="unfinished"></translation>
+        <translation>Kraftstoffverbrauch pro Stunde vom Fehlanflugpunkt zum Ausweichflughafen</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="920"/>
         <source>Contingency</source>
-        <translation type="unfinished"></translation>
+        <translation>Contingency</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="929"/>
         <source>Contigency fuel additional enroute fuel consumption caused by wind or routing changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contingency: Kraftstoff für unvorhergesehenen Mehrverbrauch auf der Strecke durch Wind oder Routenänderungen.</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="932"/>
         <source>Extra reserve</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrakraftstoff</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="941"/>
         <source>Fuel added at the discretion of the Captain or the dispatcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Kraftstoff, der nach Ermessen des Kommandanten oder des Flugdienstberaters hinzugefügt wird</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="944"/>
         <source>Final reserve</source>
-        <translation type="unfinished"></translation>
+        <translation>Endreserve</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="953"/>
         <source>Final reserve fuel is the minimum fuel required to fly for 30 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Endreserve ist der Mindestkraftstoff für 30 Minuten Flug</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="958"/>
         <source>Tank</source>
-        <translation type="unfinished"></translation>
+        <translation>Tank</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="962"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="978"/>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="992"/>
         <source>Fuel capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Tankinhalt</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="1001"/>
         <source>Total capacity of the airplane tanks</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtfassungsvermögen der Flugzeugtanks</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="1010"/>
         <source>Registration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennzeichen</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="1016"/>
         <source>Airplane registration</source>
-        <translation type="unfinished"></translation>
+        <translation>Luftfahrzeugkennzeichen</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="1026"/>
         <source>Equipments</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrüstung</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="1032"/>
         <source>Airplane equipment</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugzeugausrüstung</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="1040"/>
         <source>Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponder</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="1050"/>
         <source>More information</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Informationen</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="1054"/>
         <source>Aircraft registration</source>
-        <translation type="unfinished"></translation>
+        <translation>Luftfahrzeugkennzeichen</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="1061"/>
         <source>Equipment codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrüstungscodes</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/AirplaneDialog.qml" line="1078"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -544,42 +549,42 @@ Open the database dialog to update the database.</source>
     <message>
         <location filename="../../qml/component/AirplaneHelper.qml" line="14"/>
         <source>Airplane</source>
-        <translation type="unfinished">Flugzeug</translation>
+        <translation>Flugzeug</translation>
     </message>
     <message>
         <location filename="../../qml/component/AirplaneHelper.qml" line="34"/>
         <source>More...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr...</translation>
     </message>
     <message>
         <location filename="../../qml/component/AirplaneHelper.qml" line="47"/>
         <source>Load factor %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslastung %1 %</translation>
     </message>
     <message>
         <location filename="../../qml/component/AirplaneHelper.qml" line="60"/>
         <source>Load factor (percentage) utilizing available passenger or cargo capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslastung (in Prozent) der verfügbaren Passagier- oder Frachtkapazität</translation>
     </message>
     <message>
         <location filename="../../qml/component/AirplaneHelper.qml" line="68"/>
         <source>Cruise</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiseflug</translation>
     </message>
     <message>
         <location filename="../../qml/component/AirplaneHelper.qml" line="85"/>
         <source>Cruise flight level</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiseflugfläche</translation>
     </message>
     <message>
         <location filename="../../qml/component/AirplaneHelper.qml" line="90"/>
         <source>TAS</source>
-        <translation type="unfinished"></translation>
+        <translation>TAS</translation>
     </message>
     <message>
         <location filename="../../qml/component/AirplaneHelper.qml" line="105"/>
         <source>Cruise True Air Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Wahre Eigengeschwindigkeit im Reiseflug</translation>
     </message>
 </context>
 <context>
@@ -587,12 +592,12 @@ Open the database dialog to update the database.</source>
     <message>
         <location filename="../../qml/menu/AirplanesMenu.qml" line="7"/>
         <source>Airplane</source>
-        <translation type="unfinished">Flugzeug</translation>
+        <translation>Flugzeug</translation>
     </message>
     <message>
-        <location filename="../../qml/menu/AirplanesMenu.qml" line="27"/>
+        <location filename="../../qml/menu/AirplanesMenu.qml" line="31"/>
         <source>Manage airplanes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugzeuge verwalten...</translation>
     </message>
 </context>
 <context>
@@ -716,7 +721,7 @@ Open the database dialog to update the database.</source>
     <message>
         <location filename="../../qml/menu/ConnectMenuItem.qml" line="5"/>
         <source>Connect to simulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Simulator verbinden</translation>
     </message>
 </context>
 <context>
@@ -727,47 +732,47 @@ Open the database dialog to update the database.</source>
         <translation>Datenbank wird entpackt...</translation>
     </message>
     <message>
-        <location filename="../../database/databasefile.cpp" line="158"/>
+        <location filename="../../database/databasefile.cpp" line="160"/>
         <source>Loading points...</source>
         <translation>Punkte werden geladen...</translation>
     </message>
     <message>
-        <location filename="../../database/databasefile.cpp" line="164"/>
+        <location filename="../../database/databasefile.cpp" line="166"/>
         <source>Loading procedures...</source>
         <translation>Verfahren werden geladen...</translation>
     </message>
     <message>
-        <location filename="../../database/databasefile.cpp" line="169"/>
+        <location filename="../../database/databasefile.cpp" line="171"/>
         <source>Loading segments...</source>
         <translation>Segmente werden geladen...</translation>
     </message>
     <message>
-        <location filename="../../database/databasefile.cpp" line="174"/>
+        <location filename="../../database/databasefile.cpp" line="176"/>
         <source>Loading runways...</source>
         <translation>Pisten werden geladen...</translation>
     </message>
     <message>
-        <location filename="../../database/databasefile.cpp" line="182"/>
+        <location filename="../../database/databasefile.cpp" line="184"/>
         <source>Loading aiport boundaries...</source>
         <translation>Flughafengrenzen werden geladen...</translation>
     </message>
     <message>
-        <location filename="../../database/databasefile.cpp" line="187"/>
+        <location filename="../../database/databasefile.cpp" line="189"/>
         <source>Loading taxiways...</source>
         <translation>Rollwege werden geladen...</translation>
     </message>
     <message>
-        <location filename="../../database/databasefile.cpp" line="197"/>
+        <location filename="../../database/databasefile.cpp" line="199"/>
         <source>Loading ground paintings...</source>
         <translation>Bodenmarkierungen werden geladen...</translation>
     </message>
     <message>
-        <location filename="../../database/databasefile.cpp" line="202"/>
+        <location filename="../../database/databasefile.cpp" line="204"/>
         <source>Loading taxi names...</source>
         <translation>Rollwegnamen werden geladen...</translation>
     </message>
     <message>
-        <location filename="../../database/databasefile.cpp" line="207"/>
+        <location filename="../../database/databasefile.cpp" line="209"/>
         <source>Loading startup points...</source>
         <translation>Abstellpositionen werden geladen...</translation>
     </message>
@@ -777,147 +782,147 @@ Open the database dialog to update the database.</source>
     <message>
         <location filename="../../qml/dialog/DatabaseDialog.qml" line="20"/>
         <source>Navigation database</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigationsdatenbank</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/DatabaseDialog.qml" line="49"/>
         <source>Database file deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbankdatei gelöscht</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/DatabaseDialog.qml" line="112"/>
         <source>Please choose path to X-Plane installation</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte den Ordner der X-Plane-Installation wählen</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/DatabaseDialog.qml" line="125"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/DatabaseDialog.qml" line="132"/>
         <source>%1 needs a navigation database to display the map and plan flights. Choose the source for the database between:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht für Karte und Flugplanung eine Navigationsdatenbank. Wählen Sie deren Quelle:</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/DatabaseDialog.qml" line="133"/>
         <source>&lt;b&gt;Server:&lt;/b&gt; download the default AIRAC included with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Server:&lt;/b&gt; das mit %1 gelieferte Standard-AIRAC herunterladen.</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/DatabaseDialog.qml" line="134"/>
         <source>&lt;b&gt;X-Plane:&lt;/b&gt; import the navigation data installed in your X-Plane folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;X-Plane:&lt;/b&gt; die in Ihrem X-Plane-Ordner installierten Navigationsdaten importieren.</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/DatabaseDialog.qml" line="135"/>
         <source>To use the latest AIRAC cycle, get it from </source>
-        <translation type="unfinished"></translation>
+        <translation>Den aktuellen AIRAC-Zyklus erhalten Sie bei </translation>
     </message>
     <message>
         <location filename="../../qml/dialog/DatabaseDialog.qml" line="136"/>
         <source> or another provider.</source>
-        <translation type="unfinished"></translation>
+        <translation> oder einem anderen Anbieter.</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/DatabaseDialog.qml" line="142"/>
         <source>Database source</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbankquelle</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/DatabaseDialog.qml" line="150"/>
         <source>Download the default database from our server</source>
-        <translation type="unfinished"></translation>
+        <translation>Standarddatenbank von unserem Server herunterladen</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/DatabaseDialog.qml" line="158"/>
         <source>Import the database from your X-Plane installation</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank aus Ihrer X-Plane-Installation importieren</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/DatabaseDialog.qml" line="168"/>
         <source>X-Plane path</source>
-        <translation type="unfinished"></translation>
+        <translation>X-Plane-Ordner</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/DatabaseDialog.qml" line="173"/>
         <source>Path of X-Plane installation base directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptordner der X-Plane-Installation</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/DatabaseDialog.qml" line="189"/>
         <source>Autodetect</source>
-        <translation type="unfinished"></translation>
+        <translation>Erkennen</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/DatabaseDialog.qml" line="194"/>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/DatabaseDialog.qml" line="205"/>
         <source>Use custom data (from Driftcell, Navigraph...)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Daten verwenden (von Driftcell, Navigraph...)</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/DatabaseDialog.qml" line="218"/>
         <source>Load user FIX (user_fix.dat)</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer-FIX laden (user_fix.dat)</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/DatabaseDialog.qml" line="228"/>
         <source>Current database</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Datenbank</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/DatabaseDialog.qml" line="235"/>
         <source>AIRAC cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>AIRAC-Zyklus</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/DatabaseDialog.qml" line="248"/>
         <source>(the AIRAC cycle %1 is available, get it from </source>
-        <translation type="unfinished"></translation>
+        <translation>(der AIRAC-Zyklus %1 ist verfügbar, erhältlich bei </translation>
     </message>
     <message>
         <location filename="../../qml/dialog/DatabaseDialog.qml" line="256"/>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/DatabaseDialog.qml" line="261"/>
         <source>(including APT, NDB, VOR, DME, FIX,...)</source>
-        <translation type="unfinished"></translation>
+        <translation>(darunter APT, NDB, VOR, DME, FIX...)</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/DatabaseDialog.qml" line="265"/>
         <source>Segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmente</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/DatabaseDialog.qml" line="270"/>
         <source>(routes consist of a series of segments)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Routen bestehen aus einer Folge von Segmenten)</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/DatabaseDialog.qml" line="277"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/DatabaseDialog.qml" line="283"/>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/DatabaseDialog.qml" line="290"/>
         <source>Import from X-Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus X-Plane importieren</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/DatabaseDialog.qml" line="311"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -925,47 +930,47 @@ Open the database dialog to update the database.</source>
     <message>
         <location filename="../../qml/menu/DebugMenu.qml" line="7"/>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Debug</translation>
     </message>
     <message>
         <location filename="../../qml/menu/DebugMenu.qml" line="23"/>
         <source>Navmap export to PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte als PNG exportieren</translation>
     </message>
     <message>
         <location filename="../../qml/menu/DebugMenu.qml" line="27"/>
         <source>Navmap export to JPG</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte als JPG exportieren</translation>
     </message>
     <message>
         <location filename="../../qml/menu/DebugMenu.qml" line="32"/>
         <source>Load EGKK-CHT-MCT-EGPK for moving test</source>
-        <translation type="unfinished"></translation>
+        <translation>EGKK-CHT-MCT-EGPK für Bewegungstest laden</translation>
     </message>
     <message>
         <location filename="../../qml/menu/DebugMenu.qml" line="36"/>
         <source>Load URELO/OKIPA for route finding test</source>
-        <translation type="unfinished"></translation>
+        <translation>URELO/OKIPA für Routensuchtest laden</translation>
     </message>
     <message>
         <location filename="../../qml/menu/DebugMenu.qml" line="40"/>
         <source>Load TEPRI/GELTA for route finding test</source>
-        <translation type="unfinished"></translation>
+        <translation>TEPRI/GELTA für Routensuchtest laden</translation>
     </message>
     <message>
         <location filename="../../qml/menu/DebugMenu.qml" line="44"/>
         <source>Load DETOB/BIBAG for route finding test</source>
-        <translation type="unfinished"></translation>
+        <translation>DETOB/BIBAG für Routensuchtest laden</translation>
     </message>
     <message>
         <location filename="../../qml/menu/DebugMenu.qml" line="48"/>
         <source>Load TOU/MTG for route finding test</source>
-        <translation type="unfinished"></translation>
+        <translation>TOU/MTG für Routensuchtest laden</translation>
     </message>
     <message>
         <location filename="../../qml/menu/DebugMenu.qml" line="52"/>
         <source>Load MTG/TRA for route finding test</source>
-        <translation type="unfinished"></translation>
+        <translation>MTG/TRA für Routensuchtest laden</translation>
     </message>
 </context>
 <context>
@@ -973,263 +978,265 @@ Open the database dialog to update the database.</source>
     <message>
         <location filename="../../qml/app/DesktopWindow.qml" line="126"/>
         <source>Welcome to %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen bei %1 %2</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="157"/>
         <location filename="../../qml/app/DesktopWindow.qml" line="164"/>
         <source>Cannot export image to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild kann nicht nach %1 exportiert werden</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="205"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="208"/>
         <source>Exported %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Export: %1</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="385"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="388"/>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="392"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="395"/>
         <source>Create new flight plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Flugplan anlegen</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="397"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="400"/>
         <source>Open existing flight plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorhandenen Flugplan öffnen</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="402"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="405"/>
         <source>Save flight plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugplan speichern</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="407"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="410"/>
         <source>Flight informations</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluginformationen</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="412"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="415"/>
         <source>Open the route generator</source>
-        <translation type="unfinished"></translation>
+        <translation>Routengenerator öffnen</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="420"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="423"/>
         <source>Quick export to X-Plane
 
 Default format: &quot;%1&quot;
 Export directory: &quot;%2&quot;
 These settings can be modified in the preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnellexport nach X-Plane
+
+Standardformat: „%1“
+Exportordner: „%2“
+Dies lässt sich in den Einstellungen ändern.</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="436"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="439"/>
         <source>Disconnect from simulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Simulator trennen</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="436"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="439"/>
         <source>Connect to simulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Simulator verbinden</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="454"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="457"/>
         <source>Hide airports on the map</source>
-        <translation type="unfinished"></translation>
+        <translation>Flughäfen auf der Karte ausblenden</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="454"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="457"/>
         <source>Show airports on the map</source>
-        <translation type="unfinished"></translation>
+        <translation>Flughäfen auf der Karte einblenden</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="463"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="466"/>
         <source>Hide airports ground</source>
-        <translation type="unfinished"></translation>
+        <translation>Rollfeld der Flughäfen ausblenden</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="463"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="466"/>
         <source>Show airports ground</source>
-        <translation type="unfinished"></translation>
+        <translation>Rollfeld der Flughäfen einblenden</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="479"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="482"/>
         <source>Hide NDB on the map</source>
-        <translation type="unfinished"></translation>
+        <translation>NDB auf der Karte ausblenden</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="479"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="482"/>
         <source>Show NDB on the map</source>
-        <translation type="unfinished"></translation>
+        <translation>NDB auf der Karte einblenden</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="488"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="491"/>
         <source>Hide VOR and DME on the map</source>
-        <translation type="unfinished"></translation>
+        <translation>VOR und DME auf der Karte ausblenden</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="488"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="491"/>
         <source>Show VOR and DME on the map</source>
-        <translation type="unfinished"></translation>
+        <translation>VOR und DME auf der Karte einblenden</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="500"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="503"/>
         <source>Hide FIX on the map</source>
-        <translation type="unfinished"></translation>
+        <translation>FIX auf der Karte ausblenden</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="500"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="503"/>
         <source>Show FIX on the map</source>
-        <translation type="unfinished"></translation>
+        <translation>FIX auf der Karte einblenden</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="509"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="512"/>
         <source>Hide HIGH (Jet) segments on the map</source>
-        <translation type="unfinished"></translation>
+        <translation>HIGH-Segmente (Jet) auf der Karte ausblenden</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="509"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="512"/>
         <source>Show HIGH (Jet) segments on the map</source>
-        <translation type="unfinished"></translation>
+        <translation>HIGH-Segmente (Jet) auf der Karte einblenden</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="518"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="521"/>
         <source>Hide LOW (Victor) segments on the map</source>
-        <translation type="unfinished"></translation>
+        <translation>LOW-Segmente (Victor) auf der Karte ausblenden</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="518"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="521"/>
         <source>Show LOW (Victor) segments on the map</source>
-        <translation type="unfinished"></translation>
+        <translation>LOW-Segmente (Victor) auf der Karte einblenden</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="527"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="530"/>
         <source>Hide tracks on the map</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracks auf der Karte ausblenden</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="527"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="530"/>
         <source>Show tracks on the map</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracks auf der Karte einblenden</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="541"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="544"/>
         <source>Change map theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartenstil wechseln</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="550"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="553"/>
         <source>Hide cloud map</source>
-        <translation type="unfinished"></translation>
+        <translation>Wolkenkarte ausblenden</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="550"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="553"/>
         <source>Show cloud map</source>
-        <translation type="unfinished"></translation>
+        <translation>Wolkenkarte einblenden</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="557"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="560"/>
         <source>Hide precipitation map</source>
-        <translation type="unfinished"></translation>
+        <translation>Niederschlagskarte ausblenden</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="557"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="560"/>
         <source>Show precipitation map</source>
-        <translation type="unfinished"></translation>
+        <translation>Niederschlagskarte einblenden</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="564"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="567"/>
         <source>Hide wind map</source>
-        <translation type="unfinished"></translation>
+        <translation>Windkarte ausblenden</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="564"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="567"/>
         <source>Show wind map</source>
-        <translation type="unfinished"></translation>
+        <translation>Windkarte einblenden</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="574"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="577"/>
         <source>Hide flight plan table</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugplantabelle ausblenden</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="574"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="577"/>
         <source>Show flight plan table </source>
-        <translation type="unfinished"></translation>
+        <translation>Flugplantabelle einblenden</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="581"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="584"/>
         <source>Hide side panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenleiste ausblenden</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="581"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="584"/>
         <source>Show side panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenleiste einblenden</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="761"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="764"/>
         <source>Navmap image JPEG (*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartenbild JPEG (*.jpg)</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="761"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="764"/>
         <source>Navmap image PNG (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartenbild PNG (*.png)</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="763"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="766"/>
         <source>Adobe PDF (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adobe PDF (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="763"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="766"/>
         <source>All (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle (*.*)</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="781"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="784"/>
         <source>Error during export</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Export</translation>
     </message>
     <message>
-        <location filename="../../qml/app/DesktopWindow.qml" line="795"/>
+        <location filename="../../qml/app/DesktopWindow.qml" line="798"/>
         <source>Reset all settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Einstellungen zurücksetzen?</translation>
     </message>
 </context>
 <context>
     <name>Document</name>
     <message>
-        <location filename="../../flightplan/document.cpp" line="83"/>
-        <location filename="../../flightplan/document.cpp" line="90"/>
-        <location filename="../../flightplan/document.cpp" line="93"/>
+        <location filename="../../flightplan/document.cpp" line="84"/>
         <source>Cannot save file</source>
         <translation>Datei kann nicht gespeichert werden</translation>
     </message>
     <message>
-        <location filename="../../flightplan/document.cpp" line="114"/>
-        <location filename="../../flightplan/document.cpp" line="120"/>
-        <location filename="../../flightplan/document.cpp" line="138"/>
+        <location filename="../../flightplan/document.cpp" line="105"/>
+        <location filename="../../flightplan/document.cpp" line="110"/>
+        <location filename="../../flightplan/document.cpp" line="128"/>
+        <location filename="../../flightplan/document.cpp" line="136"/>
         <source>Cannot open file</source>
         <translation>Datei kann nicht geöffnet werden</translation>
     </message>
     <message>
-        <location filename="../../flightplan/document.cpp" line="142"/>
-        <location filename="../../flightplan/document.cpp" line="144"/>
+        <location filename="../../flightplan/document.cpp" line="132"/>
+        <location filename="../../flightplan/document.cpp" line="134"/>
         <source>Wrong file format</source>
         <translation>Falsches Dateiformat</translation>
     </message>
     <message>
-        <location filename="../../flightplan/document.cpp" line="142"/>
+        <location filename="../../flightplan/document.cpp" line="132"/>
         <source>This file is not recognized as a flightplan FMS file.</source>
         <translation>Diese Datei wird nicht als FMS-Flugplandatei erkannt.</translation>
     </message>
     <message>
-        <location filename="../../flightplan/document.cpp" line="144"/>
+        <location filename="../../flightplan/document.cpp" line="134"/>
         <source>This file is not at FMS version 3 or FMS1100.</source>
         <translation>Diese Datei hat nicht die FMS-Version 3 oder FMS1100.</translation>
     </message>
@@ -1239,83 +1246,96 @@ These settings can be modified in the preferences.</source>
     <message>
         <location filename="../../qml/menu/EditMenu.qml" line="6"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <location filename="../../qml/menu/EditMenu.qml" line="26"/>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschneiden</translation>
     </message>
     <message>
         <location filename="../../qml/menu/EditMenu.qml" line="33"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <location filename="../../qml/menu/EditMenu.qml" line="40"/>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <location filename="../../qml/menu/EditMenu.qml" line="47"/>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles auswählen</translation>
     </message>
     <message>
         <location filename="../../qml/menu/EditMenu.qml" line="55"/>
         <source>Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen...</translation>
     </message>
     <message>
         <location filename="../../qml/menu/EditMenu.qml" line="61"/>
         <source>Select navigation database...</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigationsdatenbank wählen...</translation>
     </message>
     <message>
         <location filename="../../qml/menu/EditMenu.qml" line="66"/>
         <source>Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen...</translation>
     </message>
 </context>
 <context>
     <name>Exporter</name>
     <message>
-        <location filename="../../flightplan/exporter.cpp" line="217"/>
-        <location filename="../../flightplan/exporter.cpp" line="287"/>
-        <source>The flight plan is empty</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../flightplan/exporter.cpp" line="225"/>
-        <location filename="../../flightplan/exporter.cpp" line="293"/>
-        <source>The export folder is not set or not an absolute path</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../flightplan/exporter.cpp" line="231"/>
+        <location filename="../../flightplan/exporter.cpp" line="216"/>
         <location filename="../../flightplan/exporter.cpp" line="266"/>
-        <source>The export template could not be rendered (%1)</source>
-        <translation type="unfinished"></translation>
+        <location filename="../../flightplan/exportershare.cpp" line="167"/>
+        <source>The flight plan is empty</source>
+        <translation>Der Flugplan ist leer</translation>
     </message>
     <message>
-        <location filename="../../flightplan/exporter.cpp" line="310"/>
-        <source>The PDF briefing could not be written</source>
-        <translation type="unfinished"></translation>
+        <location filename="../../flightplan/exporter.cpp" line="224"/>
+        <location filename="../../flightplan/exporter.cpp" line="272"/>
+        <location filename="../../flightplan/exporter.cpp" line="295"/>
+        <source>The export folder is not set or not an absolute path</source>
+        <translation>Der Exportordner ist nicht gesetzt oder kein absoluter Pfad</translation>
+    </message>
+    <message>
+        <location filename="../../flightplan/exporter.cpp" line="230"/>
+        <location filename="../../flightplan/exporter.cpp" line="255"/>
+        <location filename="../../flightplan/exportershare.cpp" line="186"/>
+        <source>The export template could not be rendered (%1)</source>
+        <translation>Die Exportvorlage konnte nicht erzeugt werden (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../flightplan/exporter.cpp" line="297"/>
+        <source>The map picture could not be taken</source>
+        <translation>Das Kartenbild konnte nicht aufgenommen werden</translation>
     </message>
     <message>
         <location filename="../../flightplan/exportershare.cpp" line="127"/>
         <source>The IVAO page could not be prepared</source>
-        <translation type="unfinished"></translation>
+        <translation>Die IVAO-Seite konnte nicht vorbereitet werden</translation>
     </message>
     <message>
         <location filename="../../flightplan/exportershare.cpp" line="140"/>
         <source>The VATSIM page could not be prepared</source>
-        <translation type="unfinished"></translation>
+        <translation>Die VATSIM-Seite konnte nicht vorbereitet werden</translation>
     </message>
     <message>
-        <location filename="../../flightplan/exportershare.cpp" line="237"/>
+        <location filename="../../flightplan/exportershare.cpp" line="162"/>
+        <source>The share service must be reached over https</source>
+        <translation>Der Freigabedienst muss über https erreicht werden</translation>
+    </message>
+    <message>
+        <location filename="../../flightplan/exportershare.cpp" line="201"/>
+        <source>The share page could not be prepared</source>
+        <translation>Die Freigabeseite konnte nicht vorbereitet werden</translation>
+    </message>
+    <message>
+        <location filename="../../flightplan/exportershare.cpp" line="252"/>
         <source>to link failed for some reason...</source>
-        <translation type="unfinished"></translation>
+        <translation>Link-Freigabe aus unbekanntem Grund fehlgeschlagen...</translation>
     </message>
 </context>
 <context>
@@ -1324,44 +1344,44 @@ These settings can be modified in the preferences.</source>
         <location filename="../../qml/app/FileManager.qml" line="18"/>
         <location filename="../../qml/app/FileManager.qml" line="19"/>
         <source>FMS files (*.fms)</source>
-        <translation type="unfinished"></translation>
+        <translation>FMS-Dateien (*.fms)</translation>
     </message>
     <message>
         <location filename="../../qml/app/FileManager.qml" line="19"/>
         <location filename="../../qml/app/FileManager.qml" line="170"/>
         <source>Flightplan files (*.fpxml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugplandateien (*.fpxml)</translation>
     </message>
     <message>
         <location filename="../../qml/app/FileManager.qml" line="134"/>
         <location filename="../../qml/app/FileManager.qml" line="143"/>
         <source>The flight plan has been modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Flugplan wurde geändert</translation>
     </message>
     <message>
         <location filename="../../qml/app/FileManager.qml" line="135"/>
         <source>Do you want to save changes before creating a new flight plan?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Änderungen speichern, bevor ein neuer Flugplan angelegt wird?</translation>
     </message>
     <message>
         <location filename="../../qml/app/FileManager.qml" line="144"/>
         <source>Do you want to save changes before opening another flight plan?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Änderungen speichern, bevor ein anderer Flugplan geöffnet wird?</translation>
     </message>
     <message>
         <location filename="../../qml/app/FileManager.qml" line="152"/>
         <source>Save changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen speichern</translation>
     </message>
     <message>
         <location filename="../../qml/app/FileManager.qml" line="153"/>
         <source>The flight plan contains unsaved modifications. Do you want to save before quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Flugplan enthält ungespeicherte Änderungen. Möchten Sie vor dem Beenden speichern?</translation>
     </message>
     <message>
         <location filename="../../qml/app/FileManager.qml" line="170"/>
         <source>All (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle (*)</translation>
     </message>
 </context>
 <context>
@@ -1369,132 +1389,132 @@ These settings can be modified in the preferences.</source>
     <message>
         <location filename="../../qml/menu/FileMenu.qml" line="6"/>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <location filename="../../qml/menu/FileMenu.qml" line="22"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <location filename="../../qml/menu/FileMenu.qml" line="27"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <location filename="../../qml/menu/FileMenu.qml" line="32"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <location filename="../../qml/menu/FileMenu.qml" line="37"/>
         <source>Save as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter...</translation>
     </message>
     <message>
         <location filename="../../qml/menu/FileMenu.qml" line="43"/>
         <source>Import FMS file...</source>
-        <translation type="unfinished"></translation>
+        <translation>FMS-Datei importieren...</translation>
     </message>
     <message>
         <location filename="../../qml/menu/FileMenu.qml" line="48"/>
         <source>Edit flight informations...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluginformationen bearbeiten...</translation>
     </message>
     <message>
         <location filename="../../qml/menu/FileMenu.qml" line="54"/>
         <source>Page setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite einrichten...</translation>
     </message>
     <message>
         <location filename="../../qml/menu/FileMenu.qml" line="58"/>
         <source>Preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau...</translation>
     </message>
     <message>
         <location filename="../../qml/menu/FileMenu.qml" line="64"/>
         <source>Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken...</translation>
     </message>
     <message>
         <location filename="../../qml/menu/FileMenu.qml" line="70"/>
         <source>Export flight plan to PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugplan als PDF exportieren...</translation>
     </message>
     <message>
         <location filename="../../qml/menu/FileMenu.qml" line="78"/>
         <source>Export flight plan to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugplan in Datei exportieren</translation>
     </message>
     <message>
         <location filename="../../qml/menu/FileMenu.qml" line="82"/>
         <source>Export to...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren nach...</translation>
     </message>
     <message>
         <location filename="../../qml/menu/FileMenu.qml" line="93"/>
         <source>Direct export to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Direktexport nach %1</translation>
     </message>
     <message>
         <location filename="../../qml/menu/FileMenu.qml" line="101"/>
         <source>Export flight plan to network</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugplan an Netzwerk exportieren</translation>
     </message>
     <message>
         <location filename="../../qml/menu/FileMenu.qml" line="105"/>
         <source>Export flight plan to IVAO</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugplan an IVAO exportieren</translation>
     </message>
     <message>
         <location filename="../../qml/menu/FileMenu.qml" line="109"/>
         <source>Export flight plan to VATSIM</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugplan an VATSIM exportieren</translation>
     </message>
     <message>
         <location filename="../../qml/menu/FileMenu.qml" line="114"/>
         <source>Copy flight plan to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugplan in die Zwischenablage kopieren</translation>
     </message>
     <message>
         <location filename="../../qml/menu/FileMenu.qml" line="118"/>
         <source>Full route</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamte Route</translation>
     </message>
     <message>
         <location filename="../../qml/menu/FileMenu.qml" line="123"/>
         <source>Enroute only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Streckenteil</translation>
     </message>
     <message>
         <location filename="../../qml/menu/FileMenu.qml" line="128"/>
         <source>ICAO route</source>
-        <translation type="unfinished"></translation>
+        <translation>ICAO-Route</translation>
     </message>
     <message>
         <location filename="../../qml/menu/FileMenu.qml" line="133"/>
         <source>All waypoints</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Wegpunkte</translation>
     </message>
     <message>
         <location filename="../../qml/menu/FileMenu.qml" line="138"/>
         <source>Briefing (OFP)</source>
-        <translation type="unfinished"></translation>
+        <translation>Briefing (OFP)</translation>
     </message>
     <message>
         <location filename="../../qml/menu/FileMenu.qml" line="143"/>
         <source>Share link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link teilen</translation>
     </message>
     <message>
         <location filename="../../qml/menu/FileMenu.qml" line="149"/>
         <source>Export navigation map to image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigationskarte als Bild exportieren...</translation>
     </message>
     <message>
         <location filename="../../qml/menu/FileMenu.qml" line="154"/>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
 </context>
 <context>
@@ -1502,240 +1522,240 @@ These settings can be modified in the preferences.</source>
     <message>
         <location filename="../../qml/dialog/FlightInfoDialog.qml" line="14"/>
         <source>Flight informations</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluginformationen</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/FlightInfoDialog.qml" line="82"/>
         <source>Flight info</source>
-        <translation type="unfinished"></translation>
+        <translation>Flug</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/FlightInfoDialog.qml" line="89"/>
         <source>Pilot name</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilot</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/FlightInfoDialog.qml" line="99"/>
         <source>Company</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesellschaft</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/FlightInfoDialog.qml" line="109"/>
         <source>Flight number</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugnummer</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/FlightInfoDialog.qml" line="118"/>
         <source>Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequenz</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/FlightInfoDialog.qml" line="132"/>
         <source>Alternate airport</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausweichflughafen</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/FlightInfoDialog.qml" line="147"/>
         <source>Departure (UTC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abflug (UTC)</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/FlightInfoDialog.qml" line="152"/>
         <source>YYYY-MM-DD hh:mm</source>
-        <translation type="unfinished"></translation>
+        <translation>JJJJ-MM-TT hh:mm</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/FlightInfoDialog.qml" line="163"/>
         <source>Airplane details</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugzeugdaten</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/FlightInfoDialog.qml" line="173"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>FlightplanPanel</name>
     <message>
-        <location filename="../../qml/panel/FlightplanPanel.qml" line="131"/>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="133"/>
         <source>From %1 to %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Von %1 nach %2 (%3)</translation>
     </message>
     <message>
-        <location filename="../../qml/panel/FlightplanPanel.qml" line="150"/>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="152"/>
         <source>Planned fuel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Geplanter Kraftstoff %1</translation>
     </message>
     <message>
-        <location filename="../../qml/panel/FlightplanPanel.qml" line="156"/>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="158"/>
         <source>Taxi burn</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../qml/panel/FlightplanPanel.qml" line="159"/>
-        <source>Burned fuel during taxi</source>
-        <translation type="unfinished"></translation>
+        <translation>Rollkraftstoff</translation>
     </message>
     <message>
         <location filename="../../qml/panel/FlightplanPanel.qml" line="161"/>
-        <source>Enroute burn</source>
-        <translation type="unfinished"></translation>
+        <source>Burned fuel during taxi</source>
+        <translation>Verbrauchter Kraftstoff beim Rollen</translation>
     </message>
     <message>
-        <location filename="../../qml/panel/FlightplanPanel.qml" line="164"/>
-        <source>Burned fuel during flight</source>
-        <translation type="unfinished"></translation>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="163"/>
+        <source>Enroute burn</source>
+        <translation>Streckenkraftstoff</translation>
     </message>
     <message>
         <location filename="../../qml/panel/FlightplanPanel.qml" line="166"/>
-        <source>Total reserve</source>
-        <translation type="unfinished"></translation>
+        <source>Burned fuel during flight</source>
+        <translation>Verbrauchter Kraftstoff während des Flugs</translation>
     </message>
     <message>
-        <location filename="../../qml/panel/FlightplanPanel.qml" line="169"/>
-        <source>Includes alternate fuel, contingency reserve, extra reserve and final reserve</source>
-        <translation type="unfinished"></translation>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="168"/>
+        <source>Total reserve</source>
+        <translation>Reserven gesamt</translation>
     </message>
     <message>
         <location filename="../../qml/panel/FlightplanPanel.qml" line="171"/>
-        <source>Block fuel</source>
-        <translation type="unfinished"></translation>
+        <source>Includes alternate fuel, contingency reserve, extra reserve and final reserve</source>
+        <translation>Umfasst Ausweichkraftstoff, Contingency, Extrakraftstoff und Endreserve</translation>
     </message>
     <message>
-        <location filename="../../qml/panel/FlightplanPanel.qml" line="176"/>
-        <source>Total fuel to load in the tanks</source>
-        <translation type="unfinished"></translation>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="173"/>
+        <source>Block fuel</source>
+        <translation>Blockkraftstoff</translation>
     </message>
     <message>
         <location filename="../../qml/panel/FlightplanPanel.qml" line="178"/>
+        <source>Total fuel to load in the tanks</source>
+        <translation>Gesamter zu tankender Kraftstoff</translation>
+    </message>
+    <message>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="180"/>
         <source>Maxium fuel tank capacity %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximaler Tankinhalt %1</translation>
     </message>
     <message>
-        <location filename="../../qml/panel/FlightplanPanel.qml" line="183"/>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="185"/>
         <source>%1 load sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Loadsheet %1</translation>
     </message>
     <message>
-        <location filename="../../qml/panel/FlightplanPanel.qml" line="189"/>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="191"/>
         <source>Total payload</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../qml/panel/FlightplanPanel.qml" line="192"/>
-        <source>Commercial payload including passengers, luggages and cargo</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutzlast gesamt</translation>
     </message>
     <message>
         <location filename="../../qml/panel/FlightplanPanel.qml" line="194"/>
-        <source>Zero fuel weight</source>
-        <translation type="unfinished"></translation>
+        <source>Commercial payload including passengers, luggages and cargo</source>
+        <translation>Nutzlast einschließlich Passagiere, Gepäck und Fracht</translation>
     </message>
     <message>
-        <location filename="../../qml/panel/FlightplanPanel.qml" line="198"/>
-        <source>Airplane operational weight prior to fuel tanking</source>
-        <translation type="unfinished"></translation>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="196"/>
+        <source>Zero fuel weight</source>
+        <translation>Masse ohne Kraftstoff</translation>
     </message>
     <message>
         <location filename="../../qml/panel/FlightplanPanel.qml" line="200"/>
-        <source>Maximum zero-fuel weight is %1</source>
-        <translation type="unfinished"></translation>
+        <source>Airplane operational weight prior to fuel tanking</source>
+        <translation>Betriebsmasse des Flugzeugs vor dem Betanken</translation>
     </message>
     <message>
         <location filename="../../qml/panel/FlightplanPanel.qml" line="202"/>
-        <source>Takeoff weight</source>
-        <translation type="unfinished"></translation>
+        <source>Maximum zero-fuel weight is %1</source>
+        <translation>Die höchstzulässige Masse ohne Kraftstoff beträgt %1</translation>
     </message>
     <message>
-        <location filename="../../qml/panel/FlightplanPanel.qml" line="206"/>
-        <source>Estimated takeoff weight</source>
-        <translation type="unfinished"></translation>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="204"/>
+        <source>Takeoff weight</source>
+        <translation>Startmasse</translation>
     </message>
     <message>
         <location filename="../../qml/panel/FlightplanPanel.qml" line="208"/>
-        <source>Maximum takeoff weight is %1</source>
-        <translation type="unfinished"></translation>
+        <source>Estimated takeoff weight</source>
+        <translation>Voraussichtliche Startmasse</translation>
     </message>
     <message>
         <location filename="../../qml/panel/FlightplanPanel.qml" line="210"/>
-        <source>Landing weight</source>
-        <translation type="unfinished"></translation>
+        <source>Maximum takeoff weight is %1</source>
+        <translation>Die höchstzulässige Startmasse beträgt %1</translation>
     </message>
     <message>
-        <location filename="../../qml/panel/FlightplanPanel.qml" line="214"/>
-        <source>Estimated landing weight</source>
-        <translation type="unfinished"></translation>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="212"/>
+        <source>Landing weight</source>
+        <translation>Landemasse</translation>
     </message>
     <message>
         <location filename="../../qml/panel/FlightplanPanel.qml" line="216"/>
+        <source>Estimated landing weight</source>
+        <translation>Voraussichtliche Landemasse</translation>
+    </message>
+    <message>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="218"/>
         <source>Maximum landing weight is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die höchstzulässige Landemasse beträgt %1</translation>
     </message>
     <message>
-        <location filename="../../qml/panel/FlightplanPanel.qml" line="273"/>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="275"/>
         <source>The flight plan is empty, add waypoints from %1%2 database%3 or start the %4%5 generator%6 or...</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Flugplan ist leer: Wegpunkte aus der %1%2 Datenbank%3 hinzufügen, den %4%5 Generator%6 starten oder...</translation>
     </message>
     <message>
-        <location filename="../../qml/panel/FlightplanPanel.qml" line="294"/>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="296"/>
         <source>Get inspired</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspiration holen</translation>
     </message>
     <message>
-        <location filename="../../qml/panel/FlightplanPanel.qml" line="322"/>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="324"/>
         <source>Open the route generator</source>
-        <translation type="unfinished"></translation>
+        <translation>Routengenerator öffnen</translation>
     </message>
     <message>
-        <location filename="../../qml/panel/FlightplanPanel.qml" line="330"/>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="332"/>
         <source>Airspeeds and altitudes are automatically computed on waypoint change</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeiten und Höhen werden bei jeder Wegpunktänderung berechnet</translation>
     </message>
     <message>
-        <location filename="../../qml/panel/FlightplanPanel.qml" line="331"/>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="333"/>
         <source>Compute air speeds and altitudes for all waypoints</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeiten und Höhen aller Wegpunkte berechnen</translation>
     </message>
     <message>
-        <location filename="../../qml/panel/FlightplanPanel.qml" line="342"/>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="344"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
     </message>
     <message>
-        <location filename="../../qml/panel/FlightplanPanel.qml" line="350"/>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="352"/>
         <source>%1 waypoint(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Wegpunkt(e)</translation>
     </message>
     <message>
-        <location filename="../../qml/panel/FlightplanPanel.qml" line="359"/>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="361"/>
         <source>distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Strecke</translation>
     </message>
     <message>
-        <location filename="../../qml/panel/FlightplanPanel.qml" line="370"/>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="372"/>
         <source>duration</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../qml/panel/FlightplanPanel.qml" line="385"/>
-        <source>Table</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../qml/panel/FlightplanPanel.qml" line="386"/>
-        <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer</translation>
     </message>
     <message>
         <location filename="../../qml/panel/FlightplanPanel.qml" line="387"/>
-        <source>Fuel</source>
-        <translation type="unfinished"></translation>
+        <source>Table</source>
+        <translation>Tabelle</translation>
     </message>
     <message>
         <location filename="../../qml/panel/FlightplanPanel.qml" line="388"/>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="389"/>
+        <source>Fuel</source>
+        <translation>Kraftstoff</translation>
+    </message>
+    <message>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="390"/>
         <source>Briefing</source>
-        <translation type="unfinished"></translation>
+        <translation>Briefing</translation>
     </message>
 </context>
 <context>
@@ -1743,137 +1763,137 @@ These settings can be modified in the preferences.</source>
     <message>
         <location filename="../../qml/dialog/GeneratorDialog.qml" line="21"/>
         <source>Prefer HIGH (Jet) routes during cruise</source>
-        <translation type="unfinished"></translation>
+        <translation>HIGH-Routen (Jet) bevorzugen</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/GeneratorDialog.qml" line="21"/>
         <source>Use only LOW (Victor) routes</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur LOW-Routen (Victor)</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/GeneratorDialog.qml" line="22"/>
         <source>No route preference between HIGH and LOW</source>
-        <translation type="unfinished"></translation>
+        <translation>HIGH und LOW gleichwertig</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/GeneratorDialog.qml" line="22"/>
         <source>Ignore airways during routing</source>
-        <translation type="unfinished"></translation>
+        <translation>Luftstraßen nicht beachten</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/GeneratorDialog.qml" line="24"/>
         <source>Route generator</source>
-        <translation type="unfinished"></translation>
+        <translation>Routengenerator</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/GeneratorDialog.qml" line="52"/>
         <source>Routing in progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>Route wird berechnet...</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/GeneratorDialog.qml" line="166"/>
         <source>(in %1 s)</source>
-        <translation type="unfinished"></translation>
+        <translation>(in %1 s)</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/GeneratorDialog.qml" line="208"/>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/GeneratorDialog.qml" line="215"/>
         <source>Departure</source>
-        <translation type="unfinished">Abflug</translation>
+        <translation>Abflug</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/GeneratorDialog.qml" line="230"/>
         <source>SID output</source>
-        <translation type="unfinished"></translation>
+        <translation>SID-Ende</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/GeneratorDialog.qml" line="242"/>
         <source>Arrival</source>
-        <translation type="unfinished"></translation>
+        <translation>Ankunft</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/GeneratorDialog.qml" line="257"/>
         <source>STAR input</source>
-        <translation type="unfinished"></translation>
+        <translation>STAR-Beginn</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/GeneratorDialog.qml" line="272"/>
         <source>Hit the Enter key to validate airport</source>
-        <translation type="unfinished"></translation>
+        <translation>Flughafen mit der Eingabetaste bestätigen</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/GeneratorDialog.qml" line="281"/>
         <source>Airplane details</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugzeugdaten</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/GeneratorDialog.qml" line="288"/>
         <source>Routing options</source>
-        <translation type="unfinished"></translation>
+        <translation>Routenoptionen</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/GeneratorDialog.qml" line="300"/>
         <source>Airway navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Luftstraßen</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/GeneratorDialog.qml" line="318"/>
         <source>Radio navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Funknavigation</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/GeneratorDialog.qml" line="325"/>
         <source>Routing status</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnungsstatus</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/GeneratorDialog.qml" line="331"/>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/GeneratorDialog.qml" line="341"/>
         <source>of</source>
-        <translation type="unfinished"></translation>
+        <translation>von</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/GeneratorDialog.qml" line="352"/>
         <source>Close when finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Abschluss schließen</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/GeneratorDialog.qml" line="362"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/GeneratorDialog.qml" line="382"/>
         <source>Fit map to generated route</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte an erzeugte Route anpassen</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/GeneratorDialog.qml" line="399"/>
         <source>Interrupt</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/GeneratorDialog.qml" line="399"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/GeneratorDialog.qml" line="404"/>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzeugen</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/GeneratorDialog.qml" line="404"/>
         <source>Re-generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu erzeugen</translation>
     </message>
 </context>
 <context>
@@ -1881,27 +1901,27 @@ These settings can be modified in the preferences.</source>
     <message>
         <location filename="../../qml/menu/HelpMenu.qml" line="6"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <location filename="../../qml/menu/HelpMenu.qml" line="13"/>
         <source>Manual...</source>
-        <translation type="unfinished"></translation>
+        <translation>Handbuch...</translation>
     </message>
     <message>
         <location filename="../../qml/menu/HelpMenu.qml" line="17"/>
         <source>FAQ...</source>
-        <translation type="unfinished"></translation>
+        <translation>FAQ...</translation>
     </message>
     <message>
         <location filename="../../qml/menu/HelpMenu.qml" line="21"/>
         <source>Check for updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Updates suchen...</translation>
     </message>
     <message>
         <location filename="../../qml/menu/HelpMenu.qml" line="27"/>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Über...</translation>
     </message>
 </context>
 <context>
@@ -1924,22 +1944,22 @@ These settings can be modified in the preferences.</source>
     <message>
         <location filename="../../qml/panel/InformationPanel.qml" line="10"/>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <location filename="../../qml/panel/InformationPanel.qml" line="109"/>
         <source>Show previous item</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriges Element anzeigen</translation>
     </message>
     <message>
         <location filename="../../qml/panel/InformationPanel.qml" line="114"/>
         <source>Navigate history</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf</translation>
     </message>
     <message>
         <location filename="../../qml/panel/InformationPanel.qml" line="122"/>
         <source>Show next item</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächstes Element anzeigen</translation>
     </message>
 </context>
 <context>
@@ -1947,297 +1967,297 @@ These settings can be modified in the preferences.</source>
     <message>
         <location filename="../../qml/menu/InspirationMenu.qml" line="7"/>
         <source>Inspiration</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspiration</translation>
     </message>
     <message>
         <location filename="../../qml/menu/InspirationMenu.qml" line="11"/>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>Europa</translation>
     </message>
     <message>
         <location filename="../../qml/menu/InspirationMenu.qml" line="12"/>
         <source>Paris Charles De Gaulle - Nice Côte d&apos;Azur</source>
-        <translation type="unfinished"></translation>
+        <translation>Paris Charles de Gaulle - Nizza Côte d&apos;Azur</translation>
     </message>
     <message>
         <location filename="../../qml/menu/InspirationMenu.qml" line="13"/>
         <source>Paris Charles De Gaulle - Wien Schwechat</source>
-        <translation type="unfinished"></translation>
+        <translation>Paris Charles de Gaulle - Wien-Schwechat</translation>
     </message>
     <message>
         <location filename="../../qml/menu/InspirationMenu.qml" line="14"/>
         <source>Zurich Kloten - Innsbruck Kranebitten</source>
-        <translation type="unfinished"></translation>
+        <translation>Zürich-Kloten - Innsbruck-Kranebitten</translation>
     </message>
     <message>
         <location filename="../../qml/menu/InspirationMenu.qml" line="15"/>
         <source>Amsterdam Schiphol - Oslo Gardermoen</source>
-        <translation type="unfinished"></translation>
+        <translation>Amsterdam Schiphol - Oslo Gardermoen</translation>
     </message>
     <message>
         <location filename="../../qml/menu/InspirationMenu.qml" line="16"/>
         <source>Hamburg Fuhlsbüttel - Muenchen Franz Joseph</source>
-        <translation type="unfinished"></translation>
+        <translation>Hamburg-Fuhlsbüttel - München Franz Josef Strauß</translation>
     </message>
     <message>
         <location filename="../../qml/menu/InspirationMenu.qml" line="17"/>
         <source>Muenchen Franz Joseph - London Heathrow</source>
-        <translation type="unfinished"></translation>
+        <translation>München Franz Josef Strauß - London Heathrow</translation>
     </message>
     <message>
         <location filename="../../qml/menu/InspirationMenu.qml" line="18"/>
         <source>Torino Caselle - Lyon Saint Exupery</source>
-        <translation type="unfinished"></translation>
+        <translation>Turin-Caselle - Lyon Saint-Exupéry</translation>
     </message>
     <message>
         <location filename="../../qml/menu/InspirationMenu.qml" line="19"/>
         <source>Roma Leonardo Da Vinci - Barcelona El Prat</source>
-        <translation type="unfinished"></translation>
+        <translation>Rom Leonardo da Vinci - Barcelona El Prat</translation>
     </message>
     <message>
         <location filename="../../qml/menu/InspirationMenu.qml" line="20"/>
         <source>London Gatwick - Glasgow Prestwick</source>
-        <translation type="unfinished"></translation>
+        <translation>London Gatwick - Glasgow Prestwick</translation>
     </message>
     <message>
         <location filename="../../qml/menu/InspirationMenu.qml" line="21"/>
         <source>Oslo Gardermoen - Tromso Langnes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oslo Gardermoen - Tromsø Langnes</translation>
     </message>
     <message>
         <location filename="../../qml/menu/InspirationMenu.qml" line="22"/>
         <source>Istanbul Ataturk - Frankfurt am Main</source>
-        <translation type="unfinished"></translation>
+        <translation>Istanbul Atatürk - Frankfurt am Main</translation>
     </message>
     <message>
         <location filename="../../qml/menu/InspirationMenu.qml" line="23"/>
         <source>Barcelona El Prat - Madrid Barajas</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcelona El Prat - Madrid Barajas</translation>
     </message>
     <message>
         <location filename="../../qml/menu/InspirationMenu.qml" line="24"/>
         <source>London Heathrow - Athens Eleftherios Venizelos</source>
-        <translation type="unfinished"></translation>
+        <translation>London Heathrow - Athen Eleftherios Venizelos</translation>
     </message>
     <message>
         <location filename="../../qml/menu/InspirationMenu.qml" line="25"/>
         <source>Geneva Cointrin - Bern Belp</source>
-        <translation type="unfinished"></translation>
+        <translation>Genf-Cointrin - Bern-Belp</translation>
     </message>
     <message>
         <location filename="../../qml/menu/InspirationMenu.qml" line="26"/>
         <source>Innsbruck Kranebitten - Bolzano Dolomiti</source>
-        <translation type="unfinished"></translation>
+        <translation>Innsbruck-Kranebitten - Bozen</translation>
     </message>
     <message>
         <location filename="../../qml/menu/InspirationMenu.qml" line="27"/>
         <source>North America</source>
-        <translation type="unfinished"></translation>
+        <translation>Nordamerika</translation>
     </message>
     <message>
         <location filename="../../qml/menu/InspirationMenu.qml" line="28"/>
         <source>San Francisco - New York John F. Kenedy</source>
-        <translation type="unfinished"></translation>
+        <translation>San Francisco - New York John F. Kennedy</translation>
     </message>
     <message>
         <location filename="../../qml/menu/InspirationMenu.qml" line="29"/>
         <source>Los Angeles - Seattle Tacoma</source>
-        <translation type="unfinished"></translation>
+        <translation>Los Angeles - Seattle-Tacoma</translation>
     </message>
     <message>
         <location filename="../../qml/menu/InspirationMenu.qml" line="30"/>
         <source>Las Vegas McCarran - Chicao O&apos;Hare</source>
-        <translation type="unfinished"></translation>
+        <translation>Las Vegas McCarran - Chicago O&apos;Hare</translation>
     </message>
     <message>
         <location filename="../../qml/menu/InspirationMenu.qml" line="31"/>
         <source>Dallas Fort Worth - Miami</source>
-        <translation type="unfinished"></translation>
+        <translation>Dallas/Fort Worth - Miami</translation>
     </message>
     <message>
         <location filename="../../qml/menu/InspirationMenu.qml" line="32"/>
         <source>Miami - Boston Logan</source>
-        <translation type="unfinished"></translation>
+        <translation>Miami - Boston Logan</translation>
     </message>
     <message>
         <location filename="../../qml/menu/InspirationMenu.qml" line="33"/>
         <source>Seattle Tacoma Intl - Salt Lake City Intl</source>
-        <translation type="unfinished"></translation>
+        <translation>Seattle-Tacoma Intl - Salt Lake City Intl</translation>
     </message>
     <message>
         <location filename="../../qml/menu/InspirationMenu.qml" line="34"/>
         <source>Toronto Pearson Intl - Vancouver Intl</source>
-        <translation type="unfinished"></translation>
+        <translation>Toronto Pearson Intl - Vancouver Intl</translation>
     </message>
     <message>
         <location filename="../../qml/menu/InspirationMenu.qml" line="35"/>
         <source>Seattle Boeing Field - Portland Intl</source>
-        <translation type="unfinished"></translation>
+        <translation>Seattle Boeing Field - Portland Intl</translation>
     </message>
     <message>
         <location filename="../../qml/menu/InspirationMenu.qml" line="36"/>
         <source>Las Vegas North - Grand Canyon National Park</source>
-        <translation type="unfinished"></translation>
+        <translation>Las Vegas North - Grand Canyon National Park</translation>
     </message>
     <message>
         <location filename="../../qml/menu/InspirationMenu.qml" line="37"/>
         <source>South America</source>
-        <translation type="unfinished"></translation>
+        <translation>Südamerika</translation>
     </message>
     <message>
         <location filename="../../qml/menu/InspirationMenu.qml" line="38"/>
         <source>Mexico Licenciado Benito Juarez Intl - Bogota El Dorado Intl</source>
-        <translation type="unfinished"></translation>
+        <translation>Mexiko-Stadt Benito Juárez Intl - Bogotá El Dorado Intl</translation>
     </message>
     <message>
         <location filename="../../qml/menu/InspirationMenu.qml" line="39"/>
         <source>Rio de Janeiro Galeao Intl - Santiago Arturo Benitez Intl</source>
-        <translation type="unfinished"></translation>
+        <translation>Rio de Janeiro Galeão Intl - Santiago Arturo Merino Benítez Intl</translation>
     </message>
     <message>
         <location filename="../../qml/menu/InspirationMenu.qml" line="40"/>
         <source>Sao Paulo Guarulhos Intl - Buenos Aires Ezeiza Intl</source>
-        <translation type="unfinished"></translation>
+        <translation>São Paulo Guarulhos Intl - Buenos Aires Ezeiza Intl</translation>
     </message>
     <message>
         <location filename="../../qml/menu/InspirationMenu.qml" line="41"/>
         <source>Lima Jorge Chavez Intl - Cusco Alejandro Velasco Astete</source>
-        <translation type="unfinished"></translation>
+        <translation>Lima Jorge Chávez Intl - Cusco Alejandro Velasco Astete</translation>
     </message>
     <message>
         <location filename="../../qml/menu/InspirationMenu.qml" line="42"/>
         <source>Rio de Janeiro Santos Dumont - Angra dos Reis</source>
-        <translation type="unfinished"></translation>
+        <translation>Rio de Janeiro Santos Dumont - Angra dos Reis</translation>
     </message>
     <message>
         <location filename="../../qml/menu/InspirationMenu.qml" line="43"/>
         <source>Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>Asien</translation>
     </message>
     <message>
         <location filename="../../qml/menu/InspirationMenu.qml" line="44"/>
         <source>Singapore Changi - Tokyo Narita</source>
-        <translation type="unfinished"></translation>
+        <translation>Singapur Changi - Tokio Narita</translation>
     </message>
     <message>
         <location filename="../../qml/menu/InspirationMenu.qml" line="45"/>
         <source>Hong Kong - Mumbai Chhatrapati</source>
-        <translation type="unfinished"></translation>
+        <translation>Hongkong - Mumbai Chhatrapati Shivaji</translation>
     </message>
     <message>
         <location filename="../../qml/menu/InspirationMenu.qml" line="46"/>
         <source>Taipei Taoyuan Intl - Tokyo Haneda Intl</source>
-        <translation type="unfinished"></translation>
+        <translation>Taipeh Taoyuan Intl - Tokio Haneda Intl</translation>
     </message>
     <message>
         <location filename="../../qml/menu/InspirationMenu.qml" line="47"/>
         <source>Dubai Intl - Singapore Changi</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubai Intl - Singapur Changi</translation>
     </message>
     <message>
         <location filename="../../qml/menu/InspirationMenu.qml" line="48"/>
         <source>Tokyo Haneda Intl - Sapporo New Chitose Intl</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokio Haneda Intl - Sapporo New Chitose Intl</translation>
     </message>
     <message>
         <location filename="../../qml/menu/InspirationMenu.qml" line="49"/>
         <source>Kathmandu Tribhuvan Intl - Lukla Tenzing-Hillary</source>
-        <translation type="unfinished"></translation>
+        <translation>Kathmandu Tribhuvan Intl - Lukla Tenzing-Hillary</translation>
     </message>
     <message>
         <location filename="../../qml/menu/InspirationMenu.qml" line="50"/>
         <source>Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrika</translation>
     </message>
     <message>
         <location filename="../../qml/menu/InspirationMenu.qml" line="51"/>
         <source>Cape Town Intl - Dubai Intl</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapstadt Intl - Dubai Intl</translation>
     </message>
     <message>
         <location filename="../../qml/menu/InspirationMenu.qml" line="52"/>
         <source>Casablanca Mohammed V Intl - Carthage</source>
-        <translation type="unfinished"></translation>
+        <translation>Casablanca Mohammed V Intl - Tunis-Karthago</translation>
     </message>
     <message>
         <location filename="../../qml/menu/InspirationMenu.qml" line="53"/>
         <source>Dakar Leopold Sedar Senghor Intl - Rabat Sale Intl</source>
-        <translation type="unfinished"></translation>
+        <translation>Dakar Léopold Sédar Senghor Intl - Rabat-Salé Intl</translation>
     </message>
     <message>
         <location filename="../../qml/menu/InspirationMenu.qml" line="54"/>
         <source>Johannesburg O. R. Tambo Intl - Nairobi Jomo Kenyatta Intl</source>
-        <translation type="unfinished"></translation>
+        <translation>Johannesburg O. R. Tambo Intl - Nairobi Jomo Kenyatta Intl</translation>
     </message>
     <message>
         <location filename="../../qml/menu/InspirationMenu.qml" line="55"/>
         <source>Addis Ababa Bole Intl - Dire Dawa Intl</source>
-        <translation type="unfinished"></translation>
+        <translation>Addis Abeba Bole Intl - Dire Dawa Intl</translation>
     </message>
     <message>
         <location filename="../../qml/menu/InspirationMenu.qml" line="56"/>
         <source>Cape Town Intl - George</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapstadt Intl - George</translation>
     </message>
     <message>
         <location filename="../../qml/menu/InspirationMenu.qml" line="57"/>
         <source>Oceanic</source>
-        <translation type="unfinished"></translation>
+        <translation>Ozeanisch</translation>
     </message>
     <message>
         <location filename="../../qml/menu/InspirationMenu.qml" line="58"/>
         <source>Paris Charles De Gaulle - New York John F. Kenedy</source>
-        <translation type="unfinished"></translation>
+        <translation>Paris Charles de Gaulle - New York John F. Kennedy</translation>
     </message>
     <message>
         <location filename="../../qml/menu/InspirationMenu.qml" line="59"/>
         <source>Los Angeles - Tokyo Haneda</source>
-        <translation type="unfinished"></translation>
+        <translation>Los Angeles - Tokio Haneda</translation>
     </message>
     <message>
         <location filename="../../qml/menu/InspirationMenu.qml" line="60"/>
         <source>Los Angeles - Honolulu Daniel K Inouye</source>
-        <translation type="unfinished"></translation>
+        <translation>Los Angeles - Honolulu Daniel K. Inouye</translation>
     </message>
     <message>
         <location filename="../../qml/menu/InspirationMenu.qml" line="61"/>
         <source>San Francisco - Honolulu Daniel K Inouye</source>
-        <translation type="unfinished"></translation>
+        <translation>San Francisco - Honolulu Daniel K. Inouye</translation>
     </message>
     <message>
         <location filename="../../qml/menu/InspirationMenu.qml" line="62"/>
         <source>Keflavik - Boston Logan</source>
-        <translation type="unfinished"></translation>
+        <translation>Keflavík - Boston Logan</translation>
     </message>
     <message>
         <location filename="../../qml/menu/InspirationMenu.qml" line="63"/>
         <source>Sydney Kingsford Smith - Auckland Intl</source>
-        <translation type="unfinished"></translation>
+        <translation>Sydney Kingsford Smith - Auckland Intl</translation>
     </message>
     <message>
         <location filename="../../qml/menu/InspirationMenu.qml" line="64"/>
         <source>Auckland Intl - Queenstown Intl</source>
-        <translation type="unfinished"></translation>
+        <translation>Auckland Intl - Queenstown Intl</translation>
     </message>
     <message>
         <location filename="../../qml/menu/InspirationMenu.qml" line="65"/>
         <source>Brisbane Intl - Gold Coast</source>
-        <translation type="unfinished"></translation>
+        <translation>Brisbane Intl - Gold Coast</translation>
     </message>
     <message>
         <location filename="../../qml/menu/InspirationMenu.qml" line="66"/>
         <source>Christchurch Intl - McMurdo Phoenix Airfield</source>
-        <translation type="unfinished"></translation>
+        <translation>Christchurch Intl - McMurdo Phoenix Airfield</translation>
     </message>
     <message>
         <location filename="../../qml/menu/InspirationMenu.qml" line="100"/>
         <source>Add random airport</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufälligen Flughafen hinzufügen</translation>
     </message>
     <message>
         <location filename="../../qml/menu/InspirationMenu.qml" line="104"/>
         <source>Add two random airports</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei zufällige Flughäfen hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -2245,72 +2265,72 @@ These settings can be modified in the preferences.</source>
     <message>
         <location filename="../../qml/menu/MapMenu.qml" line="8"/>
         <source>Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte</translation>
     </message>
     <message>
         <location filename="../../qml/menu/MapMenu.qml" line="26"/>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern</translation>
     </message>
     <message>
         <location filename="../../qml/menu/MapMenu.qml" line="31"/>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern</translation>
     </message>
     <message>
         <location filename="../../qml/menu/MapMenu.qml" line="36"/>
         <source>Fit zoom to flight plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom an Flugplan anpassen</translation>
     </message>
     <message>
         <location filename="../../qml/menu/MapMenu.qml" line="43"/>
         <source>Airports</source>
-        <translation type="unfinished"></translation>
+        <translation>Flughäfen</translation>
     </message>
     <message>
         <location filename="../../qml/menu/MapMenu.qml" line="50"/>
         <source>Airport ground</source>
-        <translation type="unfinished"></translation>
+        <translation>Rollfeld</translation>
     </message>
     <message>
         <location filename="../../qml/menu/MapMenu.qml" line="64"/>
         <source>NDB</source>
-        <translation type="unfinished"></translation>
+        <translation>NDB</translation>
     </message>
     <message>
         <location filename="../../qml/menu/MapMenu.qml" line="71"/>
         <source>VOR</source>
-        <translation type="unfinished"></translation>
+        <translation>VOR</translation>
     </message>
     <message>
         <location filename="../../qml/menu/MapMenu.qml" line="81"/>
         <source>FIX</source>
-        <translation type="unfinished"></translation>
+        <translation>FIX</translation>
     </message>
     <message>
         <location filename="../../qml/menu/MapMenu.qml" line="89"/>
         <source>Segment high</source>
-        <translation type="unfinished"></translation>
+        <translation>HIGH-Segmente</translation>
     </message>
     <message>
         <location filename="../../qml/menu/MapMenu.qml" line="96"/>
         <source>Segment low</source>
-        <translation type="unfinished"></translation>
+        <translation>LOW-Segmente</translation>
     </message>
     <message>
         <location filename="../../qml/menu/MapMenu.qml" line="103"/>
         <source>Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracks</translation>
     </message>
     <message>
         <location filename="../../qml/menu/MapMenu.qml" line="113"/>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil</translation>
     </message>
     <message>
         <location filename="../../qml/menu/MapMenu.qml" line="137"/>
         <source>Moving map</source>
-        <translation type="unfinished"></translation>
+        <translation>Moving Map</translation>
     </message>
 </context>
 <context>
@@ -2740,24 +2760,24 @@ These settings can be modified in the preferences.</source>
 <context>
     <name>Navigation</name>
     <message>
-        <location filename="../../qml/map/Navigation.qml" line="372"/>
+        <location filename="../../qml/map/Navigation.qml" line="378"/>
         <source>Custom point</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigener Punkt</translation>
     </message>
     <message>
-        <location filename="../../qml/map/Navigation.qml" line="377"/>
+        <location filename="../../qml/map/Navigation.qml" line="383"/>
         <source>Create COORD point</source>
-        <translation type="unfinished"></translation>
+        <translation>COORD-Punkt anlegen</translation>
     </message>
     <message>
-        <location filename="../../qml/map/Navigation.qml" line="518"/>
+        <location filename="../../qml/map/Navigation.qml" line="534"/>
         <source>Map zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte vergrößern</translation>
     </message>
     <message>
-        <location filename="../../qml/map/Navigation.qml" line="525"/>
+        <location filename="../../qml/map/Navigation.qml" line="541"/>
         <source>Map zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte verkleinern</translation>
     </message>
 </context>
 <context>
@@ -2767,49 +2787,54 @@ These settings can be modified in the preferences.</source>
         <location filename="../../database/netloader.cpp" line="113"/>
         <location filename="../../database/netloader.cpp" line="133"/>
         <source>ERROR: cannot write databasefile</source>
-        <translation type="unfinished">FEHLER: Datenbankdatei kann nicht geschrieben werden</translation>
+        <translation>FEHLER: Datenbankdatei kann nicht geschrieben werden</translation>
     </message>
     <message>
         <location filename="../../database/netloader.cpp" line="81"/>
         <source>Downloading database:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank wird heruntergeladen:</translation>
     </message>
     <message>
         <location filename="../../database/netloader.cpp" line="83"/>
         <source>Downloading database: %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank wird heruntergeladen: %1 MB</translation>
     </message>
     <message>
         <location filename="../../database/netloader.cpp" line="119"/>
         <source>ERROR: cannot download database</source>
-        <translation type="unfinished"></translation>
+        <translation>FEHLER: Datenbank kann nicht heruntergeladen werden</translation>
     </message>
     <message>
         <location filename="../../database/netloader.cpp" line="124"/>
         <source>Writing database file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbankdatei wird geschrieben...</translation>
     </message>
     <message>
         <location filename="../../database/netloader.cpp" line="128"/>
         <location filename="../../database/netloader.cpp" line="146"/>
         <source>ERROR: cannot load database file!</source>
-        <translation type="unfinished"></translation>
+        <translation>FEHLER: Datenbankdatei kann nicht geladen werden!</translation>
     </message>
     <message>
         <location filename="../../database/netloader.cpp" line="139"/>
         <source>Loading database...</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank wird geladen...</translation>
     </message>
     <message>
         <location filename="../../database/netloader.cpp" line="146"/>
         <source>Database successfully downloaded!</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank erfolgreich heruntergeladen!</translation>
     </message>
 </context>
 <context>
     <name>PlanFile</name>
     <message>
-        <location filename="../../flightplan/planfile.cpp" line="220"/>
+        <location filename="../../flightplan/planfile.cpp" line="201"/>
+        <source>This flight plan has %1 waypoints, more than the %2 a plan may have.</source>
+        <translation>Dieser Flugplan hat %1 Wegpunkte, mehr als die %2, die ein Plan haben darf.</translation>
+    </message>
+    <message>
+        <location filename="../../flightplan/planfile.cpp" line="296"/>
         <source>Invalid position %1, %2 of point %3 at line %4!</source>
         <translation>Ungültige Position %1, %2 des Punkts %3 in Zeile %4!</translation>
     </message>
@@ -2817,222 +2842,222 @@ These settings can be modified in the preferences.</source>
 <context>
     <name>Point</name>
     <message>
-        <location filename="../../items/point.cpp" line="31"/>
+        <location filename="../../items/point.cpp" line="32"/>
         <source>Region %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Region %1</translation>
     </message>
     <message>
-        <location filename="../../items/point.cpp" line="33"/>
+        <location filename="../../items/point.cpp" line="34"/>
         <source>enroute</source>
-        <translation type="unfinished"></translation>
+        <translation>Streckenpunkt</translation>
     </message>
     <message>
-        <location filename="../../items/point.cpp" line="33"/>
+        <location filename="../../items/point.cpp" line="34"/>
         <source>attached to %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../items/point.cpp" line="260"/>
-        <source>ARC Center Fix Waypoint</source>
-        <translation type="unfinished"></translation>
+        <translation>gehört zu %1</translation>
     </message>
     <message>
         <location filename="../../items/point.cpp" line="261"/>
-        <source>Combined Named Intersection and RNAV</source>
-        <translation type="unfinished"></translation>
+        <source>ARC Center Fix Waypoint</source>
+        <translation>Bogenmittelpunkt als Wegpunkt</translation>
     </message>
     <message>
         <location filename="../../items/point.cpp" line="262"/>
-        <source>Unnamed Charted Intersection</source>
-        <translation type="unfinished"></translation>
+        <source>Combined Named Intersection and RNAV</source>
+        <translation>Benannter Kreuzungspunkt und RNAV-Wegpunkt</translation>
     </message>
     <message>
         <location filename="../../items/point.cpp" line="263"/>
-        <source>Middle Marker as Waypoint</source>
-        <translation type="unfinished"></translation>
+        <source>Unnamed Charted Intersection</source>
+        <translation>Unbenannter veröffentlichter Kreuzungspunkt</translation>
     </message>
     <message>
         <location filename="../../items/point.cpp" line="264"/>
-        <source>NDB Navaid as Waypoint</source>
-        <translation type="unfinished"></translation>
+        <source>Middle Marker as Waypoint</source>
+        <translation>Middle Marker als Wegpunkt</translation>
     </message>
     <message>
         <location filename="../../items/point.cpp" line="265"/>
-        <source>Outer Marker as Waypoint</source>
-        <translation type="unfinished"></translation>
+        <source>NDB Navaid as Waypoint</source>
+        <translation>NDB als Wegpunkt</translation>
     </message>
     <message>
         <location filename="../../items/point.cpp" line="266"/>
-        <source>Named Intersection</source>
-        <translation type="unfinished"></translation>
+        <source>Outer Marker as Waypoint</source>
+        <translation>Outer Marker als Wegpunkt</translation>
     </message>
     <message>
         <location filename="../../items/point.cpp" line="267"/>
-        <source>RNAV Waypoint</source>
-        <translation type="unfinished"></translation>
+        <source>Named Intersection</source>
+        <translation>Benannter Kreuzungspunkt</translation>
     </message>
     <message>
-        <location filename="../../items/point.cpp" line="270"/>
-        <source>Final Approach Fix</source>
-        <translation type="unfinished"></translation>
+        <location filename="../../items/point.cpp" line="268"/>
+        <source>RNAV Waypoint</source>
+        <translation>RNAV-Wegpunkt</translation>
     </message>
     <message>
         <location filename="../../items/point.cpp" line="271"/>
-        <source>Initial and Final Approach Fix</source>
-        <translation type="unfinished"></translation>
+        <source>Final Approach Fix</source>
+        <translation>Endanflugpunkt</translation>
     </message>
     <message>
         <location filename="../../items/point.cpp" line="272"/>
-        <source>Final Approach Course Fix</source>
-        <translation type="unfinished"></translation>
+        <source>Initial and Final Approach Fix</source>
+        <translation>Anfangs- und Endanflugpunkt</translation>
     </message>
     <message>
         <location filename="../../items/point.cpp" line="273"/>
-        <source>Intermediate Approach Fix</source>
-        <translation type="unfinished"></translation>
+        <source>Final Approach Course Fix</source>
+        <translation>Endanflugkurs-Fix</translation>
     </message>
     <message>
         <location filename="../../items/point.cpp" line="274"/>
-        <source>Off-Route Intersection</source>
-        <translation type="unfinished"></translation>
+        <source>Intermediate Approach Fix</source>
+        <translation>Zwischenanflugpunkt</translation>
     </message>
     <message>
         <location filename="../../items/point.cpp" line="275"/>
-        <source>Initial Approach Fix</source>
-        <translation type="unfinished"></translation>
+        <source>Off-Route Intersection</source>
+        <translation>Kreuzungspunkt abseits der Strecke</translation>
     </message>
     <message>
         <location filename="../../items/point.cpp" line="276"/>
-        <source>Final Approach Course Fix at Initial Approach Fix</source>
-        <translation type="unfinished"></translation>
+        <source>Initial Approach Fix</source>
+        <translation>Anfangsanflugpunkt</translation>
     </message>
     <message>
         <location filename="../../items/point.cpp" line="277"/>
-        <source>Final Approach Course Fix at Intermediate Approach Fix</source>
-        <translation type="unfinished"></translation>
+        <source>Final Approach Course Fix at Initial Approach Fix</source>
+        <translation>Endanflugkurs-Fix am Anfangsanflugpunkt</translation>
     </message>
     <message>
         <location filename="../../items/point.cpp" line="278"/>
-        <source>Missed Approach Fix</source>
-        <translation type="unfinished"></translation>
+        <source>Final Approach Course Fix at Intermediate Approach Fix</source>
+        <translation>Endanflugkurs-Fix am Zwischenanflugpunkt</translation>
     </message>
     <message>
         <location filename="../../items/point.cpp" line="279"/>
-        <source>Initial Approach Fix and Missed Approach Fix</source>
-        <translation type="unfinished"></translation>
+        <source>Missed Approach Fix</source>
+        <translation>Fehlanflugpunkt</translation>
     </message>
     <message>
         <location filename="../../items/point.cpp" line="280"/>
-        <source>Oceanic Entry/Exit Waypoint</source>
-        <translation type="unfinished"></translation>
+        <source>Initial Approach Fix and Missed Approach Fix</source>
+        <translation>Anfangsanflugpunkt und Fehlanflugpunkt</translation>
     </message>
     <message>
         <location filename="../../items/point.cpp" line="281"/>
-        <source>Unnamed Stepdown Fix</source>
-        <translation type="unfinished"></translation>
+        <source>Oceanic Entry/Exit Waypoint</source>
+        <translation>Ozeanischer Ein-/Ausflugpunkt</translation>
     </message>
     <message>
         <location filename="../../items/point.cpp" line="282"/>
-        <source>Named Stepdown Fix</source>
-        <translation type="unfinished"></translation>
+        <source>Unnamed Stepdown Fix</source>
+        <translation>Unbenannter Stepdown-Fix</translation>
     </message>
     <message>
         <location filename="../../items/point.cpp" line="283"/>
-        <source>FIR/UIR or Controlled Airspace Intersection</source>
-        <translation type="unfinished"></translation>
+        <source>Named Stepdown Fix</source>
+        <translation>Benannter Stepdown-Fix</translation>
     </message>
     <message>
         <location filename="../../items/point.cpp" line="284"/>
-        <source>Latitude/Longitude Intersection Full Degree of Latitude</source>
-        <translation type="unfinished"></translation>
+        <source>FIR/UIR or Controlled Airspace Intersection</source>
+        <translation>Kreuzungspunkt an FIR/UIR-Grenze oder Grenze des kontrollierten Luftraums</translation>
     </message>
     <message>
         <location filename="../../items/point.cpp" line="285"/>
-        <source>Latitude/Longitude Intersection Half Degree of Latitude</source>
-        <translation type="unfinished"></translation>
+        <source>Latitude/Longitude Intersection Full Degree of Latitude</source>
+        <translation>Koordinatenpunkt, volle Breitengrade</translation>
     </message>
     <message>
-        <location filename="../../items/point.cpp" line="288"/>
-        <source>SID</source>
-        <translation type="unfinished"></translation>
+        <location filename="../../items/point.cpp" line="286"/>
+        <source>Latitude/Longitude Intersection Half Degree of Latitude</source>
+        <translation>Koordinatenpunkt, halbe Breitengrade</translation>
     </message>
     <message>
         <location filename="../../items/point.cpp" line="289"/>
-        <source>STAR</source>
-        <translation type="unfinished"></translation>
+        <source>SID</source>
+        <translation>SID</translation>
     </message>
     <message>
         <location filename="../../items/point.cpp" line="290"/>
-        <source>Approach</source>
-        <translation type="unfinished">Anflug</translation>
+        <source>STAR</source>
+        <translation>STAR</translation>
     </message>
     <message>
         <location filename="../../items/point.cpp" line="291"/>
+        <source>Approach</source>
+        <translation>Anflug</translation>
+    </message>
+    <message>
+        <location filename="../../items/point.cpp" line="292"/>
         <source>Multiple</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrere</translation>
     </message>
     <message>
-        <location filename="../../items/point.cpp" line="326"/>
+        <location filename="../../items/point.cpp" line="327"/>
         <source>%1 %2</source>
-        <translation type="unfinished">%1 %2</translation>
-    </message>
-    <message>
-        <location filename="../../items/point.cpp" line="329"/>
-        <source>Region</source>
-        <translation type="unfinished">Region</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <location filename="../../items/point.cpp" line="330"/>
-        <source>UID</source>
-        <translation type="unfinished">UID</translation>
+        <source>Region</source>
+        <translation>Region</translation>
     </message>
     <message>
         <location filename="../../items/point.cpp" line="331"/>
+        <source>UID</source>
+        <translation>UID</translation>
+    </message>
+    <message>
+        <location filename="../../items/point.cpp" line="332"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
-        <location filename="../../items/point.cpp" line="333"/>
+        <location filename="../../items/point.cpp" line="334"/>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenz</translation>
     </message>
     <message>
-        <location filename="../../items/point.cpp" line="335"/>
+        <location filename="../../items/point.cpp" line="336"/>
         <source>FIX type</source>
-        <translation type="unfinished"></translation>
+        <translation>FIX-Typ</translation>
     </message>
     <message>
-        <location filename="../../items/point.cpp" line="336"/>
+        <location filename="../../items/point.cpp" line="337"/>
         <source>Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugplatz</translation>
     </message>
     <message>
-        <location filename="../../items/point.cpp" line="336"/>
+        <location filename="../../items/point.cpp" line="337"/>
         <source>enroute (no terminal)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../items/point.cpp" line="338"/>
-        <source>Elevation</source>
-        <translation type="unfinished">Höhe</translation>
+        <translation>Streckenpunkt (kein Flugplatz)</translation>
     </message>
     <message>
         <location filename="../../items/point.cpp" line="339"/>
-        <source>Position</source>
-        <translation type="unfinished">Position</translation>
+        <source>Elevation</source>
+        <translation>Höhe</translation>
     </message>
     <message>
-        <location filename="../../items/point.cpp" line="357"/>
+        <location filename="../../items/point.cpp" line="340"/>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <location filename="../../items/point.cpp" line="358"/>
         <source>Attached %1 procedure</source>
         <translation>Zugehöriges %1-Verfahren</translation>
     </message>
     <message>
-        <location filename="../../items/point.cpp" line="374"/>
+        <location filename="../../items/point.cpp" line="375"/>
         <source>to %1 %2 (%3 %4)</source>
         <translation>nach %1 %2 (%3 %4)</translation>
     </message>
     <message>
-        <location filename="../../items/point.cpp" line="375"/>
+        <location filename="../../items/point.cpp" line="376"/>
         <source>from %1 %2 (%3 %4)</source>
         <translation>von %1 %2 (%3 %4)</translation>
     </message>
@@ -3042,67 +3067,67 @@ These settings can be modified in the preferences.</source>
     <message>
         <location filename="../../qml/menu/PointContextMenu.qml" line="19"/>
         <source>%1 %2</source>
-        <translation type="unfinished">%1 %2</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <location filename="../../qml/menu/PointContextMenu.qml" line="22"/>
         <source>%1 information</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-Informationen</translation>
     </message>
     <message>
         <location filename="../../qml/menu/PointContextMenu.qml" line="27"/>
         <source>Select %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 auswählen</translation>
     </message>
     <message>
         <location filename="../../qml/menu/PointContextMenu.qml" line="32"/>
         <source>Fit to zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Einpassen</translation>
     </message>
     <message>
         <location filename="../../qml/menu/PointContextMenu.qml" line="42"/>
         <source>METAR</source>
-        <translation type="unfinished">METAR</translation>
+        <translation>METAR</translation>
     </message>
     <message>
         <location filename="../../qml/menu/PointContextMenu.qml" line="47"/>
         <source>Runways</source>
-        <translation type="unfinished"></translation>
+        <translation>Pisten</translation>
     </message>
     <message>
         <location filename="../../qml/menu/PointContextMenu.qml" line="52"/>
         <source>ATC</source>
-        <translation type="unfinished">ATC</translation>
+        <translation>ATC</translation>
     </message>
     <message>
         <location filename="../../qml/menu/PointContextMenu.qml" line="57"/>
         <source>SID/STAR</source>
-        <translation type="unfinished"></translation>
+        <translation>SID/STAR</translation>
     </message>
     <message>
         <location filename="../../qml/menu/PointContextMenu.qml" line="64"/>
         <source>Flight plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugplan</translation>
     </message>
     <message>
         <location filename="../../qml/menu/PointContextMenu.qml" line="67"/>
         <source>Add %1 to route</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zur Route hinzufügen</translation>
     </message>
     <message>
         <location filename="../../qml/menu/PointContextMenu.qml" line="73"/>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entfernen</translation>
     </message>
     <message>
         <location filename="../../qml/menu/PointContextMenu.qml" line="79"/>
         <source>Start with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit %1 beginnen</translation>
     </message>
     <message>
         <location filename="../../qml/menu/PointContextMenu.qml" line="85"/>
         <source>End with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit %1 enden</translation>
     </message>
 </context>
 <context>
@@ -3110,42 +3135,42 @@ These settings can be modified in the preferences.</source>
     <message>
         <location filename="../../qml/panel/PointPanel.qml" line="12"/>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte</translation>
     </message>
     <message>
         <location filename="../../qml/panel/PointPanel.qml" line="53"/>
         <source>Search (min 2 chars)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen (mind. 2 Zeichen)...</translation>
     </message>
     <message>
         <location filename="../../qml/panel/PointPanel.qml" line="64"/>
         <source>Clear search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche löschen</translation>
     </message>
     <message>
         <location filename="../../qml/panel/PointPanel.qml" line="74"/>
         <source>APT</source>
-        <translation type="unfinished"></translation>
+        <translation>APT</translation>
     </message>
     <message>
         <location filename="../../qml/panel/PointPanel.qml" line="80"/>
         <source>NDB</source>
-        <translation type="unfinished"></translation>
+        <translation>NDB</translation>
     </message>
     <message>
         <location filename="../../qml/panel/PointPanel.qml" line="86"/>
         <source>VOR/DME</source>
-        <translation type="unfinished"></translation>
+        <translation>VOR/DME</translation>
     </message>
     <message>
         <location filename="../../qml/panel/PointPanel.qml" line="92"/>
         <source>FIX</source>
-        <translation type="unfinished"></translation>
+        <translation>FIX</translation>
     </message>
     <message>
         <location filename="../../qml/panel/PointPanel.qml" line="117"/>
         <source>points filtered</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte gefiltert</translation>
     </message>
 </context>
 <context>
@@ -3153,362 +3178,378 @@ These settings can be modified in the preferences.</source>
     <message>
         <location filename="../../qml/dialog/PreferencesDialog.qml" line="31"/>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/PreferencesDialog.qml" line="160"/>
         <source>Please choose path to export flight plans</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte den Exportordner für Flugpläne wählen</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/PreferencesDialog.qml" line="177"/>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/PreferencesDialog.qml" line="180"/>
         <location filename="../../qml/dialog/PreferencesDialog.qml" line="321"/>
         <source>Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/PreferencesDialog.qml" line="183"/>
         <source>X-Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>X-Plane</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/PreferencesDialog.qml" line="186"/>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweitert</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/PreferencesDialog.qml" line="201"/>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheiten</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/PreferencesDialog.qml" line="207"/>
         <source>Mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/PreferencesDialog.qml" line="219"/>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/PreferencesDialog.qml" line="232"/>
         <source>Default transition altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-Übergangshöhe</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/PreferencesDialog.qml" line="251"/>
         <source>User interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberfläche</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/PreferencesDialog.qml" line="257"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/PreferencesDialog.qml" line="263"/>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemsprache</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/PreferencesDialog.qml" line="273"/>
         <source>Restart the application to apply the language change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten Sie das Programm neu, um die Sprache zu wechseln.</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/PreferencesDialog.qml" line="277"/>
         <source>Dark mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkelmodus</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/PreferencesDialog.qml" line="283"/>
         <source>Automatic (depends on map theme)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch (nach Kartenstil)</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/PreferencesDialog.qml" line="283"/>
         <source>Always disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer aus</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/PreferencesDialog.qml" line="284"/>
         <source>Always enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer an</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/PreferencesDialog.qml" line="292"/>
         <source>Personal details</source>
-        <translation type="unfinished"></translation>
+        <translation>Persönliche Angaben</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/PreferencesDialog.qml" line="297"/>
         <source>These details are used in some file export formats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Angaben werden von einigen Exportformaten verwendet.</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/PreferencesDialog.qml" line="304"/>
         <source>Pilot name (PIC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilot (PIC)</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/PreferencesDialog.qml" line="311"/>
         <source>Company name</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesellschaft</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/PreferencesDialog.qml" line="327"/>
         <source>Airport detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Flughafendetails</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/PreferencesDialog.qml" line="334"/>
         <source>Full detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollständig</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/PreferencesDialog.qml" line="334"/>
         <source>Limited detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduziert</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/PreferencesDialog.qml" line="338"/>
         <source>(restart required)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Neustart nötig)</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/PreferencesDialog.qml" line="345"/>
         <source>In &apos;Limited Detail&apos; mode the application does not 
 load ground paintings, taxiways signs, nor startup 
 locations, in order to reduce startup time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Modus „Reduziert“ lädt das Programm weder 
+Bodenmarkierungen noch Rollwegschilder oder 
+Abstellpositionen, damit es schneller startet.</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/PreferencesDialog.qml" line="352"/>
         <source>Font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftgröße</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/PreferencesDialog.qml" line="372"/>
         <source>Navigation database</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigationsdatenbank</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/PreferencesDialog.qml" line="377"/>
         <source>To select the navigation database, please go to the dedicated
 &apos;Select navigation database&apos; dialog from the &apos;Edit&apos; menu, or open
 it with the button bellow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Navigationsdatenbank wählen Sie im Dialog
+„Navigationsdatenbank wählen“ im Menü „Bearbeiten“ oder
+über die Schaltfläche unten.</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/PreferencesDialog.qml" line="381"/>
         <source>Select navigation database</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigationsdatenbank wählen</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/PreferencesDialog.qml" line="390"/>
         <source>Flight plan export</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugplanexport</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/PreferencesDialog.qml" line="397"/>
         <source>Add direct (DCT/DRCT) to exported route</source>
-        <translation type="unfinished"></translation>
+        <translation>Direkt (DCT/DRCT) in exportierte Route einfügen</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/PreferencesDialog.qml" line="402"/>
         <source>Default export format</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-Exportformat</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/PreferencesDialog.qml" line="415"/>
         <source>Export to FMS directory (in &lt;tt&gt;&amp;lt;X-Plane&amp;gt;/Output/FMS plans&lt;/tt&gt;)</source>
-        <translation type="unfinished"></translation>
+        <translation>In den FMS-Ordner exportieren (&lt;tt&gt;&amp;lt;X-Plane&amp;gt;/Output/FMS plans&lt;/tt&gt;)</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/PreferencesDialog.qml" line="422"/>
         <source>Export to custom directory</source>
-        <translation type="unfinished"></translation>
+        <translation>In eigenen Ordner exportieren</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/PreferencesDialog.qml" line="433"/>
         <source>Directory to export flight plans</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportordner für Flugpläne</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/PreferencesDialog.qml" line="439"/>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/PreferencesDialog.qml" line="447"/>
         <source>Plane tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugzeugverfolgung</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/PreferencesDialog.qml" line="453"/>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Host</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/PreferencesDialog.qml" line="459"/>
         <source>Host name or IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostname oder IP</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/PreferencesDialog.qml" line="463"/>
         <source>Leave empty if X-Plane is running
 on this machine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer lassen, wenn X-Plane auf
+diesem Rechner läuft.</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/PreferencesDialog.qml" line="466"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/PreferencesDialog.qml" line="472"/>
         <source>Port to connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Port der Verbindung</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/PreferencesDialog.qml" line="476"/>
         <source>Leave empty if you are running
 X-Plane 11 or 12.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer lassen, wenn Sie
+X-Plane 11 oder 12 verwenden.</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/PreferencesDialog.qml" line="484"/>
         <source>Software update</source>
-        <translation type="unfinished"></translation>
+        <translation>Softwareaktualisierung</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/PreferencesDialog.qml" line="492"/>
         <source>Automatically check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch nach Updates suchen</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/PreferencesDialog.qml" line="497"/>
         <source>Check now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt prüfen</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/PreferencesDialog.qml" line="504"/>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutzungsstatistik</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/PreferencesDialog.qml" line="511"/>
         <source>Share anonymous information about usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Anonyme Nutzungsdaten senden</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/PreferencesDialog.qml" line="520"/>
         <source>Help to us to improve %1 by sending anonymous
 information about your usage of the aplication.</source>
-        <translation type="unfinished"></translation>
+        <translation>Helfen Sie uns, %1 zu verbessern, indem Sie anonyme
+Angaben über Ihre Nutzung des Programms senden.</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/PreferencesDialog.qml" line="526"/>
         <source>Reset preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen zurücksetzen</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/PreferencesDialog.qml" line="531"/>
         <source>Restore preferences to factory defaults, all user settings will
 be lost. These operations cannot be reverted!</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt die Werkseinstellungen wieder her, alle Benutzereinstellungen
+gehen verloren. Dies kann nicht rückgängig gemacht werden!</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/PreferencesDialog.qml" line="536"/>
         <source>Reset airplanes</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugzeuge zurücksetzen</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/PreferencesDialog.qml" line="541"/>
         <source>Reset all preferences and quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles zurücksetzen und beenden</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/PreferencesDialog.qml" line="555"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>PrintManager</name>
+    <message>
+        <location filename="../../flightplan/printmanager.cpp" line="230"/>
+        <source>The PDF briefing could not be written</source>
+        <translation>Das PDF-Briefing konnte nicht geschrieben werden</translation>
     </message>
 </context>
 <context>
     <name>Procedure</name>
     <message>
-        <location filename="../../items/procedure.cpp" line="103"/>
+        <location filename="../../items/procedure.cpp" line="104"/>
         <source>Unknown procedure type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../items/procedure.cpp" line="595"/>
-        <location filename="../../items/procedure.cpp" line="635"/>
-        <source>Transition %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Verfahrenstyp</translation>
     </message>
     <message>
         <location filename="../../items/procedure.cpp" line="596"/>
-        <source>%1 %2</source>
-        <translation type="unfinished">%1 %2</translation>
+        <location filename="../../items/procedure.cpp" line="636"/>
+        <source>Transition %1</source>
+        <translation>Transition %1</translation>
     </message>
     <message>
         <location filename="../../items/procedure.cpp" line="597"/>
-        <location filename="../../items/procedure.cpp" line="618"/>
-        <location filename="../../items/procedure.cpp" line="636"/>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location filename="../../items/procedure.cpp" line="598"/>
+        <location filename="../../items/procedure.cpp" line="619"/>
+        <location filename="../../items/procedure.cpp" line="637"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
-        <location filename="../../items/procedure.cpp" line="603"/>
+        <location filename="../../items/procedure.cpp" line="604"/>
         <source>Missed approach:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlanflug:</translation>
     </message>
     <message>
-        <location filename="../../items/procedure.cpp" line="614"/>
+        <location filename="../../items/procedure.cpp" line="615"/>
         <source>%1 %2 %3</source>
-        <translation type="unfinished">%1 %2 %3</translation>
-    </message>
-    <message>
-        <location filename="../../items/procedure.cpp" line="616"/>
-        <source>UID</source>
-        <translation type="unfinished">UID</translation>
+        <translation>%1 %2 %3</translation>
     </message>
     <message>
         <location filename="../../items/procedure.cpp" line="617"/>
+        <source>UID</source>
+        <translation>UID</translation>
+    </message>
+    <message>
+        <location filename="../../items/procedure.cpp" line="618"/>
         <source>Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugplatz</translation>
     </message>
     <message>
-        <location filename="../../items/procedure.cpp" line="619"/>
+        <location filename="../../items/procedure.cpp" line="620"/>
         <source>Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilstrecken</translation>
     </message>
     <message>
-        <location filename="../../items/procedure.cpp" line="622"/>
+        <location filename="../../items/procedure.cpp" line="623"/>
         <source>Outputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgänge</translation>
     </message>
     <message>
-        <location filename="../../items/procedure.cpp" line="625"/>
+        <location filename="../../items/procedure.cpp" line="626"/>
         <source>Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingänge</translation>
     </message>
     <message>
-        <location filename="../../items/procedure.cpp" line="633"/>
+        <location filename="../../items/procedure.cpp" line="634"/>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Anweisungen</translation>
     </message>
     <message>
-        <location filename="../../items/procedure.cpp" line="644"/>
+        <location filename="../../items/procedure.cpp" line="645"/>
         <source>Missed approach</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlanflug</translation>
     </message>
 </context>
 <context>
@@ -3516,325 +3557,333 @@ be lost. These operations cannot be reverted!</source>
     <message>
         <location filename="../../qml/menu/ProcedureContextMenu.qml" line="17"/>
         <source>%1 %2</source>
-        <translation type="unfinished">%1 %2</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <location filename="../../qml/menu/ProcedureContextMenu.qml" line="18"/>
         <source>No procedure</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Verfahren</translation>
     </message>
     <message>
         <location filename="../../qml/menu/ProcedureContextMenu.qml" line="21"/>
         <source>Show %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 anzeigen</translation>
     </message>
     <message>
         <location filename="../../qml/menu/ProcedureContextMenu.qml" line="21"/>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <location filename="../../qml/menu/ProcedureContextMenu.qml" line="28"/>
         <source>Insert transition...</source>
-        <translation type="unfinished"></translation>
+        <translation>Transition einfügen...</translation>
     </message>
     <message>
         <location filename="../../qml/menu/ProcedureContextMenu.qml" line="50"/>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entfernen</translation>
     </message>
     <message>
         <location filename="../../qml/menu/ProcedureContextMenu.qml" line="56"/>
         <source>Change procedure</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfahren wechseln</translation>
+    </message>
+</context>
+<context>
+    <name>QIODevice</name>
+    <message>
+        <location filename="../../utility/wholefile.cpp" line="16"/>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../utility/xmlstreamreader.cpp" line="37"/>
+        <location filename="../../utility/xmlstreamreader.cpp" line="45"/>
         <source>This file is not an XML document, it can not be opened!</source>
         <translation>Diese Datei ist kein XML-Dokument, sie kann nicht geöffnet werden!</translation>
     </message>
     <message>
-        <location filename="../../utility/xmlstreamreader.cpp" line="46"/>
+        <location filename="../../utility/xmlstreamreader.cpp" line="54"/>
         <source>This file has been generated with %1, it can not be opened!</source>
         <translation>Diese Datei wurde mit %1 erstellt, sie kann nicht geöffnet werden!</translation>
     </message>
     <message>
-        <location filename="../../utility/xmlstreamreader.cpp" line="50"/>
+        <location filename="../../utility/xmlstreamreader.cpp" line="58"/>
         <source>This file has been generated with incompatible version %1, it can not be opened!</source>
         <translation>Diese Datei wurde mit der inkompatiblen Version %1 erstellt, sie kann nicht geöffnet werden!</translation>
     </message>
     <message>
-        <location filename="../../utility/xmlstreamreader.cpp" line="63"/>
+        <location filename="../../utility/xmlstreamreader.cpp" line="71"/>
         <source>End of document was expected at line %1</source>
         <translation>Ende des Dokuments in Zeile %1 erwartet</translation>
     </message>
     <message>
-        <location filename="../../utility/xmlstreamreader.cpp" line="74"/>
+        <location filename="../../utility/xmlstreamreader.cpp" line="82"/>
         <source>Error expecting &lt;%1&gt; start element at line %2!</source>
         <translation>Fehler: Startelement &lt;%1&gt; in Zeile %2 erwartet!</translation>
     </message>
     <message>
-        <location filename="../../utility/xmlstreamreader.cpp" line="83"/>
+        <location filename="../../utility/xmlstreamreader.cpp" line="91"/>
         <source>Error expecting &lt;/%1&gt; end element at line %2!</source>
         <translation>Fehler: Endelement &lt;/%1&gt; in Zeile %2 erwartet!</translation>
     </message>
     <message>
-        <location filename="../../utility/xmlstreamreader.cpp" line="98"/>
+        <location filename="../../utility/xmlstreamreader.cpp" line="106"/>
         <source>Invalid list count %1 for element &lt;%2&gt; at line %3!</source>
         <translation>Ungültige Listenanzahl %1 für Element &lt;%2&gt; in Zeile %3!</translation>
     </message>
     <message>
-        <location filename="../../utility/xmlstreamreader.cpp" line="130"/>
+        <location filename="../../utility/xmlstreamreader.cpp" line="138"/>
         <source>Error at line %2 expecting string got %1!</source>
         <translation>Fehler in Zeile %2: Zeichenkette erwartet, %1 erhalten!</translation>
     </message>
     <message>
-        <location filename="../../utility/xmlstreamreader.cpp" line="140"/>
-        <location filename="../../utility/xmlstreamreader.cpp" line="152"/>
-        <location filename="../../utility/xmlstreamreader.cpp" line="167"/>
+        <location filename="../../utility/xmlstreamreader.cpp" line="148"/>
+        <location filename="../../utility/xmlstreamreader.cpp" line="160"/>
+        <location filename="../../utility/xmlstreamreader.cpp" line="175"/>
         <source>Error at line %2 expecting integer got %1!</source>
         <translation>Fehler in Zeile %2: Ganzzahl erwartet, %1 erhalten!</translation>
     </message>
     <message>
         <location filename="../../items/region.cpp" line="32"/>
         <source>Unknown region</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Region</translation>
     </message>
 </context>
 <context>
     <name>Record</name>
     <message>
-        <location filename="../../items/record.cpp" line="300"/>
+        <location filename="../../items/record.cpp" line="301"/>
         <source>Unknown record type</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Teilstreckentyp</translation>
     </message>
     <message>
-        <location filename="../../items/record.cpp" line="361"/>
+        <location filename="../../items/record.cpp" line="362"/>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>links</translation>
     </message>
     <message>
-        <location filename="../../items/record.cpp" line="363"/>
+        <location filename="../../items/record.cpp" line="364"/>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>rechts</translation>
     </message>
     <message>
-        <location filename="../../items/record.cpp" line="365"/>
+        <location filename="../../items/record.cpp" line="366"/>
         <source>either</source>
-        <translation type="unfinished"></translation>
+        <translation>beliebig</translation>
     </message>
     <message>
-        <location filename="../../items/record.cpp" line="381"/>
+        <location filename="../../items/record.cpp" line="382"/>
         <source>Initial fix %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangsfix %1</translation>
     </message>
     <message>
-        <location filename="../../items/record.cpp" line="383"/>
+        <location filename="../../items/record.cpp" line="384"/>
         <source>Track to fix %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurs zum Fix %1</translation>
     </message>
     <message>
-        <location filename="../../items/record.cpp" line="385"/>
+        <location filename="../../items/record.cpp" line="386"/>
         <source>Course %1 to fix %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurs %1 zum Fix %2</translation>
     </message>
     <message>
-        <location filename="../../items/record.cpp" line="387"/>
+        <location filename="../../items/record.cpp" line="388"/>
         <source>Direct to fix %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Direkt zum Fix %1</translation>
     </message>
     <message>
-        <location filename="../../items/record.cpp" line="389"/>
+        <location filename="../../items/record.cpp" line="390"/>
         <source>Fix %1 course %2 to an altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab Fix %1 Kurs %2 bis zu einer Höhe</translation>
     </message>
     <message>
-        <location filename="../../items/record.cpp" line="391"/>
+        <location filename="../../items/record.cpp" line="392"/>
         <source>Track %1 from fix %2 from to distance %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurs %1 ab Fix %2 über eine Strecke von %3</translation>
     </message>
     <message>
-        <location filename="../../items/record.cpp" line="393"/>
+        <location filename="../../items/record.cpp" line="394"/>
         <source>Track %1 from fix %2 to DME %3 distance %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurs %1 ab Fix %2 bis DME %3 Entfernung %4</translation>
     </message>
     <message>
-        <location filename="../../items/record.cpp" line="396"/>
+        <location filename="../../items/record.cpp" line="397"/>
         <source>From fix %1 heading %2 to a manual termination</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab Fix %1 Steuerkurs %2 bis zum manuellen Ende</translation>
     </message>
     <message>
-        <location filename="../../items/record.cpp" line="398"/>
+        <location filename="../../items/record.cpp" line="399"/>
         <source>Course %1 to an altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurs %1 bis zu einer Höhe</translation>
     </message>
     <message>
-        <location filename="../../items/record.cpp" line="400"/>
+        <location filename="../../items/record.cpp" line="401"/>
         <source>Course %1 to DME %2 distance %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurs %1 bis DME %2 Entfernung %3</translation>
     </message>
     <message>
-        <location filename="../../items/record.cpp" line="402"/>
+        <location filename="../../items/record.cpp" line="403"/>
         <source>Course %1 to an intercept</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurs %1 bis zum Abfangen</translation>
     </message>
     <message>
-        <location filename="../../items/record.cpp" line="404"/>
+        <location filename="../../items/record.cpp" line="405"/>
         <source>Course %1 to VOR %2 radial %3 termination</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurs %1 bis VOR %2 Radial %3</translation>
     </message>
     <message>
-        <location filename="../../items/record.cpp" line="406"/>
+        <location filename="../../items/record.cpp" line="407"/>
         <source>Constant radius %1 arc center %2 to fix %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Bogen mit festem Radius %1 um %2 zum Fix %3</translation>
     </message>
     <message>
-        <location filename="../../items/record.cpp" line="408"/>
+        <location filename="../../items/record.cpp" line="409"/>
         <source>Arc radius center %1 to fix %2</source>
-        <translation type="unfinished"></translation>
+        <translation>DME-Bogen um %1 zum Fix %2</translation>
     </message>
     <message>
-        <location filename="../../items/record.cpp" line="410"/>
+        <location filename="../../items/record.cpp" line="411"/>
         <source>Heading %1 to an altitude termination</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuerkurs %1 bis zu einer Höhe</translation>
     </message>
     <message>
-        <location filename="../../items/record.cpp" line="412"/>
+        <location filename="../../items/record.cpp" line="413"/>
         <source>Heading %1 to DME %2 distance %3 termination</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuerkurs %1 bis DME %2 Entfernung %3</translation>
     </message>
     <message>
-        <location filename="../../items/record.cpp" line="414"/>
+        <location filename="../../items/record.cpp" line="415"/>
         <source>Heading %1 to an intercept</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuerkurs %1 bis zum Abfangen</translation>
     </message>
     <message>
-        <location filename="../../items/record.cpp" line="416"/>
+        <location filename="../../items/record.cpp" line="417"/>
         <source>Heading %1 to a manual termination</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuerkurs %1 bis zum manuellen Ende</translation>
     </message>
     <message>
-        <location filename="../../items/record.cpp" line="418"/>
+        <location filename="../../items/record.cpp" line="419"/>
         <source>Heading %1 to VOR %2 radial %3 termination</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuerkurs %1 bis VOR %2 Radial %3</translation>
     </message>
     <message>
-        <location filename="../../items/record.cpp" line="420"/>
+        <location filename="../../items/record.cpp" line="421"/>
         <source>045/180 procedure from %1 heading %2 turn %3 %4 (%5 each)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfahrenskurve 045/180 ab %1 Steuerkurs %2, Kurve %3 auf %4 (je %5)</translation>
     </message>
     <message>
-        <location filename="../../items/record.cpp" line="423"/>
+        <location filename="../../items/record.cpp" line="424"/>
         <source>Racetrack course %1 reversal %2 %3 (%4 each), altitude termination</source>
-        <translation type="unfinished"></translation>
+        <translation>Racetrack Kurs %1, Umkehr %2 auf %3 (je %4), bis zu einer Höhe</translation>
     </message>
     <message>
-        <location filename="../../items/record.cpp" line="426"/>
+        <location filename="../../items/record.cpp" line="427"/>
         <source>Racetrack course %1 reversal %2 %3 (%4 each), single circuit terminating at fix %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Racetrack Kurs %1, Umkehr %2 auf %3 (je %4), eine Runde bis Fix %5</translation>
     </message>
     <message>
-        <location filename="../../items/record.cpp" line="429"/>
+        <location filename="../../items/record.cpp" line="430"/>
         <source>Racetrack course %1 reversal %2 %3 (%4 each), manual termination</source>
-        <translation type="unfinished"></translation>
+        <translation>Racetrack Kurs %1, Umkehr %2 auf %3 (je %4), bis zum manuellen Ende</translation>
     </message>
     <message>
-        <location filename="../../items/record.cpp" line="432"/>
+        <location filename="../../items/record.cpp" line="433"/>
         <source>Unknown record termination</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes Teilstreckenende</translation>
     </message>
     <message>
-        <location filename="../../items/record.cpp" line="442"/>
+        <location filename="../../items/record.cpp" line="443"/>
         <source>at or above %1</source>
-        <translation type="unfinished"></translation>
+        <translation>in oder über %1</translation>
     </message>
     <message>
-        <location filename="../../items/record.cpp" line="444"/>
+        <location filename="../../items/record.cpp" line="445"/>
         <source>at or below %1</source>
-        <translation type="unfinished"></translation>
+        <translation>in oder unter %1</translation>
     </message>
     <message>
-        <location filename="../../items/record.cpp" line="446"/>
+        <location filename="../../items/record.cpp" line="447"/>
         <source>at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>in %1</translation>
     </message>
     <message>
-        <location filename="../../items/record.cpp" line="448"/>
+        <location filename="../../items/record.cpp" line="449"/>
         <source>at or above %1 to at or below %2</source>
-        <translation type="unfinished"></translation>
+        <translation>in oder über %1 bis in oder unter %2</translation>
     </message>
     <message>
-        <location filename="../../items/record.cpp" line="451"/>
+        <location filename="../../items/record.cpp" line="452"/>
         <source>at or above %2</source>
-        <translation type="unfinished"></translation>
+        <translation>in oder über %2</translation>
     </message>
     <message>
-        <location filename="../../items/record.cpp" line="453"/>
+        <location filename="../../items/record.cpp" line="454"/>
         <source>at %1, glide slope FAF altitude at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>in %1, FAF-Höhe auf dem Gleitpfad %2</translation>
     </message>
     <message>
-        <location filename="../../items/record.cpp" line="455"/>
+        <location filename="../../items/record.cpp" line="456"/>
         <source>at or above %1, glide slope FAF altitude at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>in oder über %1, FAF-Höhe auf dem Gleitpfad %2</translation>
     </message>
     <message>
-        <location filename="../../items/record.cpp" line="457"/>
+        <location filename="../../items/record.cpp" line="458"/>
         <source>at %1, glide slope FACF altitude at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>in %1, FACF-Höhe auf dem Gleitpfad %2</translation>
     </message>
     <message>
-        <location filename="../../items/record.cpp" line="459"/>
+        <location filename="../../items/record.cpp" line="460"/>
         <source>at or above %1, glide slope FACF altitude at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>in oder über %1, FACF-Höhe auf dem Gleitpfad %2</translation>
     </message>
     <message>
-        <location filename="../../items/record.cpp" line="461"/>
+        <location filename="../../items/record.cpp" line="462"/>
         <source>at or above %1 for stepdown fix in final approach</source>
-        <translation type="unfinished"></translation>
+        <translation>in oder über %1 für den Stepdown-Fix im Endanflug</translation>
     </message>
     <message>
-        <location filename="../../items/record.cpp" line="463"/>
+        <location filename="../../items/record.cpp" line="464"/>
         <source>Unknown record altitude description</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Höhenangabe</translation>
     </message>
     <message>
-        <location filename="../../items/record.cpp" line="469"/>
+        <location filename="../../items/record.cpp" line="470"/>
         <source>limited to %1kts</source>
-        <translation type="unfinished"></translation>
+        <translation>höchstens %1kts</translation>
     </message>
     <message>
-        <location filename="../../items/record.cpp" line="476"/>
+        <location filename="../../items/record.cpp" line="477"/>
         <source>IAF</source>
-        <translation type="unfinished"></translation>
+        <translation>IAF</translation>
     </message>
     <message>
-        <location filename="../../items/record.cpp" line="478"/>
+        <location filename="../../items/record.cpp" line="479"/>
         <source>FACF</source>
-        <translation type="unfinished"></translation>
+        <translation>FACF</translation>
     </message>
     <message>
-        <location filename="../../items/record.cpp" line="480"/>
+        <location filename="../../items/record.cpp" line="481"/>
         <source>FAF</source>
-        <translation type="unfinished"></translation>
+        <translation>FAF</translation>
     </message>
     <message>
-        <location filename="../../items/record.cpp" line="485"/>
+        <location filename="../../items/record.cpp" line="486"/>
         <source>fly-over</source>
-        <translation type="unfinished"></translation>
+        <translation>Überflug</translation>
     </message>
     <message>
-        <location filename="../../items/record.cpp" line="487"/>
+        <location filename="../../items/record.cpp" line="488"/>
         <source>stepdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Stepdown</translation>
     </message>
     <message>
-        <location filename="../../items/record.cpp" line="489"/>
+        <location filename="../../items/record.cpp" line="490"/>
         <source>holding</source>
-        <translation type="unfinished"></translation>
+        <translation>Warteschleife</translation>
     </message>
 </context>
 <context>
@@ -3842,32 +3891,32 @@ be lost. These operations cannot be reverted!</source>
     <message>
         <location filename="../../qml/menu/RouteContextMenu.qml" line="8"/>
         <source>Route</source>
-        <translation type="unfinished"></translation>
+        <translation>Route</translation>
     </message>
     <message>
         <location filename="../../qml/menu/RouteContextMenu.qml" line="11"/>
         <source>Generator</source>
-        <translation type="unfinished"></translation>
+        <translation>Generator</translation>
     </message>
     <message>
         <location filename="../../qml/menu/RouteContextMenu.qml" line="17"/>
         <source>Compute IAS/alt</source>
-        <translation type="unfinished"></translation>
+        <translation>IAS/Höhe berechnen</translation>
     </message>
     <message>
         <location filename="../../qml/menu/RouteContextMenu.qml" line="28"/>
         <source>Clear route</source>
-        <translation type="unfinished"></translation>
+        <translation>Route leeren</translation>
     </message>
     <message>
         <location filename="../../qml/menu/RouteContextMenu.qml" line="34"/>
         <source>Reverse route</source>
-        <translation type="unfinished"></translation>
+        <translation>Route umkehren</translation>
     </message>
     <message>
         <location filename="../../qml/menu/RouteContextMenu.qml" line="41"/>
         <source>Fit to zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Einpassen</translation>
     </message>
 </context>
 <context>
@@ -3875,77 +3924,77 @@ be lost. These operations cannot be reverted!</source>
     <message>
         <location filename="../../qml/menu/RouteMenu.qml" line="6"/>
         <source>Route</source>
-        <translation type="unfinished"></translation>
+        <translation>Route</translation>
     </message>
     <message>
         <location filename="../../qml/menu/RouteMenu.qml" line="33"/>
         <source>Generator</source>
-        <translation type="unfinished"></translation>
+        <translation>Generator</translation>
     </message>
     <message>
         <location filename="../../qml/menu/RouteMenu.qml" line="38"/>
         <source>Add point to the route</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt zur Route hinzufügen</translation>
     </message>
     <message>
         <location filename="../../qml/menu/RouteMenu.qml" line="44"/>
         <source>Start with point</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Punkt beginnen</translation>
     </message>
     <message>
         <location filename="../../qml/menu/RouteMenu.qml" line="49"/>
         <source>End with point</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Punkt enden</translation>
     </message>
     <message>
         <location filename="../../qml/menu/RouteMenu.qml" line="54"/>
         <source>Remove point from route</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt aus Route entfernen</translation>
     </message>
     <message>
         <location filename="../../qml/menu/RouteMenu.qml" line="60"/>
         <source>Add or remove point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt hinzufügen/entfernen</translation>
     </message>
     <message>
         <location filename="../../qml/menu/RouteMenu.qml" line="67"/>
         <source>Compute altitudes and speeds</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhen und Geschwindigkeiten berechnen</translation>
     </message>
     <message>
         <location filename="../../qml/menu/RouteMenu.qml" line="73"/>
         <source>Autocompute on waypoint change</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Wegpunktänderung berechnen</translation>
     </message>
     <message>
         <location filename="../../qml/menu/RouteMenu.qml" line="79"/>
         <source>Information for point</source>
-        <translation type="unfinished"></translation>
+        <translation>Informationen zum Punkt</translation>
     </message>
     <message>
         <location filename="../../qml/menu/RouteMenu.qml" line="85"/>
         <source>Information for waypoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Informationen zum Wegpunkt</translation>
     </message>
     <message>
         <location filename="../../qml/menu/RouteMenu.qml" line="91"/>
         <source>Edit the current waypoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuellen Wegpunkt bearbeiten</translation>
     </message>
     <message>
         <location filename="../../qml/menu/RouteMenu.qml" line="98"/>
         <source>Reverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Umkehren</translation>
     </message>
     <message>
         <location filename="../../qml/menu/RouteMenu.qml" line="103"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <location filename="../../qml/menu/RouteMenu.qml" line="110"/>
         <source>Update oceanic tracks...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ozeanische Tracks aktualisieren...</translation>
     </message>
 </context>
 <context>
@@ -3980,68 +4029,68 @@ be lost. These operations cannot be reverted!</source>
 <context>
     <name>Runway</name>
     <message>
-        <location filename="../../items/runway.cpp" line="264"/>
+        <location filename="../../items/runway.cpp" line="265"/>
         <source>%1</source>
         <translation>%1</translation>
     </message>
     <message>
-        <location filename="../../items/runway.cpp" line="270"/>
+        <location filename="../../items/runway.cpp" line="271"/>
         <source>Runway %1</source>
         <translation>Piste %1</translation>
     </message>
     <message>
-        <location filename="../../items/runway.cpp" line="274"/>
+        <location filename="../../items/runway.cpp" line="275"/>
         <source>Attached to %1</source>
         <translation>Gehört zu %1</translation>
     </message>
     <message>
-        <location filename="../../items/runway.cpp" line="275"/>
+        <location filename="../../items/runway.cpp" line="276"/>
         <source>Description</source>
         <translation>Beschreibung</translation>
     </message>
     <message>
-        <location filename="../../items/runway.cpp" line="286"/>
+        <location filename="../../items/runway.cpp" line="287"/>
         <source>UID</source>
         <translation>UID</translation>
     </message>
     <message>
-        <location filename="../../items/runway.cpp" line="287"/>
+        <location filename="../../items/runway.cpp" line="288"/>
         <source>Surface</source>
         <translation>Belag</translation>
     </message>
     <message>
-        <location filename="../../items/runway.cpp" line="288"/>
+        <location filename="../../items/runway.cpp" line="289"/>
         <source>Length</source>
         <translation>Länge</translation>
     </message>
     <message>
-        <location filename="../../items/runway.cpp" line="289"/>
+        <location filename="../../items/runway.cpp" line="290"/>
         <source>Width</source>
         <translation>Breite</translation>
     </message>
     <message>
-        <location filename="../../items/runway.cpp" line="291"/>
+        <location filename="../../items/runway.cpp" line="292"/>
         <source>Available thresholds</source>
         <translation>Verfügbare Schwellen</translation>
     </message>
     <message>
-        <location filename="../../items/runway.cpp" line="294"/>
+        <location filename="../../items/runway.cpp" line="295"/>
         <source>heading %1</source>
         <translation>Kurs %1</translation>
     </message>
     <message>
-        <location filename="../../items/runway.cpp" line="298"/>
-        <location filename="../../items/runway.cpp" line="313"/>
+        <location filename="../../items/runway.cpp" line="299"/>
+        <location filename="../../items/runway.cpp" line="314"/>
         <source>Instrument Landing System</source>
         <translation>Instrumentenlandesystem</translation>
     </message>
     <message>
-        <location filename="../../items/runway.cpp" line="325"/>
+        <location filename="../../items/runway.cpp" line="326"/>
         <source>Procedures for %1</source>
         <translation>Verfahren für %1</translation>
     </message>
     <message>
-        <location filename="../../items/runway.cpp" line="334"/>
+        <location filename="../../items/runway.cpp" line="335"/>
         <source>No %1</source>
         <translation>Kein %1</translation>
     </message>
@@ -4051,17 +4100,17 @@ be lost. These operations cannot be reverted!</source>
     <message>
         <location filename="../../qml/menu/RunwayContextMenu.qml" line="9"/>
         <source>Runway %1</source>
-        <translation type="unfinished">Piste %1</translation>
+        <translation>Piste %1</translation>
     </message>
     <message>
         <location filename="../../qml/menu/RunwayContextMenu.qml" line="12"/>
         <source>Show information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informationen anzeigen</translation>
     </message>
     <message>
         <location filename="../../qml/menu/RunwayContextMenu.qml" line="17"/>
         <source>Fit to zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Einpassen</translation>
     </message>
 </context>
 <context>
@@ -4069,88 +4118,88 @@ be lost. These operations cannot be reverted!</source>
     <message>
         <location filename="../../items/segment.cpp" line="141"/>
         <source>LOW (Victor) enroute</source>
-        <translation type="unfinished"></translation>
+        <translation>LOW-Strecke (Victor)</translation>
     </message>
     <message>
         <location filename="../../items/segment.cpp" line="143"/>
         <source>HIGH (Jet) enroute</source>
-        <translation type="unfinished"></translation>
+        <translation>HIGH-Strecke (Jet)</translation>
     </message>
     <message>
         <location filename="../../items/segment.cpp" line="145"/>
         <source>TRACK route</source>
-        <translation type="unfinished"></translation>
+        <translation>TRACK-Route</translation>
     </message>
     <message>
         <location filename="../../items/segment.cpp" line="147"/>
         <source>Procedure route</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfahrensroute</translation>
     </message>
     <message>
         <location filename="../../items/segment.cpp" line="149"/>
         <source>DRCT direct route</source>
-        <translation type="unfinished"></translation>
+        <translation>DRCT-Direktroute</translation>
     </message>
     <message>
         <location filename="../../items/segment.cpp" line="159"/>
         <location filename="../../items/segment.cpp" line="186"/>
         <source>no restriction</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Einschränkung</translation>
     </message>
     <message>
         <location filename="../../items/segment.cpp" line="161"/>
         <source>backward</source>
-        <translation type="unfinished"></translation>
+        <translation>rückwärts</translation>
     </message>
     <message>
         <location filename="../../items/segment.cpp" line="163"/>
         <source>forward</source>
-        <translation type="unfinished"></translation>
+        <translation>vorwärts</translation>
     </message>
     <message>
         <location filename="../../items/segment.cpp" line="221"/>
         <source>Route %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Luftstraße %1</translation>
     </message>
     <message>
         <location filename="../../items/segment.cpp" line="222"/>
         <source>Segment from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment von %1 nach %2</translation>
     </message>
     <message>
         <location filename="../../items/segment.cpp" line="224"/>
         <source>UID</source>
-        <translation type="unfinished">UID</translation>
+        <translation>UID</translation>
     </message>
     <message>
         <location filename="../../items/segment.cpp" line="225"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <location filename="../../items/segment.cpp" line="227"/>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung</translation>
     </message>
     <message>
         <location filename="../../items/segment.cpp" line="229"/>
         <source>Flight level</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugflächen</translation>
     </message>
     <message>
         <location filename="../../items/segment.cpp" line="230"/>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge</translation>
     </message>
     <message>
         <location filename="../../items/segment.cpp" line="233"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfang</translation>
     </message>
     <message>
         <location filename="../../items/segment.cpp" line="237"/>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende</translation>
     </message>
 </context>
 <context>
@@ -4158,45 +4207,45 @@ be lost. These operations cannot be reverted!</source>
     <message>
         <location filename="../../qml/menu/SegmentContextMenu.qml" line="12"/>
         <source>Segment %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment %1</translation>
     </message>
     <message>
         <location filename="../../qml/menu/SegmentContextMenu.qml" line="15"/>
         <source>Show information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informationen anzeigen</translation>
     </message>
     <message>
         <location filename="../../qml/menu/SegmentContextMenu.qml" line="20"/>
         <source>Fit to zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Einpassen</translation>
     </message>
     <message>
         <location filename="../../qml/menu/SegmentContextMenu.qml" line="26"/>
         <source>First point %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster Punkt %1</translation>
     </message>
     <message>
         <location filename="../../qml/menu/SegmentContextMenu.qml" line="29"/>
         <location filename="../../qml/menu/SegmentContextMenu.qml" line="50"/>
         <source>Select %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 auswählen</translation>
     </message>
     <message>
         <location filename="../../qml/menu/SegmentContextMenu.qml" line="34"/>
         <location filename="../../qml/menu/SegmentContextMenu.qml" line="55"/>
         <source>Add to the route</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur Route hinzufügen</translation>
     </message>
     <message>
         <location filename="../../qml/menu/SegmentContextMenu.qml" line="40"/>
         <location filename="../../qml/menu/SegmentContextMenu.qml" line="61"/>
         <source>Remove from route</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Route entfernen</translation>
     </message>
     <message>
         <location filename="../../qml/menu/SegmentContextMenu.qml" line="47"/>
         <source>Second point %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiter Punkt %1</translation>
     </message>
 </context>
 <context>
@@ -4204,42 +4253,42 @@ be lost. These operations cannot be reverted!</source>
     <message>
         <location filename="../../qml/app/SoftwareUpdate.qml" line="27"/>
         <source>Software update</source>
-        <translation type="unfinished"></translation>
+        <translation>Softwareaktualisierung</translation>
     </message>
     <message>
         <location filename="../../qml/app/SoftwareUpdate.qml" line="155"/>
         <source>Checking for software updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche nach Softwareupdates...</translation>
     </message>
     <message>
         <location filename="../../qml/app/SoftwareUpdate.qml" line="164"/>
         <source>New version %1 available (you are running version %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Version %1 verfügbar (Sie verwenden Version %2).</translation>
     </message>
     <message>
         <location filename="../../qml/app/SoftwareUpdate.qml" line="177"/>
         <source>You are already runnning the latest version %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie verwenden bereits die neueste Version %1.</translation>
     </message>
     <message>
         <location filename="../../qml/app/SoftwareUpdate.qml" line="181"/>
         <source>Cannot check for new version, error code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche nach neuer Version nicht möglich, Fehlercode %1</translation>
     </message>
     <message>
         <location filename="../../qml/app/SoftwareUpdate.qml" line="188"/>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen</translation>
     </message>
     <message>
         <location filename="../../qml/app/SoftwareUpdate.qml" line="197"/>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorieren</translation>
     </message>
     <message>
         <location filename="../../qml/app/SoftwareUpdate.qml" line="197"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -4247,60 +4296,60 @@ be lost. These operations cannot be reverted!</source>
     <message>
         <location filename="../../qml/dialog/SplashDialog.qml" line="29"/>
         <source>AIRAC %1</source>
-        <translation type="unfinished"></translation>
+        <translation>AIRAC %1</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/SplashDialog.qml" line="31"/>
         <source>AIRAC %1 is outdated</source>
-        <translation type="unfinished"></translation>
+        <translation>AIRAC %1 ist veraltet</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/SplashDialog.qml" line="32"/>
         <source>→ get cycle %2 from </source>
-        <translation type="unfinished"></translation>
+        <translation>→ Zyklus %2 erhältlich bei </translation>
     </message>
     <message>
         <location filename="../../qml/dialog/SplashDialog.qml" line="89"/>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/SplashDialog.qml" line="96"/>
         <source>Loading ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geladen...</translation>
     </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
-        <location filename="../../items/startup.cpp" line="64"/>
+        <location filename="../../items/startup.cpp" line="70"/>
         <source>Unknown startup type</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Abstellplatztyp</translation>
     </message>
     <message>
-        <location filename="../../items/startup.cpp" line="71"/>
+        <location filename="../../items/startup.cpp" line="77"/>
         <source>Unknown airplanes</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Flugzeuge</translation>
     </message>
     <message>
-        <location filename="../../items/startup.cpp" line="108"/>
+        <location filename="../../items/startup.cpp" line="114"/>
         <source>Startup location %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstellposition %1</translation>
     </message>
     <message>
-        <location filename="../../items/startup.cpp" line="110"/>
+        <location filename="../../items/startup.cpp" line="116"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
-        <location filename="../../items/startup.cpp" line="111"/>
+        <location filename="../../items/startup.cpp" line="117"/>
         <source>Airplanes</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugzeuge</translation>
     </message>
     <message>
-        <location filename="../../items/startup.cpp" line="112"/>
+        <location filename="../../items/startup.cpp" line="118"/>
         <source>Position</source>
-        <translation type="unfinished">Position</translation>
+        <translation>Position</translation>
     </message>
 </context>
 <context>
@@ -4308,30 +4357,30 @@ be lost. These operations cannot be reverted!</source>
     <message>
         <location filename="../../qml/panel/StatusPanel.qml" line="35"/>
         <source>AIRAC %1</source>
-        <translation type="unfinished"></translation>
+        <translation>AIRAC %1</translation>
     </message>
 </context>
 <context>
     <name>Taxiname</name>
     <message>
-        <location filename="../../items/taxiname.cpp" line="34"/>
+        <location filename="../../items/taxiname.cpp" line="40"/>
         <source>Taxiway</source>
-        <translation type="unfinished"></translation>
+        <translation>Rollweg</translation>
     </message>
     <message>
-        <location filename="../../items/taxiname.cpp" line="36"/>
+        <location filename="../../items/taxiname.cpp" line="42"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../items/taxiname.cpp" line="37"/>
+        <location filename="../../items/taxiname.cpp" line="43"/>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung</translation>
     </message>
     <message>
-        <location filename="../../items/taxiname.cpp" line="38"/>
+        <location filename="../../items/taxiname.cpp" line="44"/>
         <source>Wingspan</source>
-        <translation type="unfinished"></translation>
+        <translation>Spannweite</translation>
     </message>
 </context>
 <context>
@@ -4339,22 +4388,22 @@ be lost. These operations cannot be reverted!</source>
     <message>
         <location filename="../../database/tracks.cpp" line="164"/>
         <source>Cannot download tracks: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracks können nicht heruntergeladen werden: %1</translation>
     </message>
     <message>
         <location filename="../../database/tracks.cpp" line="177"/>
         <source>Cannot read tracks: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracks können nicht gelesen werden: %1</translation>
     </message>
     <message>
         <location filename="../../database/tracks.cpp" line="182"/>
         <source>Cannot read tracks: expected a list of tracks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracks können nicht gelesen werden: Liste von Tracks erwartet.</translation>
     </message>
     <message>
         <location filename="../../database/tracks.cpp" line="252"/>
         <source>Tracks not updated: the navigation database changed during the update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracks nicht aktualisiert: Die Navigationsdatenbank hat sich während der Aktualisierung geändert.</translation>
     </message>
 </context>
 <context>
@@ -4362,22 +4411,22 @@ be lost. These operations cannot be reverted!</source>
     <message>
         <location filename="../../qml/dialog/TracksUpdateDialog.qml" line="9"/>
         <source>Oceanic tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Ozeanische Tracks</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/TracksUpdateDialog.qml" line="17"/>
         <source>Updating tracks...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracks werden aktualisiert...</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/TracksUpdateDialog.qml" line="25"/>
         <source>Updated tracks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierte Tracks:</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/TracksUpdateDialog.qml" line="45"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -4385,37 +4434,37 @@ be lost. These operations cannot be reverted!</source>
     <message>
         <location filename="../../qml/menu/TransitionContextMenu.qml" line="10"/>
         <source>Transition %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Transition %1</translation>
     </message>
     <message>
         <location filename="../../qml/menu/TransitionContextMenu.qml" line="13"/>
         <source>Insert transition</source>
-        <translation type="unfinished"></translation>
+        <translation>Transition einfügen</translation>
     </message>
     <message>
         <location filename="../../qml/menu/TransitionContextMenu.qml" line="19"/>
         <source>Hide %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ausblenden</translation>
     </message>
     <message>
         <location filename="../../qml/menu/TransitionContextMenu.qml" line="24"/>
         <source>Show only %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur %1 anzeigen</translation>
     </message>
     <message>
         <location filename="../../qml/menu/TransitionContextMenu.qml" line="30"/>
         <source>Procedure %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfahren %1</translation>
     </message>
     <message>
         <location filename="../../qml/menu/TransitionContextMenu.qml" line="33"/>
         <source>Show all transitions</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Transitions anzeigen</translation>
     </message>
     <message>
         <location filename="../../qml/menu/TransitionContextMenu.qml" line="38"/>
         <source>Fit to zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Einpassen</translation>
     </message>
 </context>
 <context>
@@ -4423,27 +4472,27 @@ be lost. These operations cannot be reverted!</source>
     <message>
         <location filename="../../qml/menu/ViewMenu.qml" line="6"/>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht</translation>
     </message>
     <message>
         <location filename="../../qml/menu/ViewMenu.qml" line="9"/>
         <source>Flight plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugplan</translation>
     </message>
     <message>
         <location filename="../../qml/menu/ViewMenu.qml" line="15"/>
         <source>Side panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenleiste</translation>
     </message>
     <message>
         <location filename="../../qml/menu/ViewMenu.qml" line="22"/>
         <source>Previous info item</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorherige Information</translation>
     </message>
     <message>
         <location filename="../../qml/menu/ViewMenu.qml" line="28"/>
         <source>Next info item</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Information</translation>
     </message>
 </context>
 <context>
@@ -4451,162 +4500,162 @@ be lost. These operations cannot be reverted!</source>
     <message>
         <location filename="../../flightplan/waypoint.cpp" line="121"/>
         <source>Initial climb</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangssteigflug</translation>
     </message>
     <message>
         <location filename="../../flightplan/waypoint.cpp" line="123"/>
         <source>Climb</source>
-        <translation type="unfinished"></translation>
+        <translation>Steigflug</translation>
     </message>
     <message>
         <location filename="../../flightplan/waypoint.cpp" line="125"/>
         <source>Cruise</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiseflug</translation>
     </message>
     <message>
         <location filename="../../flightplan/waypoint.cpp" line="127"/>
         <source>Descent</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinkflug</translation>
     </message>
     <message>
         <location filename="../../flightplan/waypoint.cpp" line="129"/>
         <source>Approach</source>
-        <translation type="unfinished">Anflug</translation>
+        <translation>Anflug</translation>
     </message>
     <message>
         <location filename="../../flightplan/waypoint.cpp" line="139"/>
         <source>Top of climb (TOC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende des Steigflugs (TOC)</translation>
     </message>
     <message>
         <location filename="../../flightplan/waypoint.cpp" line="141"/>
         <source>Top of descent (TOD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginn des Sinkflugs (TOD)</translation>
     </message>
     <message>
         <location filename="../../flightplan/waypoint.cpp" line="143"/>
         <source>Apogee (TOC/TOD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheitelpunkt (TOC/TOD)</translation>
     </message>
     <message>
         <location filename="../../flightplan/waypointtexts.cpp" line="99"/>
         <source>Arrival %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ankunft %1</translation>
     </message>
     <message>
         <location filename="../../flightplan/waypointtexts.cpp" line="99"/>
         <source>Departure %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abflug %1</translation>
     </message>
     <message>
         <location filename="../../flightplan/waypointtexts.cpp" line="99"/>
         <source>Waypoint %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wegpunkt %1</translation>
     </message>
     <message>
         <location filename="../../flightplan/waypointtexts.cpp" line="106"/>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenz</translation>
     </message>
     <message>
         <location filename="../../flightplan/waypointtexts.cpp" line="110"/>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugphase</translation>
     </message>
     <message>
         <location filename="../../flightplan/waypointtexts.cpp" line="112"/>
         <source>Altitude</source>
-        <translation type="unfinished">Höhe</translation>
+        <translation>Höhe</translation>
     </message>
     <message>
         <location filename="../../flightplan/waypointtexts.cpp" line="115"/>
         <source>IAS</source>
-        <translation type="unfinished">IAS</translation>
+        <translation>IAS</translation>
     </message>
     <message>
         <location filename="../../flightplan/waypointtexts.cpp" line="119"/>
         <source>Total time</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtzeit</translation>
     </message>
     <message>
         <location filename="../../flightplan/waypointtexts.cpp" line="121"/>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis zum Ziel</translation>
     </message>
     <message>
         <location filename="../../flightplan/waypointtexts.cpp" line="124"/>
         <source>Fuel on board</source>
-        <translation type="unfinished">Treibstoff an Bord</translation>
+        <translation>Kraftstoff an Bord</translation>
     </message>
     <message>
         <location filename="../../flightplan/waypointtexts.cpp" line="130"/>
         <source>Air temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lufttemp.</translation>
     </message>
     <message>
         <location filename="../../flightplan/waypointtexts.cpp" line="133"/>
         <source>Air press.</source>
-        <translation type="unfinished"></translation>
+        <translation>Luftdruck</translation>
     </message>
     <message>
         <location filename="../../flightplan/waypointtexts.cpp" line="136"/>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar</translation>
     </message>
     <message>
         <location filename="../../flightplan/waypointtexts.cpp" line="141"/>
         <source>More info</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr</translation>
     </message>
     <message>
         <location filename="../../flightplan/waypointtexts.cpp" line="141"/>
         <source>for %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>zu %1 %2</translation>
     </message>
     <message>
         <location filename="../../flightplan/waypointtexts.cpp" line="154"/>
         <source>Next waypoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Wegpunkt</translation>
     </message>
     <message>
         <location filename="../../flightplan/waypointtexts.cpp" line="155"/>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennung</translation>
     </message>
     <message>
         <location filename="../../flightplan/waypointtexts.cpp" line="157"/>
         <source>Airway</source>
-        <translation type="unfinished"></translation>
+        <translation>Luftstraße</translation>
     </message>
     <message>
         <location filename="../../flightplan/waypointtexts.cpp" line="158"/>
         <source>Heading</source>
-        <translation type="unfinished">Steuerkurs</translation>
+        <translation>Steuerkurs</translation>
     </message>
     <message>
         <location filename="../../flightplan/waypointtexts.cpp" line="159"/>
         <source>To next</source>
-        <translation type="unfinished"></translation>
+        <translation>Strecke</translation>
     </message>
     <message>
         <location filename="../../flightplan/waypointtexts.cpp" line="161"/>
         <source>Next in</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugzeit</translation>
     </message>
     <message>
         <location filename="../../flightplan/waypointtexts.cpp" line="163"/>
         <source>Fly at</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe</translation>
     </message>
     <message>
         <location filename="../../flightplan/waypointtexts.cpp" line="168"/>
         <source>Slope</source>
-        <translation type="unfinished"></translation>
+        <translation>Neigung</translation>
     </message>
     <message>
         <location filename="../../flightplan/waypointtexts.cpp" line="170"/>
         <source>Vertical speed</source>
-        <translation type="unfinished">Vertikalgeschwindigkeit</translation>
+        <translation>Vertikalgeschwindigkeit</translation>
     </message>
 </context>
 <context>
@@ -4614,55 +4663,55 @@ be lost. These operations cannot be reverted!</source>
     <message>
         <location filename="../../qml/menu/WaypointContextMenu.qml" line="15"/>
         <source>Waypoint %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wegpunkt %1</translation>
     </message>
     <message>
         <location filename="../../qml/menu/WaypointContextMenu.qml" line="18"/>
         <source>%1 information</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-Informationen</translation>
     </message>
     <message>
         <location filename="../../qml/menu/WaypointContextMenu.qml" line="23"/>
         <source>Waypoint info</source>
-        <translation type="unfinished"></translation>
+        <translation>Wegpunktinfo</translation>
     </message>
     <message>
         <location filename="../../qml/menu/WaypointContextMenu.qml" line="28"/>
         <source>Edit waypoint...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wegpunkt bearbeiten...</translation>
     </message>
     <message>
         <location filename="../../qml/menu/WaypointContextMenu.qml" line="48"/>
         <source>Remove waypoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Wegpunkt entfernen</translation>
     </message>
     <message>
         <location filename="../../qml/menu/WaypointContextMenu.qml" line="54"/>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben</translation>
     </message>
     <message>
         <location filename="../../qml/menu/WaypointContextMenu.qml" line="60"/>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten</translation>
     </message>
     <message>
         <location filename="../../qml/menu/WaypointContextMenu.qml" line="66"/>
         <source>Duplicate waypoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Wegpunkt duplizieren</translation>
     </message>
 </context>
 <context>
     <name>WaypointDelegateModel</name>
     <message>
-        <location filename="../../qml/delegate/WaypointDelegateModel.qml" line="243"/>
+        <location filename="../../qml/delegate/WaypointDelegateModel.qml" line="259"/>
         <source>No SID</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine SID</translation>
     </message>
     <message>
-        <location filename="../../qml/delegate/WaypointDelegateModel.qml" line="243"/>
+        <location filename="../../qml/delegate/WaypointDelegateModel.qml" line="259"/>
         <source>No STAR</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine STAR</translation>
     </message>
 </context>
 <context>
@@ -4670,79 +4719,81 @@ be lost. These operations cannot be reverted!</source>
     <message>
         <location filename="../../qml/dialog/WaypointEditDialog.qml" line="20"/>
         <source>Edit waypoint %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wegpunkt %1 bearbeiten</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/WaypointEditDialog.qml" line="72"/>
         <source>Altitude and IAS cannot be modified as &apos;auto-compute&apos; is enabled.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe und IAS sind nicht änderbar, solange die automatische Berechnung an ist.
+</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/WaypointEditDialog.qml" line="72"/>
         <source>You can uncheck this feature in the &apos;Route&apos; menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie lässt sich im Menü „Route“ abschalten.</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/WaypointEditDialog.qml" line="76"/>
         <source>Edit altitude, IAS or comment for this waypoint. Empty the field 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe, IAS oder Kommentar dieses Wegpunkts bearbeiten. Ein geleertes Feld 
+</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/WaypointEditDialog.qml" line="76"/>
         <source>to clear the value.</source>
-        <translation type="unfinished"></translation>
+        <translation>löscht den Wert.</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/WaypointEditDialog.qml" line="82"/>
         <source>Editable properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderbare Werte</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/WaypointEditDialog.qml" line="88"/>
         <source>Altitude</source>
-        <translation type="unfinished">Höhe</translation>
+        <translation>Höhe</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/WaypointEditDialog.qml" line="94"/>
         <source>FL or ft</source>
-        <translation type="unfinished"></translation>
+        <translation>FL oder ft</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/WaypointEditDialog.qml" line="99"/>
         <source>Format 1500ft or FL300</source>
-        <translation type="unfinished"></translation>
+        <translation>Format 1500ft oder FL300</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/WaypointEditDialog.qml" line="103"/>
         <source>IAS</source>
-        <translation type="unfinished">IAS</translation>
+        <translation>IAS</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/WaypointEditDialog.qml" line="109"/>
         <source>M or kts</source>
-        <translation type="unfinished"></translation>
+        <translation>M oder kts</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/WaypointEditDialog.qml" line="114"/>
         <source>Format 180kts or M0.78</source>
-        <translation type="unfinished"></translation>
+        <translation>Format 180kts oder M0.78</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/WaypointEditDialog.qml" line="118"/>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/WaypointEditDialog.qml" line="134"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location filename="../../qml/dialog/WaypointEditDialog.qml" line="139"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -4750,17 +4801,17 @@ be lost. These operations cannot be reverted!</source>
     <message>
         <location filename="../../qml/map/WeatherKeyField.qml" line="15"/>
         <source>Weather map API key</source>
-        <translation type="unfinished"></translation>
+        <translation>API-Schlüssel der Wetterkarte</translation>
     </message>
     <message>
         <location filename="../../qml/map/WeatherKeyField.qml" line="23"/>
         <source>32 hexadecimal characters</source>
-        <translation type="unfinished"></translation>
+        <translation>32 Hexadezimalzeichen</translation>
     </message>
     <message>
         <location filename="../../qml/map/WeatherKeyField.qml" line="31"/>
         <source>Not a valid key</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Schlüssel</translation>
     </message>
 </context>
 <context>
@@ -4768,7 +4819,7 @@ be lost. These operations cannot be reverted!</source>
     <message>
         <location filename="../../presentation/xpconnect.cpp" line="119"/>
         <source>Connecting to X-Plane...</source>
-        <translation>Verbinde mit X-Plane...</translation>
+        <translation>Verbindung mit X-Plane wird hergestellt...</translation>
     </message>
     <message>
         <location filename="../../presentation/xpconnect.cpp" line="137"/>
@@ -4818,7 +4869,7 @@ be lost. These operations cannot be reverted!</source>
     <message>
         <location filename="../../presentation/xpconnect.cpp" line="182"/>
         <source>Fuel on board</source>
-        <translation>Treibstoff an Bord</translation>
+        <translation>Kraftstoff an Bord</translation>
     </message>
     <message>
         <location filename="../../presentation/xpconnect.cpp" line="269"/>
@@ -4829,34 +4880,34 @@ be lost. These operations cannot be reverted!</source>
 <context>
     <name>XpLoader</name>
     <message>
-        <location filename="../../database/xploadernavdata.cpp" line="73"/>
+        <location filename="../../database/xploadernavdata.cpp" line="87"/>
         <source>Loading fix points:</source>
-        <translation>Lade Fixpunkte:</translation>
+        <translation>Fixpunkte werden geladen:</translation>
     </message>
     <message>
-        <location filename="../../database/xploadernavdata.cpp" line="103"/>
+        <location filename="../../database/xploadernavdata.cpp" line="117"/>
         <source>Loading nav points:</source>
-        <translation>Lade Funknavigationspunkte:</translation>
+        <translation>Funknavigationsanlagen werden geladen:</translation>
     </message>
     <message>
-        <location filename="../../database/xploadernavdata.cpp" line="146"/>
+        <location filename="../../database/xploadernavdata.cpp" line="160"/>
         <source>Loading segments:</source>
-        <translation>Lade Segmente:</translation>
+        <translation>Segmente werden geladen:</translation>
     </message>
     <message>
-        <location filename="../../database/xploadernavdata.cpp" line="185"/>
+        <location filename="../../database/xploadernavdata.cpp" line="202"/>
         <source>Loading user fix points:</source>
-        <translation>Lade Benutzerfixpunkte:</translation>
+        <translation>Benutzerfixpunkte werden geladen:</translation>
     </message>
     <message>
         <location filename="../../database/xploaderapt.cpp" line="277"/>
         <source>Loading airports:</source>
-        <translation>Lade Flughäfen:</translation>
+        <translation>Flughäfen werden geladen:</translation>
     </message>
     <message>
         <location filename="../../database/xploader.cpp" line="163"/>
         <source>Loading tracks...</source>
-        <translation>Lade Tracks...</translation>
+        <translation>Tracks werden geladen...</translation>
     </message>
     <message>
         <location filename="../../database/xploader.cpp" line="167"/>
@@ -4880,7 +4931,7 @@ am angegebenen Pfad!</translation>
     <message>
         <location filename="../../database/xploader.cpp" line="180"/>
         <source>Compressing database...</source>
-        <translation>Komprimiere Datenbank...</translation>
+        <translation>Datenbank wird komprimiert...</translation>
     </message>
     <message>
         <location filename="../../database/xploader.cpp" line="182"/>

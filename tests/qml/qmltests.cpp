@@ -10,10 +10,12 @@
 #include "items/startup.h"
 #include "items/taxiname.h"
 #include "items/taxiway.h"
+#include "location/tileproviderrepository.h"
 #include "presentation/thememanager.h"
 #include "support/databasebuilder.h"
 #include "support/loopbackhttpserver.h"
 #include "support/networkguard.h"
+#include "support/shownmenus.h"
 #include "support/testenvironment.h"
 #include "utility/ganalytics.h"
 #include "utility/settings.h"
@@ -29,10 +31,12 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
+#include <QProcess>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlFileSelector>
 #include <QSaveFile>
+#include <QScreen>
 #include <QSettings>
 #include <QTimer>
 #include <QtQuickTest>
@@ -216,6 +220,11 @@ public:
         m_server.serveTiles(prefix.toUtf8(), LoopbackHttpServer::Answer::Normal, tileSize);
     }
     Q_INVOKABLE void clearRequests() { m_server.clearRequests(); }
+    // The built-in tile sources' requests, under this folder of loopback.
+    Q_INVOKABLE void setBuiltInTileFolder(const QString& url)
+    {
+        TileProviderRepository::setBuiltInHostOverride(QUrl(url));
+    }
     // Path and query, and one header in lower case, of every request so far.
     Q_INVOKABLE QStringList requestPaths(const QString& header = QString())
     {
@@ -278,6 +287,62 @@ public:
         timer->start(50);
     }
     Q_INVOKABLE QString rejectedModal() const { return m_rejectedModal; }
+
+    // Real input through the X server: xdotool runs beside the event loop,
+    // so the window takes the events with the pauses between them.
+    Q_INVOKABLE bool startInput(const QStringList& arguments)
+    {
+        if (m_input.state() != QProcess::NotRunning)
+            return false;
+        m_input.setProcessChannelMode(QProcess::ForwardedChannels);
+        m_input.start(QStringLiteral("xdotool"), arguments);
+        return m_input.waitForStarted(5000);
+    }
+    Q_INVOKABLE bool inputRunning() const { return m_input.state() != QProcess::NotRunning; }
+    Q_INVOKABLE int inputExitCode() const
+    {
+        return m_input.exitStatus() == QProcess::NormalExit ? m_input.exitCode() : -1;
+    }
+    // The whole screen as the user sees it, native menus included.
+    Q_INVOKABLE bool grabScreen(const QString& path)
+    {
+        QScreen* screen = QGuiApplication::primaryScreen();
+        return screen != nullptr && screen->grabWindow(0).save(path);
+    }
+    // The entries of the shown native (widget) menus, top one last.
+    Q_INVOKABLE QStringList shownMenuEntries()
+    {
+        QStringList entries;
+        for (const QMenu* menu : shownMenus()) {
+            for (const QAction* action : menu->actions())
+                entries.append(action->text().remove(QLatin1Char('&')));
+        }
+        return entries;
+    }
+
+    // The screen point of a shown native menu's enabled entry, by its text;
+    // empty while no such entry shows.
+    Q_INVOKABLE QVariantList menuEntryPoint(const QString& text)
+    {
+        for (const QMenu* menu : shownMenus()) {
+            for (QAction* action : menu->actions()) {
+                if (action->isEnabled() && action->text().remove(QLatin1Char('&')) == text) {
+                    const QPoint at = menu->mapToGlobal(menu->actionGeometry(action).center());
+                    return {at.x(), at.y()};
+                }
+            }
+        }
+        return {};
+    }
+    // A helper program's standard output (a PDF's text), empty when it fails.
+    Q_INVOKABLE QString run(const QString& program, const QStringList& arguments)
+    {
+        QProcess process;
+        process.start(program, arguments);
+        if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+            return QString();
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
 
     Q_INVOKABLE void removeSetting(const QString& key) { QSettings().remove(key); }
     Q_INVOKABLE void applyTestProfile() { TestEnvironment::applyTestProfile(); }
@@ -380,6 +445,7 @@ private:
     LoopbackHttpServer m_server;
     std::unique_ptr<GAnalytics> m_analytics;
     QStringList m_openedUrls;
+    QProcess m_input;
     QString m_rejectedModal;
     QStringList m_messages;
     QMutex m_mutex;

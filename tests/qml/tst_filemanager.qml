@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Dialogs
 import QtTest
+import QtCore as Core
 import "qrc:/qml/app"
 import "qrc:/qml/js/utility.js" as Utility
 
@@ -125,16 +126,32 @@ Item {
 
         function test_openFilters() {
             fm.openDoc("fms")
-            compare(dialog("fileOpenDialog").nameFilters, ["FMS files (*.fms)"])
+            // Both cases of the suffix, so that "ROUTE.FMS" is listed too.
+            compare(dialog("fileOpenDialog").nameFilters, ["FMS files (*.fms *.FMS)"])
             dialog("fileOpenDialog").close()
             fm.openDoc("*")
-            compare(dialog("fileOpenDialog").nameFilters, ["Flightplan files (*.fpxml)", "FMS files (*.fms)"])
+            compare(dialog("fileOpenDialog").nameFilters, ["Flightplan files (*.fpxml *.FPXML)", "FMS files (*.fms *.FMS)"])
         }
 
         function test_openStartsInTheRememberedFolder() {
             findChild(fm, "settingsDocument").lastFolder = folder
             fm.openDoc("*")
             compare(Utility.urlToPath(dialog("fileOpenDialog").currentFolder), folder)
+        }
+
+        // No folder remembered: the open plan's folder, else the home folder.
+        function test_dialogsStartInThePlanFolder() {
+            var settingsDocument = findChild(fm, "settingsDocument")
+            settingsDocument.lastFolder = ""
+            openPlan()
+            fm.openDoc("*")
+            compare(Utility.urlToPath(dialog("fileOpenDialog").currentFolder), folder)
+            dialog("fileOpenDialog").close()
+            fm.saveDocAs()
+            compare(Utility.urlToPath(dialog("fileSaveAsDialog").currentFolder), folder)
+            dialog("fileSaveAsDialog").close()
+            document.niew()
+            compare(fm.startFolder(), Utility.urlToPath(Core.StandardPaths.writableLocation(Core.StandardPaths.HomeLocation)))
         }
 
         function test_fmsIsImportedWhateverTheCase_data() {
@@ -180,7 +197,10 @@ Item {
             fm.saveDoc()
             var box = dialog("fileSaveAsDialog")
             verify(root.shown.includes("fileSaveAsDialog"))
-            compare(Utility.urlToPath(box.selectedFile), "/" + flightplan.general.suggestedFileName + ".fpxml")
+            // No folder remembered yet: the home folder, never the root.
+            var home = Utility.urlToPath(Core.StandardPaths.writableLocation(Core.StandardPaths.HomeLocation))
+            compare(Utility.urlToPath(box.currentFolder), home)
+            compare(Utility.urlToPath(box.selectedFile), home + "/" + flightplan.general.suggestedFileName + ".fpxml")
             box.close()
             findChild(fm, "settingsDocument").lastFolder = folder
             fm.saveDocAs()

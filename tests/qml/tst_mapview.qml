@@ -531,7 +531,7 @@ Item {
             var folder = testHelper.cacheFolder() + "/map/background/providers"
             testHelper.removeFolder(folder)
             testHelper.serve("/osm/maptypes.json", 200,
-                             testHelper.readText(Qt.resolvedUrl("../../resources/osm/maptypes.json").toString().substring(7)))
+                             testHelper.readText(Qt.resolvedUrl("../data/osm/maptypes.json").toString().substring(7)))
             testHelper.serveTiles("/osm/imagery")
             testHelper.setSetting("map/tileProvidersUrl", testHelper.serverUrl("/osm/"))
             testHelper.clearRequests()
@@ -581,6 +581,40 @@ Item {
             view.zoomLevel = 5
             verify(view.pixelPerNm > 0)
             testHelper.setSetting("map/tileProvidersUrl", "http://127.0.0.1:9/")
+        }
+
+        // The repository out of reach: the built-in sources draw the
+        // background, and the notice above the items names the one in use.
+        function test_builtInBackground() {
+            testHelper.removeFolder(testHelper.cacheFolder() + "/map/background")
+            testHelper.serveTiles("/builtin/tile.openstreetmap.org")
+            testHelper.setBuiltInTileFolder(testHelper.serverUrl("/builtin/"))
+            testHelper.setSetting("map/tileProvidersUrl", "http://127.0.0.1:9/")
+            testHelper.clearRequests()
+            function requested(prefix) {
+                return testHelper.requestPaths().filter(function (p) { return p.startsWith(prefix) }).length
+            }
+            var view = makeView()
+            view.changeTheme(0)
+            tryVerify(function () { return requested("/builtin/tile.openstreetmap.org/") >= 4 }, 3000)
+            var notice = child(view, "attribution")
+            compare(notice.text, "© OpenStreetMap contributors")
+            verify(notice.visible)
+            verify(notice.z > child(view, "overlayMap").z)
+            compare(notice.x + notice.width, view.width)
+            compare(notice.y + notice.height, view.height)
+            wait(300)
+            // A tile's colour at the centre, not the plain map's white.
+            var image = grabImage(view)
+            var c = image.pixel(view.width / 2, view.height / 2)
+            verify(Math.max(c.r, c.g, c.b) - Math.min(c.r, c.g, c.b) > 0.1, c)
+            view.changeTheme(5)
+            tryVerify(function () { return requested("/builtin/a.tile.opentopomap.org/") > 0 }, 3000)
+            verify(notice.text.indexOf("© OpenTopoMap") >= 0, notice.text)
+            // A long notice wraps within the view rather than over the scale bar.
+            verify(notice.width <= view.width * 0.6 + 1)
+            view.changeTheme(0)
+            testHelper.setBuiltInTileFolder("http://127.0.0.1:9/")
         }
 
         // Weather
@@ -721,7 +755,7 @@ Item {
             var folder = testHelper.cacheFolder() + "/map/background/providers"
             testHelper.removeFolder(folder)
             testHelper.serve("/osm/maptypes.json", 200,
-                             testHelper.readText(Qt.resolvedUrl("../../resources/osm/maptypes.json").toString().substring(7)))
+                             testHelper.readText(Qt.resolvedUrl("../data/osm/maptypes.json").toString().substring(7)))
             testHelper.serveTiles("/osm/street")
             testHelper.setSetting("map/tileProvidersUrl", testHelper.serverUrl("/osm/"))
             var view = makeView()

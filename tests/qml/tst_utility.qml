@@ -62,6 +62,35 @@ TestCase {
         compare(Utility.urlToPath(url), path)
     }
 
+    // What Qt's own dialogs need to list a folder: the URL's local path,
+    // read back as a URL, gives the folder again.
+    function test_listingUrl_data() {
+        return [
+            {tag: "plain", path: "/home/pilot/Plans", url: "file:///home/pilot/Plans"},
+            {tag: "hash", path: "/home/pilot/Plans #2", url: "file:///home/pilot/Plans%20%25232"},
+            {tag: "question mark", path: "/tmp/why?", url: "file:///tmp/why%253F"},
+            {tag: "percent", path: "/tmp/100%41", url: "file:///tmp/100%252541"},
+        ]
+    }
+
+    function test_listingUrl(data) {
+        compare(Utility.listingUrl(Utility.pathToUrl(data.path)), data.url)
+    }
+
+    function test_bothCases_data() {
+        return [
+            {tag: "one suffix", filters: ["FMS files (*.fms)"], expected: ["FMS files (*.fms *.FMS)"]},
+            {tag: "two suffixes", filters: ["Images (*.jpg *.png)"], expected: ["Images (*.jpg *.png *.JPG *.PNG)"]},
+            {tag: "all files", filters: ["All (*)"], expected: ["All (*)"]},
+            {tag: "already both", filters: ["X (*.a *.A)"], expected: ["X (*.a *.A)"]},
+            {tag: "no globs", filters: ["Plain"], expected: ["Plain"]},
+        ]
+    }
+
+    function test_bothCases(data) {
+        compare(Utility.bothCases(data.filters), data.expected)
+    }
+
     function test_hms_data() {
         return [
             {tag: "zero", seconds: 0, text: "00:00:00"},

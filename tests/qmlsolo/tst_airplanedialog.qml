@@ -27,6 +27,7 @@ TestCase {
     QtObject {
         id: fileManager
         property string lastFolder: ""
+        function startFolder() { return lastFolder }
     }
 
     // The shared editor opens the dialog by its id.

@@ -48,6 +48,10 @@ TestCase {
     function initTestCase() {
         testHelper.clearMessages()
         ga.clear()
+        // The profile's repository is out of reach, as the maker's would be:
+        // the built-in street map comes from loopback instead of its host.
+        testHelper.serveTiles("/builtin/tile.openstreetmap.org")
+        testHelper.setBuiltInTileFolder(testHelper.serverUrl("/builtin/"))
         var component = Qt.createComponent("qrc:/qml/app/DesktopWindow.qml")
         compare(component.status, Component.Ready, component.errorString())
         win = component.createObject(null)
@@ -117,6 +121,30 @@ TestCase {
         tryCompare(child("splash"), "visible", false)
         child("databaseDialog").close()
         tryCompare(win, "dialog", false)
+    }
+
+    // With no configuration the window shows the built-in street map and
+    // its notice.
+    function test_backgroundOutOfTheBox() {
+        var map = child("map")
+        tryVerify(function () {
+            return testHelper.requestPaths().filter(function (p) {
+                return p.startsWith("/builtin/tile.openstreetmap.org/")
+            }).length > 0
+        }, 5000)
+        wait(500)
+        var root = win.contentItem.parent
+        var image = grabImage(root)
+        grab("background")
+        var centre = map.mapToItem(root, map.width / 2, map.height / 2)
+        var c = image.pixel(centre.x, centre.y)
+        verify(Math.max(c.r, c.g, c.b) - Math.min(c.r, c.g, c.b) > 0.1, c)
+        var notice = child("attribution")
+        compare(notice.text, "© OpenStreetMap contributors")
+        verify(notice.visible)
+        var corner = notice.mapToItem(root, notice.width, notice.height)
+        compare(corner.x, map.mapToItem(root, map.width, 0).x)
+        verify(corner.y <= root.height)
     }
 
     function test_screenCheck() {
@@ -370,7 +398,9 @@ TestCase {
         dialog.openFor("image")
         compare(dialog.kind, "image")
         compare(dialog.nameFilters, ["Navmap image JPEG (*.jpg)", "Navmap image PNG (*.png)"])
-        compare(Utility.urlToPath(dialog.selectedFile), "/" + flightplan.general.suggestedFileName)
+        // No folder remembered yet: the home folder, never the root.
+        var home = Utility.urlToPath(Core.StandardPaths.writableLocation(Core.StandardPaths.HomeLocation))
+        compare(Utility.urlToPath(dialog.selectedFile), home + "/" + flightplan.general.suggestedFileName)
         dialog.close()
         dialog.openFor("pdf")
         compare(dialog.nameFilters, ["Adobe PDF (*.pdf)", "All (*.*)"])
@@ -463,13 +493,36 @@ TestCase {
         win.shareLink()
         var box = child("exporterErrorDialog")
         tryVerify(function () { return box.visible }, 5000)
-        compare(box.informativeText, "Cannot export image to " + picture)
+        // The system's reason, then the file.
+        verify(box.informativeText.endsWith(": " + picture), box.informativeText)
+        verify(box.informativeText.length > picture.length + 2, box.informativeText)
+        verify(!box.informativeText.startsWith("Unknown error"), box.informativeText)
         compare(test.shown, ["exporterErrorDialog"])
+        wait(400)
+        grab("picture-not-written")
         wait(100)
         compare(testHelper.requestCount("/share/post.php"), 0)
         compare(test.statuses.length, 0)
         box.close()
         testHelper.removeFolder(picture)
+    }
+
+    // A share that cannot go out says why in the error box.
+    function test_shareLinkRefused() {
+        reader.setValue("exporter/shareUrl", "http://share.example.org")
+        testHelper.clearRequests()
+        var fmsFile = folder + "/source.fms"
+        testHelper.writeText(fmsFile, "I\n1100 Version\nCYCLE 2403\nNUMENR 2\n28 E DRCT 0.000000 52.000000 2.000000\n"
+                             + "28 F DRCT 0.000000 53.000000 3.000000\n")
+        document.niew()
+        verify(document["import"](fmsFile))
+        win.shareLink()
+        var box = child("exporterErrorDialog")
+        tryVerify(function () { return box.visible }, 5000)
+        compare(box.informativeText, "The share service must be reached over https: http://share.example.org")
+        compare(test.shown, ["exporterErrorDialog"])
+        compare(test.statuses.length, 0)
+        box.close()
     }
 
     function test_exportDone_data() {

@@ -1,6 +1,7 @@
 #include "support/testenvironment.h"
 
 #include "app/application.h"
+#include "location/tileproviderrepository.h"
 #include "utility/settings.h"
 #include "utility/settingsdefaults.h"
 
@@ -57,6 +58,8 @@ void TestEnvironment::applyTestProfile()
     // The simulator link on loopback too, at a port nobody answers.
     Settings::setString(QStringLiteral("tracking/xpHost"), QStringLiteral("127.0.0.1"));
     Settings::setString(QStringLiteral("tracking/xpPort"), QStringLiteral("9"));
+    // The map's built-in tile sources are real hosts: kept on loopback too.
+    TileProviderRepository::setBuiltInHostOverride(QUrl(QStringLiteral("http://127.0.0.1:9/")));
 }
 
 QString TestEnvironment::rootFolder() { return tempRoot(); }

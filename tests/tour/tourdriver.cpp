@@ -4,10 +4,12 @@
 #include "flightplan/flightplan.h"
 #include "flightplan/terminal.h"
 #include "flightplan/waypoint.h"
+#include "support/shownmenus.h"
 #include "support/testenvironment.h"
 #include "tour/tourservers.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QMenu>
 #include <QPrintPreviewDialog>
@@ -179,11 +181,7 @@ bool TourDriver::menuPath(const QStringList& entries)
         QAction* action = nullptr;
         const bool found = QTest::qWaitFor(
             [&] {
-                const QList<QWidget*> widgets = QApplication::topLevelWidgets();
-                for (QWidget* widget : widgets) {
-                    auto* candidate = qobject_cast<QMenu*>(widget);
-                    if (candidate == nullptr || !candidate->isVisible())
-                        continue;
+                for (QMenu* candidate : shownMenus()) {
                     for (QAction* a : candidate->actions()) {
                         if (a->text().remove(QLatin1Char('&')) == entry && a->isEnabled()) {
                             menu = candidate;
@@ -723,6 +721,35 @@ void TourDriver::step07_export()
         codes << waypoint->code();
     QCOMPARE(names, codes);
     picture(QStringLiteral("07-export"));
+
+    // A departure typed in the flight information dialog is a UTC time: the
+    // briefing prints it as typed (the tour runs away from UTC).
+    QObject* info = window()->findChild<QObject*>(QStringLiteral("flightInfoDialog"));
+    QVERIFY(info != nullptr);
+    key(Qt::Key_I, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(info->property("opened").toBool(), Patience);
+    QQuickItem* departure = named(QStringLiteral("departureField"), popupItem(info));
+    QVERIFY(departure != nullptr);
+    for (int attempt = 0; attempt < 10 && !departure->hasActiveFocus(); ++attempt) {
+        click(departure);
+        (void)QTest::qWaitFor([departure] { return departure->hasActiveFocus(); }, 500);
+    }
+    QVERIFY(departure->hasActiveFocus());
+    key(Qt::Key_A, Qt::ControlModifier);
+    type(TourWorld::DepartureTime);
+    QTRY_COMPARE_WITH_TIMEOUT(text(departure), TourWorld::DepartureTime, Patience);
+    picture(QStringLiteral("07-departure"));
+    QQuickItem* close = named(QStringLiteral("closeButton"), popupItem(info));
+    QVERIFY2(close != nullptr, qPrintable(shownButtons().join(", ")));
+    click(close);
+    QTRY_VERIFY_WITH_TIMEOUT(!info->property("visible").toBool(), Patience);
+    // The OFP as the File menu copies it.
+    QGuiApplication::clipboard()->clear();
+    QVERIFY2(menuPath({QStringLiteral("File"), QStringLiteral("Copy flight plan to clipboard"), QStringLiteral("Briefing (OFP)")}),
+             "no OFP entry");
+    QTRY_VERIFY_WITH_TIMEOUT(!QGuiApplication::clipboard()->text().isEmpty(), Patience);
+    const QString line = QGuiApplication::clipboard()->text().section(QLatin1Char('\n'), 2, 2);
+    QVERIFY2(line.contains(QStringLiteral(" DEPARTURE ") + TourWorld::DepartureOfp + QLatin1Char(' ')), qPrintable(line));
 }
 
 void TourDriver::step08_print()
@@ -775,6 +802,12 @@ void TourDriver::step08_print()
     QCOMPARE(render.exitCode(), 0);
     QImage page(m_pictures + QStringLiteral("/08-print-page1.png"));
     QVERIFY(!page.isNull());
+    // The briefing's departure is the UTC time typed in step 7.
+    QProcess words;
+    words.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY2(words.waitForFinished(60000), "pdftotext did not end");
+    const QString pdfText = QString::fromUtf8(words.readAllStandardOutput());
+    QVERIFY2(pdfText.contains(TourWorld::DeparturePdf), qPrintable(pdfText.left(600)));
     picture(QStringLiteral("08-print"));
 }
 

@@ -16,6 +16,12 @@ inline const QString SidExit = QStringLiteral("DEPEX");
 inline const QString Star = QStringLiteral("ARRB1");
 inline const QString StarEntry = QStringLiteral("ARREN");
 inline const QString Cycle = QStringLiteral("2613");
+// The departure typed in the flight information dialog (a UTC time), as the
+// OFP and the PDF briefing print it; the tour runs in the zone below.
+inline const QString DepartureTime = QStringLiteral("2026-03-05 23:30");
+inline const QString DepartureOfp = QStringLiteral("2330 05MARCH2026");
+inline const QString DeparturePdf = QStringLiteral("23:30 05-March-2026 UTC");
+inline const char* const TimeZone = "Europe/Paris";
 inline const QString WeatherKey = QStringLiteral("5be1c0d3a7f94e2b8c6d0f1a2e3b4c5d");
 
 // The departure's METAR as the service sends it, and a line of its decoding.

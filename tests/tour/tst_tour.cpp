@@ -189,6 +189,8 @@ private slots:
         env.insert(QStringLiteral("XDG_CACHE_HOME"), m_root + QStringLiteral("/cache"));
         env.insert(QStringLiteral("XDG_STATE_HOME"), m_root + QStringLiteral("/state"));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_root + QStringLiteral("/runtime"));
+        // Away from UTC: the departure time must not follow the machine's zone.
+        env.insert(QStringLiteral("TZ"), QLatin1String(TourWorld::TimeZone));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         env.insert(QStringLiteral("LIBGL_ALWAYS_SOFTWARE"), QStringLiteral("1"));
         env.insert(QStringLiteral("QTEST_DISABLE_CORE_DUMP"), QStringLiteral("1"));
