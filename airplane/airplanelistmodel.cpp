@@ -2,12 +2,12 @@
 
 #include "airplane/builtinairplanes.h"
 #include "utility/settings.h"
+#include "utility/wholefile.h"
 #include "utility/xmlstreamreader.h"
 #include "utility/xmlstreamwriter.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <numeric>
@@ -436,7 +436,7 @@ int AirplaneListModel::loadAirplaneFromFile(const QString& path)
 bool AirplaneListModel::saveAirplaneToFile(int row, const QString& path)
 {
     if (row < 0 || row >= m_airplanes.size()) {
-        m_msgerror = QStringLiteral("No airplane selected to be exported!");
+        m_msgerror = tr("No airplane selected to be exported!");
         return false;
     }
     const Airplane& airplane = m_airplanes.at(row);
@@ -449,20 +449,10 @@ bool AirplaneListModel::saveAirplaneToFile(int row, const QString& path)
     writer.writeDocumentEnd();
 
     // Written aside and moved over the old file only when complete.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        m_msgerror = file.errorString();
-        return false;
-    }
-    // The data is buffered: a failing disk shows only when it is flushed.
-    const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        m_msgerror = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        m_msgerror = file.errorString();
+    QString why;
+    if (!WholeFile::write(path, text.toUtf8(), &why, true)) {
+        m_msgerror = why + QStringLiteral(": ") + path;
+        qWarning().noquote() << "Cannot save airplane:" << m_msgerror;
         return false;
     }
     qInfo() << "Saved airplane" << airplane.name() << "to" << path;

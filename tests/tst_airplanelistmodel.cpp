@@ -14,7 +14,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <memory>
 #include <sys/resource.h>
 
@@ -591,9 +593,16 @@ private slots:
         QVERIFY(!model->msgerror().contains("No airplane"));
     }
 
-    // A write that fails part-way reports failure and leaves the old file.
+    // A write that fails part-way reports failure in the system's words, as
+    // the plan's exports do, and leaves the old file; the size limit lives in
+    // a child so that nothing else of this run writes under it.
     void failedExportKeepsTheOldFile()
     {
+        if (!ChildProcess::isChild()) {
+            const auto result = ChildProcess::run(QStringLiteral("failedExportKeepsTheOldFile"));
+            QVERIFY2(result.started && !result.aborted() && result.exitCode == 0, result.standardOutput.constData());
+            return;
+        }
         const auto model = makeModel();
         QTemporaryDir dir;
         const QString file = dir.filePath("old.apxml");
@@ -604,9 +613,13 @@ private slots:
             saved = model->saveAirplaneToFile(0, file);
         }
         QVERIFY(!saved);
-        QVERIFY(!model->msgerror().isEmpty());
+        const QString message = model->msgerror();
+        QCOMPARE(message, QString::fromLocal8Bit(std::strerror(EFBIG)) + QStringLiteral(": ") + file);
         QCOMPARE(readFile(file), QByteArray("old"));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"old.apxml"});
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"old.apxml"});
+        // Once the disk takes the whole file, the same export succeeds.
+        QVERIFY(model->saveAirplaneToFile(0, file));
+        QVERIFY(readFile(file).size() > 256);
     }
 
     void settingsRoundTrip()

@@ -91,455 +91,455 @@ Open the database dialog to update the database.</source>
         <translation>Flugzeuge verwalten</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="349"/>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="357"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="350"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="358"/>
         <source>Airplane files (*.apxml)</source>
         <translation>Flugzeugdateien (*.apxml)</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="357"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="358"/>
         <source>All (*)</source>
         <translation>Alle (*)</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="364"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="365"/>
         <source>Error during import/export</source>
         <translation>Fehler beim Import/Export</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="407"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="408"/>
         <source>Airplane list</source>
         <translation>Flugzeugliste</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="448"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="449"/>
         <source>Create a new empty airplane</source>
         <translation>Neues leeres Flugzeug anlegen</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="454"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="455"/>
         <source>Remove the selected airplane</source>
         <translation>Ausgewähltes Flugzeug entfernen</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="461"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="462"/>
         <source>Import an airplane from file</source>
         <translation>Flugzeug aus Datei importieren</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="467"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="468"/>
         <source>Export the selected airplane to file</source>
         <translation>Ausgewähltes Flugzeug in Datei exportieren</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="486"/>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="511"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="487"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="512"/>
         <source>General</source>
         <translation>Allgemein</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="489"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="490"/>
         <source>Performance</source>
         <translation>Flugleistungen</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="492"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="493"/>
         <source>Fuel</source>
         <translation>Kraftstoff</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="495"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="496"/>
         <source>Identification</source>
         <translation>Kennung</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="517"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="518"/>
         <source>ICAO</source>
         <translation>ICAO</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="523"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="524"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="528"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="529"/>
         <source>Manufacturer</source>
         <translation>Hersteller</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="536"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="537"/>
         <source>Max passengers</source>
         <translation>Max. Passagiere</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="547"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="548"/>
         <source>Maximum number of passengers in the airplane</source>
         <translation>Höchstzahl der Passagiere an Bord</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="552"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="553"/>
         <source>Max cargo</source>
         <translation>Max. Fracht</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="561"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="562"/>
         <source>Available cargo payload when the airplane contains all the passengers</source>
         <translation>Verfügbare Frachtzuladung bei voller Passagierbesetzung</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="566"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="567"/>
         <source>Weight</source>
         <translation>Masse</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="570"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="571"/>
         <source>Empty</source>
         <translation>Leer</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="579"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="580"/>
         <source>Empty operational weight (OEW)</source>
         <translation>Betriebsleermasse (OEW)</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="582"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="583"/>
         <source>Max. zero-fuel</source>
         <translation>Max. ohne Kraftst.</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="591"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="592"/>
         <source>Maximum weight without fuel (MZFW)</source>
         <translation>Höchstzulässige Masse ohne Kraftstoff (MZFW)</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="594"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="595"/>
         <source>Max. takeoff</source>
         <translation>Max. Start</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="603"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="604"/>
         <source>Maximum takeoff weight (MTOW)</source>
         <translation>Höchstzulässige Startmasse (MTOW)</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="606"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="607"/>
         <source>Max. landing</source>
         <translation>Max. Landung</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="615"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="616"/>
         <source>Maximum landing weight (MLW)</source>
         <translation>Höchstzulässige Landemasse (MLW)</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="620"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="621"/>
         <source>Takeoff</source>
         <translation>Start</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="624"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="625"/>
         <source>V2</source>
         <translation>V2</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="633"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="634"/>
         <source>Takeoff safety speed (kts)</source>
         <translation>Sicherheitsstartgeschwindigkeit (kts)</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="636"/>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="666"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="637"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="667"/>
         <source>Distance</source>
         <translation>Strecke</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="645"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="646"/>
         <source>Minimum runway length for takeoff (meters)</source>
         <translation>Mindestpistenlänge für den Start (Meter)</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="650"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="651"/>
         <source>Landing</source>
         <translation>Landung</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="654"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="655"/>
         <source>VAT</source>
         <translation>VAT</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="663"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="664"/>
         <source>Indicated airspeed at the runway threshold (kts)</source>
         <translation>Angezeigte Fluggeschwindigkeit an der Pistenschwelle (kts)</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="675"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="676"/>
         <source>Minimum runway length for landing (meters)</source>
         <translation>Mindestpistenlänge für die Landung (Meter)</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="684"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="685"/>
         <source>Cruise</source>
         <translation>Reiseflug</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="688"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="689"/>
         <source>Ceiling</source>
         <translation>Gipfelhöhe</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="697"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="698"/>
         <source>Maximum allowed cruise level</source>
         <translation>Höchste zulässige Reiseflughöhe</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="701"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="702"/>
         <source>Maximum TAS</source>
         <translation>Max. TAS</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="710"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="711"/>
         <source>Maximal true air-speed at ceiling level</source>
         <translation>Höchste wahre Eigengeschwindigkeit in Gipfelhöhe</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="721"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="722"/>
         <source>Initial climb</source>
         <translation>Anfangssteigflug</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="725"/>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="755"/>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="787"/>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="817"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="726"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="756"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="788"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="818"/>
         <source>IAS</source>
         <translation>IAS</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="734"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="735"/>
         <source>Indicated air-speed (IAS) for initial climb</source>
         <translation>Angezeigte Fluggeschwindigkeit (IAS) im Anfangssteigflug</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="737"/>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="767"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="738"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="768"/>
         <source>ROC</source>
         <translation>Steigrate</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="746"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="747"/>
         <source>Rate for initial climb</source>
         <translation>Steigrate im Anfangssteigflug</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="751"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="752"/>
         <source>Climb</source>
         <translation>Steigflug</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="764"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="765"/>
         <source>Indicated air-speed for climb</source>
         <translation>Angezeigte Fluggeschwindigkeit im Steigflug</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="776"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="777"/>
         <source>Rate of climb</source>
         <translation>Steigrate</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="783"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="784"/>
         <source>Descent</source>
         <translation>Sinkflug</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="796"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="797"/>
         <source>Indicated air-speed for descent</source>
         <translation>Angezeigte Fluggeschwindigkeit im Sinkflug</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="799"/>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="829"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="800"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="830"/>
         <source>ROD</source>
         <translation>Sinkrate</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="808"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="809"/>
         <source>Rate of descent</source>
         <translation>Sinkrate</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="813"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="814"/>
         <source>Approach</source>
         <translation>Anflug</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="826"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="827"/>
         <source>Indicated air-speed for approach</source>
         <translation>Angezeigte Fluggeschwindigkeit im Anflug</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="838"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="839"/>
         <source>Rate of descent for approach</source>
         <translation>Sinkrate im Anflug</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="850"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="851"/>
         <source>Operational fuel</source>
         <translation>Betriebskraftstoff</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="854"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="855"/>
         <source>Taxi</source>
         <translation>Rollen</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="863"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="864"/>
         <source>Burned fuel during taxi</source>
         <translation>Verbrauchter Kraftstoff beim Rollen</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="866"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="867"/>
         <source>Climb flow</source>
         <translation>Verbrauch Steigflug</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="875"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="876"/>
         <source>Burned fuel per hour during climb</source>
         <translation>Kraftstoffverbrauch pro Stunde im Steigflug</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="878"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="879"/>
         <source>Cruise flow</source>
         <translation>Verbrauch Reiseflug</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="887"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="888"/>
         <source>Burned fuel per hour during cruise</source>
         <translation>Kraftstoffverbrauch pro Stunde im Reiseflug</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="890"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="891"/>
         <source>Descent flow</source>
         <translation>Verbrauch Sinkflug</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="899"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="900"/>
         <source>Burned fuel per hour during descent</source>
         <translation>Kraftstoffverbrauch pro Stunde im Sinkflug</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="904"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="905"/>
         <source>Additional fuel</source>
         <translation>Zusatzkraftstoff</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="908"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="909"/>
         <source>Alternate flow</source>
         <translation>Verbrauch Ausweichflug</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="917"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="918"/>
         <source>Burned fuel per hour to reach alternate airport from the missed approach point</source>
         <translation>Kraftstoffverbrauch pro Stunde vom Fehlanflugpunkt zum Ausweichflughafen</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="920"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="921"/>
         <source>Contingency</source>
         <translation>Contingency</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="929"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="930"/>
         <source>Contigency fuel additional enroute fuel consumption caused by wind or routing changes.</source>
         <translation>Contingency: Kraftstoff für unvorhergesehenen Mehrverbrauch auf der Strecke durch Wind oder Routenänderungen.</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="932"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="933"/>
         <source>Extra reserve</source>
         <translation>Extrakraftstoff</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="941"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="942"/>
         <source>Fuel added at the discretion of the Captain or the dispatcher</source>
         <translation>Kraftstoff, der nach Ermessen des Kommandanten oder des Flugdienstberaters hinzugefügt wird</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="944"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="945"/>
         <source>Final reserve</source>
         <translation>Endreserve</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="953"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="954"/>
         <source>Final reserve fuel is the minimum fuel required to fly for 30 minutes</source>
         <translation>Die Endreserve ist der Mindestkraftstoff für 30 Minuten Flug</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="958"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="959"/>
         <source>Tank</source>
         <translation>Tank</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="962"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="963"/>
         <source>Type</source>
         <translation>Typ</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="978"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="979"/>
         <source>Unit</source>
         <translation>Einheit</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="992"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="993"/>
         <source>Fuel capacity</source>
         <translation>Tankinhalt</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="1001"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="1002"/>
         <source>Total capacity of the airplane tanks</source>
         <translation>Gesamtfassungsvermögen der Flugzeugtanks</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="1010"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="1011"/>
         <source>Registration</source>
         <translation>Kennzeichen</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="1016"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="1017"/>
         <source>Airplane registration</source>
         <translation>Luftfahrzeugkennzeichen</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="1026"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="1027"/>
         <source>Equipments</source>
         <translation>Ausrüstung</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="1032"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="1033"/>
         <source>Airplane equipment</source>
         <translation>Flugzeugausrüstung</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="1040"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="1041"/>
         <source>Transponder</source>
         <translation>Transponder</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="1050"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="1051"/>
         <source>More information</source>
         <translation>Weitere Informationen</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="1054"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="1055"/>
         <source>Aircraft registration</source>
         <translation>Luftfahrzeugkennzeichen</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="1061"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="1062"/>
         <source>Equipment codes</source>
         <translation>Ausrüstungscodes</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="1078"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="1079"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -585,6 +585,14 @@ Open the database dialog to update the database.</source>
         <location filename="../../qml/component/AirplaneHelper.qml" line="105"/>
         <source>Cruise True Air Speed</source>
         <translation>Wahre Eigengeschwindigkeit im Reiseflug</translation>
+    </message>
+</context>
+<context>
+    <name>AirplaneListModel</name>
+    <message>
+        <location filename="../../airplane/airplanelistmodel.cpp" line="439"/>
+        <source>No airplane selected to be exported!</source>
+        <translation>Kein Flugzeug zum Exportieren ausgewählt!</translation>
     </message>
 </context>
 <context>
@@ -1339,47 +1347,55 @@ Dies lässt sich in den Einstellungen ändern.</translation>
     </message>
 </context>
 <context>
+    <name>FileChooser</name>
+    <message>
+        <location filename="../../qml/component/FileChooser.qml" line="11"/>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
     <name>FileManager</name>
     <message>
-        <location filename="../../qml/app/FileManager.qml" line="18"/>
-        <location filename="../../qml/app/FileManager.qml" line="19"/>
+        <location filename="../../qml/app/FileManager.qml" line="20"/>
+        <location filename="../../qml/app/FileManager.qml" line="21"/>
         <source>FMS files (*.fms)</source>
         <translation>FMS-Dateien (*.fms)</translation>
     </message>
     <message>
-        <location filename="../../qml/app/FileManager.qml" line="19"/>
-        <location filename="../../qml/app/FileManager.qml" line="170"/>
+        <location filename="../../qml/app/FileManager.qml" line="21"/>
+        <location filename="../../qml/app/FileManager.qml" line="189"/>
         <source>Flightplan files (*.fpxml)</source>
         <translation>Flugplandateien (*.fpxml)</translation>
     </message>
     <message>
-        <location filename="../../qml/app/FileManager.qml" line="134"/>
-        <location filename="../../qml/app/FileManager.qml" line="143"/>
+        <location filename="../../qml/app/FileManager.qml" line="153"/>
+        <location filename="../../qml/app/FileManager.qml" line="162"/>
         <source>The flight plan has been modified</source>
         <translation>Der Flugplan wurde geändert</translation>
     </message>
     <message>
-        <location filename="../../qml/app/FileManager.qml" line="135"/>
+        <location filename="../../qml/app/FileManager.qml" line="154"/>
         <source>Do you want to save changes before creating a new flight plan?</source>
         <translation>Möchten Sie die Änderungen speichern, bevor ein neuer Flugplan angelegt wird?</translation>
     </message>
     <message>
-        <location filename="../../qml/app/FileManager.qml" line="144"/>
+        <location filename="../../qml/app/FileManager.qml" line="163"/>
         <source>Do you want to save changes before opening another flight plan?</source>
         <translation>Möchten Sie die Änderungen speichern, bevor ein anderer Flugplan geöffnet wird?</translation>
     </message>
     <message>
-        <location filename="../../qml/app/FileManager.qml" line="152"/>
+        <location filename="../../qml/app/FileManager.qml" line="171"/>
         <source>Save changes</source>
         <translation>Änderungen speichern</translation>
     </message>
     <message>
-        <location filename="../../qml/app/FileManager.qml" line="153"/>
+        <location filename="../../qml/app/FileManager.qml" line="172"/>
         <source>The flight plan contains unsaved modifications. Do you want to save before quit?</source>
         <translation>Der Flugplan enthält ungespeicherte Änderungen. Möchten Sie vor dem Beenden speichern?</translation>
     </message>
     <message>
-        <location filename="../../qml/app/FileManager.qml" line="170"/>
+        <location filename="../../qml/app/FileManager.qml" line="189"/>
         <source>All (*)</source>
         <translation>Alle (*)</translation>
     </message>
@@ -1703,57 +1719,57 @@ Dies lässt sich in den Einstellungen ändern.</translation>
         <translation>Inspiration holen</translation>
     </message>
     <message>
-        <location filename="../../qml/panel/FlightplanPanel.qml" line="324"/>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="325"/>
         <source>Open the route generator</source>
         <translation>Routengenerator öffnen</translation>
     </message>
     <message>
-        <location filename="../../qml/panel/FlightplanPanel.qml" line="332"/>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="333"/>
         <source>Airspeeds and altitudes are automatically computed on waypoint change</source>
         <translation>Geschwindigkeiten und Höhen werden bei jeder Wegpunktänderung berechnet</translation>
     </message>
     <message>
-        <location filename="../../qml/panel/FlightplanPanel.qml" line="333"/>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="334"/>
         <source>Compute air speeds and altitudes for all waypoints</source>
         <translation>Geschwindigkeiten und Höhen aller Wegpunkte berechnen</translation>
     </message>
     <message>
-        <location filename="../../qml/panel/FlightplanPanel.qml" line="344"/>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="345"/>
         <source>Clear</source>
         <translation>Leeren</translation>
     </message>
     <message>
-        <location filename="../../qml/panel/FlightplanPanel.qml" line="352"/>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="353"/>
         <source>%1 waypoint(s)</source>
         <translation>%1 Wegpunkt(e)</translation>
     </message>
     <message>
-        <location filename="../../qml/panel/FlightplanPanel.qml" line="361"/>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="362"/>
         <source>distance</source>
         <translation>Strecke</translation>
     </message>
     <message>
-        <location filename="../../qml/panel/FlightplanPanel.qml" line="372"/>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="373"/>
         <source>duration</source>
         <translation>Dauer</translation>
     </message>
     <message>
-        <location filename="../../qml/panel/FlightplanPanel.qml" line="387"/>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="388"/>
         <source>Table</source>
         <translation>Tabelle</translation>
     </message>
     <message>
-        <location filename="../../qml/panel/FlightplanPanel.qml" line="388"/>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="389"/>
         <source>Profile</source>
         <translation>Profil</translation>
     </message>
     <message>
-        <location filename="../../qml/panel/FlightplanPanel.qml" line="389"/>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="390"/>
         <source>Fuel</source>
         <translation>Kraftstoff</translation>
     </message>
     <message>
-        <location filename="../../qml/panel/FlightplanPanel.qml" line="390"/>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="391"/>
         <source>Briefing</source>
         <translation>Briefing</translation>
     </message>
@@ -1791,107 +1807,107 @@ Dies lässt sich in den Einstellungen ändern.</translation>
         <translation>Route wird berechnet...</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/GeneratorDialog.qml" line="166"/>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="168"/>
         <source>(in %1 s)</source>
         <translation>(in %1 s)</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/GeneratorDialog.qml" line="208"/>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="210"/>
         <source>General</source>
         <translation>Allgemein</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/GeneratorDialog.qml" line="215"/>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="217"/>
         <source>Departure</source>
         <translation>Abflug</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/GeneratorDialog.qml" line="230"/>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="232"/>
         <source>SID output</source>
         <translation>SID-Ende</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/GeneratorDialog.qml" line="242"/>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="244"/>
         <source>Arrival</source>
         <translation>Ankunft</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/GeneratorDialog.qml" line="257"/>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="259"/>
         <source>STAR input</source>
         <translation>STAR-Beginn</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/GeneratorDialog.qml" line="272"/>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="274"/>
         <source>Hit the Enter key to validate airport</source>
         <translation>Flughafen mit der Eingabetaste bestätigen</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/GeneratorDialog.qml" line="281"/>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="283"/>
         <source>Airplane details</source>
         <translation>Flugzeugdaten</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/GeneratorDialog.qml" line="288"/>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="290"/>
         <source>Routing options</source>
         <translation>Routenoptionen</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/GeneratorDialog.qml" line="300"/>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="302"/>
         <source>Airway navigation</source>
         <translation>Luftstraßen</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/GeneratorDialog.qml" line="318"/>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="320"/>
         <source>Radio navigation</source>
         <translation>Funknavigation</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/GeneratorDialog.qml" line="325"/>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="327"/>
         <source>Routing status</source>
         <translation>Berechnungsstatus</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/GeneratorDialog.qml" line="331"/>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="333"/>
         <source>Progress</source>
         <translation>Fortschritt</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/GeneratorDialog.qml" line="341"/>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="343"/>
         <source>of</source>
         <translation>von</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/GeneratorDialog.qml" line="352"/>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="354"/>
         <source>Close when finished</source>
         <translation>Nach Abschluss schließen</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/GeneratorDialog.qml" line="362"/>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="364"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/GeneratorDialog.qml" line="382"/>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="384"/>
         <source>Fit map to generated route</source>
         <translation>Karte an erzeugte Route anpassen</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/GeneratorDialog.qml" line="399"/>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="401"/>
         <source>Interrupt</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/GeneratorDialog.qml" line="399"/>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="401"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/GeneratorDialog.qml" line="404"/>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="406"/>
         <source>Generate</source>
         <translation>Erzeugen</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/GeneratorDialog.qml" line="404"/>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="406"/>
         <source>Re-generate</source>
         <translation>Neu erzeugen</translation>
     </message>
@@ -4704,12 +4720,12 @@ gehen verloren. Dies kann nicht rückgängig gemacht werden!</translation>
 <context>
     <name>WaypointDelegateModel</name>
     <message>
-        <location filename="../../qml/delegate/WaypointDelegateModel.qml" line="259"/>
+        <location filename="../../qml/delegate/WaypointDelegateModel.qml" line="260"/>
         <source>No SID</source>
         <translation>Keine SID</translation>
     </message>
     <message>
-        <location filename="../../qml/delegate/WaypointDelegateModel.qml" line="259"/>
+        <location filename="../../qml/delegate/WaypointDelegateModel.qml" line="260"/>
         <source>No STAR</source>
         <translation>Keine STAR</translation>
     </message>

@@ -91,455 +91,455 @@ Abra la ventana de la base de datos para actualizarla.</translation>
         <translation>Gestionar aviones</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="349"/>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="357"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="350"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="358"/>
         <source>Airplane files (*.apxml)</source>
         <translation>Archivos de avión (*.apxml)</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="357"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="358"/>
         <source>All (*)</source>
         <translation>Todos (*)</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="364"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="365"/>
         <source>Error during import/export</source>
         <translation>Error al importar/exportar</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="407"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="408"/>
         <source>Airplane list</source>
         <translation>Lista de aviones</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="448"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="449"/>
         <source>Create a new empty airplane</source>
         <translation>Crear un avión nuevo vacío</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="454"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="455"/>
         <source>Remove the selected airplane</source>
         <translation>Eliminar el avión seleccionado</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="461"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="462"/>
         <source>Import an airplane from file</source>
         <translation>Importar un avión desde un archivo</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="467"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="468"/>
         <source>Export the selected airplane to file</source>
         <translation>Exportar el avión seleccionado a un archivo</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="486"/>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="511"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="487"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="512"/>
         <source>General</source>
         <translation>General</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="489"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="490"/>
         <source>Performance</source>
         <translation>Actuaciones</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="492"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="493"/>
         <source>Fuel</source>
         <translation>Combustible</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="495"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="496"/>
         <source>Identification</source>
         <translation>Identificación</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="517"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="518"/>
         <source>ICAO</source>
         <translation>OACI</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="523"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="524"/>
         <source>Name</source>
         <translation>Nombre</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="528"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="529"/>
         <source>Manufacturer</source>
         <translation>Fabricante</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="536"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="537"/>
         <source>Max passengers</source>
         <translation>Pasajeros máx.</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="547"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="548"/>
         <source>Maximum number of passengers in the airplane</source>
         <translation>Número máximo de pasajeros a bordo</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="552"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="553"/>
         <source>Max cargo</source>
         <translation>Carga máx.</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="561"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="562"/>
         <source>Available cargo payload when the airplane contains all the passengers</source>
         <translation>Carga disponible con todos los pasajeros a bordo</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="566"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="567"/>
         <source>Weight</source>
         <translation>Peso</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="570"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="571"/>
         <source>Empty</source>
         <translation>Vacío</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="579"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="580"/>
         <source>Empty operational weight (OEW)</source>
         <translation>Peso operativo en vacío (OEW)</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="582"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="583"/>
         <source>Max. zero-fuel</source>
         <translation>Máx. sin combustible</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="591"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="592"/>
         <source>Maximum weight without fuel (MZFW)</source>
         <translation>Peso máximo sin combustible (MZFW)</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="594"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="595"/>
         <source>Max. takeoff</source>
         <translation>Máx. al despegue</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="603"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="604"/>
         <source>Maximum takeoff weight (MTOW)</source>
         <translation>Peso máximo al despegue (MTOW)</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="606"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="607"/>
         <source>Max. landing</source>
         <translation>Máx. al aterrizaje</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="615"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="616"/>
         <source>Maximum landing weight (MLW)</source>
         <translation>Peso máximo al aterrizaje (MLW)</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="620"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="621"/>
         <source>Takeoff</source>
         <translation>Despegue</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="624"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="625"/>
         <source>V2</source>
         <translation>V2</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="633"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="634"/>
         <source>Takeoff safety speed (kts)</source>
         <translation>Velocidad de seguridad en el despegue (kts)</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="636"/>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="666"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="637"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="667"/>
         <source>Distance</source>
         <translation>Distancia</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="645"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="646"/>
         <source>Minimum runway length for takeoff (meters)</source>
         <translation>Longitud mínima de pista para el despegue (metros)</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="650"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="651"/>
         <source>Landing</source>
         <translation>Aterrizaje</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="654"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="655"/>
         <source>VAT</source>
         <translation>VAT</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="663"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="664"/>
         <source>Indicated airspeed at the runway threshold (kts)</source>
         <translation>Velocidad indicada en el umbral de pista (kts)</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="675"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="676"/>
         <source>Minimum runway length for landing (meters)</source>
         <translation>Longitud mínima de pista para el aterrizaje (metros)</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="684"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="685"/>
         <source>Cruise</source>
         <translation>Crucero</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="688"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="689"/>
         <source>Ceiling</source>
         <translation>Techo</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="697"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="698"/>
         <source>Maximum allowed cruise level</source>
         <translation>Nivel de crucero máximo permitido</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="701"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="702"/>
         <source>Maximum TAS</source>
         <translation>TAS máxima</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="710"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="711"/>
         <source>Maximal true air-speed at ceiling level</source>
         <translation>Velocidad verdadera máxima en el techo</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="721"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="722"/>
         <source>Initial climb</source>
         <translation>Ascenso inicial</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="725"/>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="755"/>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="787"/>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="817"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="726"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="756"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="788"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="818"/>
         <source>IAS</source>
         <translation>IAS</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="734"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="735"/>
         <source>Indicated air-speed (IAS) for initial climb</source>
         <translation>Velocidad indicada (IAS) en el ascenso inicial</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="737"/>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="767"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="738"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="768"/>
         <source>ROC</source>
         <translation>Régimen</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="746"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="747"/>
         <source>Rate for initial climb</source>
         <translation>Régimen de ascenso inicial</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="751"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="752"/>
         <source>Climb</source>
         <translation>Ascenso</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="764"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="765"/>
         <source>Indicated air-speed for climb</source>
         <translation>Velocidad indicada en ascenso</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="776"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="777"/>
         <source>Rate of climb</source>
         <translation>Régimen de ascenso</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="783"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="784"/>
         <source>Descent</source>
         <translation>Descenso</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="796"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="797"/>
         <source>Indicated air-speed for descent</source>
         <translation>Velocidad indicada en descenso</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="799"/>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="829"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="800"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="830"/>
         <source>ROD</source>
         <translation>Régimen</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="808"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="809"/>
         <source>Rate of descent</source>
         <translation>Régimen de descenso</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="813"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="814"/>
         <source>Approach</source>
         <translation>Aproximación</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="826"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="827"/>
         <source>Indicated air-speed for approach</source>
         <translation>Velocidad indicada en aproximación</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="838"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="839"/>
         <source>Rate of descent for approach</source>
         <translation>Régimen de descenso en aproximación</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="850"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="851"/>
         <source>Operational fuel</source>
         <translation>Combustible operativo</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="854"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="855"/>
         <source>Taxi</source>
         <translation>Rodaje</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="863"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="864"/>
         <source>Burned fuel during taxi</source>
         <translation>Combustible consumido en el rodaje</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="866"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="867"/>
         <source>Climb flow</source>
         <translation>Consumo en ascenso</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="875"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="876"/>
         <source>Burned fuel per hour during climb</source>
         <translation>Consumo horario en ascenso</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="878"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="879"/>
         <source>Cruise flow</source>
         <translation>Consumo en crucero</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="887"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="888"/>
         <source>Burned fuel per hour during cruise</source>
         <translation>Consumo horario en crucero</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="890"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="891"/>
         <source>Descent flow</source>
         <translation>Consumo en descenso</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="899"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="900"/>
         <source>Burned fuel per hour during descent</source>
         <translation>Consumo horario en descenso</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="904"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="905"/>
         <source>Additional fuel</source>
         <translation>Combustible adicional</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="908"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="909"/>
         <source>Alternate flow</source>
         <translation>Consumo al alternativo</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="917"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="918"/>
         <source>Burned fuel per hour to reach alternate airport from the missed approach point</source>
         <translation>Consumo horario para llegar al aeropuerto alternativo desde el punto de aproximación frustrada</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="920"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="921"/>
         <source>Contingency</source>
         <translation>Contingencias</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="929"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="930"/>
         <source>Contigency fuel additional enroute fuel consumption caused by wind or routing changes.</source>
         <translation>Combustible para contingencias: consumo adicional en ruta por viento o cambios de ruta.</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="932"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="933"/>
         <source>Extra reserve</source>
         <translation>Combustible extra</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="941"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="942"/>
         <source>Fuel added at the discretion of the Captain or the dispatcher</source>
         <translation>Combustible añadido a criterio del comandante o del despachador</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="944"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="945"/>
         <source>Final reserve</source>
         <translation>Reserva final</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="953"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="954"/>
         <source>Final reserve fuel is the minimum fuel required to fly for 30 minutes</source>
         <translation>La reserva final es el combustible mínimo necesario para volar 30 minutos</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="958"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="959"/>
         <source>Tank</source>
         <translation>Depósitos</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="962"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="963"/>
         <source>Type</source>
         <translation>Tipo</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="978"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="979"/>
         <source>Unit</source>
         <translation>Unidad</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="992"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="993"/>
         <source>Fuel capacity</source>
         <translation>Capacidad</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="1001"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="1002"/>
         <source>Total capacity of the airplane tanks</source>
         <translation>Capacidad total de los depósitos del avión</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="1010"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="1011"/>
         <source>Registration</source>
         <translation>Matrícula</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="1016"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="1017"/>
         <source>Airplane registration</source>
         <translation>Matrícula del avión</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="1026"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="1027"/>
         <source>Equipments</source>
         <translation>Equipos</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="1032"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="1033"/>
         <source>Airplane equipment</source>
         <translation>Equipo del avión</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="1040"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="1041"/>
         <source>Transponder</source>
         <translation>Transpondedor</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="1050"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="1051"/>
         <source>More information</source>
         <translation>Más información</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="1054"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="1055"/>
         <source>Aircraft registration</source>
         <translation>Matrícula de aeronaves</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="1061"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="1062"/>
         <source>Equipment codes</source>
         <translation>Códigos de equipo</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="1078"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="1079"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
@@ -585,6 +585,14 @@ Abra la ventana de la base de datos para actualizarla.</translation>
         <location filename="../../qml/component/AirplaneHelper.qml" line="105"/>
         <source>Cruise True Air Speed</source>
         <translation>Velocidad verdadera de crucero</translation>
+    </message>
+</context>
+<context>
+    <name>AirplaneListModel</name>
+    <message>
+        <location filename="../../airplane/airplanelistmodel.cpp" line="439"/>
+        <source>No airplane selected to be exported!</source>
+        <translation>¡No hay ningún avión seleccionado para exportar!</translation>
     </message>
 </context>
 <context>
@@ -1339,47 +1347,55 @@ Estos ajustes se pueden cambiar en las preferencias.</translation>
     </message>
 </context>
 <context>
+    <name>FileChooser</name>
+    <message>
+        <location filename="../../qml/component/FileChooser.qml" line="11"/>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+</context>
+<context>
     <name>FileManager</name>
     <message>
-        <location filename="../../qml/app/FileManager.qml" line="18"/>
-        <location filename="../../qml/app/FileManager.qml" line="19"/>
+        <location filename="../../qml/app/FileManager.qml" line="20"/>
+        <location filename="../../qml/app/FileManager.qml" line="21"/>
         <source>FMS files (*.fms)</source>
         <translation>Archivos FMS (*.fms)</translation>
     </message>
     <message>
-        <location filename="../../qml/app/FileManager.qml" line="19"/>
-        <location filename="../../qml/app/FileManager.qml" line="170"/>
+        <location filename="../../qml/app/FileManager.qml" line="21"/>
+        <location filename="../../qml/app/FileManager.qml" line="189"/>
         <source>Flightplan files (*.fpxml)</source>
         <translation>Archivos de plan de vuelo (*.fpxml)</translation>
     </message>
     <message>
-        <location filename="../../qml/app/FileManager.qml" line="134"/>
-        <location filename="../../qml/app/FileManager.qml" line="143"/>
+        <location filename="../../qml/app/FileManager.qml" line="153"/>
+        <location filename="../../qml/app/FileManager.qml" line="162"/>
         <source>The flight plan has been modified</source>
         <translation>El plan de vuelo se ha modificado</translation>
     </message>
     <message>
-        <location filename="../../qml/app/FileManager.qml" line="135"/>
+        <location filename="../../qml/app/FileManager.qml" line="154"/>
         <source>Do you want to save changes before creating a new flight plan?</source>
         <translation>¿Desea guardar los cambios antes de crear un plan de vuelo nuevo?</translation>
     </message>
     <message>
-        <location filename="../../qml/app/FileManager.qml" line="144"/>
+        <location filename="../../qml/app/FileManager.qml" line="163"/>
         <source>Do you want to save changes before opening another flight plan?</source>
         <translation>¿Desea guardar los cambios antes de abrir otro plan de vuelo?</translation>
     </message>
     <message>
-        <location filename="../../qml/app/FileManager.qml" line="152"/>
+        <location filename="../../qml/app/FileManager.qml" line="171"/>
         <source>Save changes</source>
         <translation>Guardar cambios</translation>
     </message>
     <message>
-        <location filename="../../qml/app/FileManager.qml" line="153"/>
+        <location filename="../../qml/app/FileManager.qml" line="172"/>
         <source>The flight plan contains unsaved modifications. Do you want to save before quit?</source>
         <translation>El plan de vuelo tiene cambios sin guardar. ¿Desea guardarlo antes de salir?</translation>
     </message>
     <message>
-        <location filename="../../qml/app/FileManager.qml" line="170"/>
+        <location filename="../../qml/app/FileManager.qml" line="189"/>
         <source>All (*)</source>
         <translation>Todos (*)</translation>
     </message>
@@ -1703,57 +1719,57 @@ Estos ajustes se pueden cambiar en las preferencias.</translation>
         <translation>Inspírese</translation>
     </message>
     <message>
-        <location filename="../../qml/panel/FlightplanPanel.qml" line="324"/>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="325"/>
         <source>Open the route generator</source>
         <translation>Abrir el generador de rutas</translation>
     </message>
     <message>
-        <location filename="../../qml/panel/FlightplanPanel.qml" line="332"/>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="333"/>
         <source>Airspeeds and altitudes are automatically computed on waypoint change</source>
         <translation>Las velocidades y altitudes se recalculan al cambiar los puntos de ruta</translation>
     </message>
     <message>
-        <location filename="../../qml/panel/FlightplanPanel.qml" line="333"/>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="334"/>
         <source>Compute air speeds and altitudes for all waypoints</source>
         <translation>Calcular velocidades y altitudes de todos los puntos de ruta</translation>
     </message>
     <message>
-        <location filename="../../qml/panel/FlightplanPanel.qml" line="344"/>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="345"/>
         <source>Clear</source>
         <translation>Borrar</translation>
     </message>
     <message>
-        <location filename="../../qml/panel/FlightplanPanel.qml" line="352"/>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="353"/>
         <source>%1 waypoint(s)</source>
         <translation>%1 punto(s) de ruta</translation>
     </message>
     <message>
-        <location filename="../../qml/panel/FlightplanPanel.qml" line="361"/>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="362"/>
         <source>distance</source>
         <translation>distancia</translation>
     </message>
     <message>
-        <location filename="../../qml/panel/FlightplanPanel.qml" line="372"/>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="373"/>
         <source>duration</source>
         <translation>duración</translation>
     </message>
     <message>
-        <location filename="../../qml/panel/FlightplanPanel.qml" line="387"/>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="388"/>
         <source>Table</source>
         <translation>Tabla</translation>
     </message>
     <message>
-        <location filename="../../qml/panel/FlightplanPanel.qml" line="388"/>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="389"/>
         <source>Profile</source>
         <translation>Perfil</translation>
     </message>
     <message>
-        <location filename="../../qml/panel/FlightplanPanel.qml" line="389"/>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="390"/>
         <source>Fuel</source>
         <translation>Combustible</translation>
     </message>
     <message>
-        <location filename="../../qml/panel/FlightplanPanel.qml" line="390"/>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="391"/>
         <source>Briefing</source>
         <translation>Briefing</translation>
     </message>
@@ -1791,107 +1807,107 @@ Estos ajustes se pueden cambiar en las preferencias.</translation>
         <translation>Calculando la ruta...</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/GeneratorDialog.qml" line="166"/>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="168"/>
         <source>(in %1 s)</source>
         <translation>(en %1 s)</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/GeneratorDialog.qml" line="208"/>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="210"/>
         <source>General</source>
         <translation>General</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/GeneratorDialog.qml" line="215"/>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="217"/>
         <source>Departure</source>
         <translation>Salida</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/GeneratorDialog.qml" line="230"/>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="232"/>
         <source>SID output</source>
         <translation>Fin de SID</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/GeneratorDialog.qml" line="242"/>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="244"/>
         <source>Arrival</source>
         <translation>Llegada</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/GeneratorDialog.qml" line="257"/>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="259"/>
         <source>STAR input</source>
         <translation>Inicio de STAR</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/GeneratorDialog.qml" line="272"/>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="274"/>
         <source>Hit the Enter key to validate airport</source>
         <translation>Pulse Intro para validar el aeropuerto</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/GeneratorDialog.qml" line="281"/>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="283"/>
         <source>Airplane details</source>
         <translation>Datos del avión</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/GeneratorDialog.qml" line="288"/>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="290"/>
         <source>Routing options</source>
         <translation>Opciones de ruta</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/GeneratorDialog.qml" line="300"/>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="302"/>
         <source>Airway navigation</source>
         <translation>Aerovías</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/GeneratorDialog.qml" line="318"/>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="320"/>
         <source>Radio navigation</source>
         <translation>Radionavegación</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/GeneratorDialog.qml" line="325"/>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="327"/>
         <source>Routing status</source>
         <translation>Estado del cálculo</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/GeneratorDialog.qml" line="331"/>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="333"/>
         <source>Progress</source>
         <translation>Progreso</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/GeneratorDialog.qml" line="341"/>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="343"/>
         <source>of</source>
         <translation>de</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/GeneratorDialog.qml" line="352"/>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="354"/>
         <source>Close when finished</source>
         <translation>Cerrar al terminar</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/GeneratorDialog.qml" line="362"/>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="364"/>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/GeneratorDialog.qml" line="382"/>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="384"/>
         <source>Fit map to generated route</source>
         <translation>Ajustar el mapa a la ruta generada</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/GeneratorDialog.qml" line="399"/>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="401"/>
         <source>Interrupt</source>
         <translation>Interrumpir</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/GeneratorDialog.qml" line="399"/>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="401"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/GeneratorDialog.qml" line="404"/>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="406"/>
         <source>Generate</source>
         <translation>Generar</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/GeneratorDialog.qml" line="404"/>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="406"/>
         <source>Re-generate</source>
         <translation>Regenerar</translation>
     </message>
@@ -4704,12 +4720,12 @@ del usuario. ¡Estas operaciones no se pueden deshacer!</translation>
 <context>
     <name>WaypointDelegateModel</name>
     <message>
-        <location filename="../../qml/delegate/WaypointDelegateModel.qml" line="259"/>
+        <location filename="../../qml/delegate/WaypointDelegateModel.qml" line="260"/>
         <source>No SID</source>
         <translation>Sin SID</translation>
     </message>
     <message>
-        <location filename="../../qml/delegate/WaypointDelegateModel.qml" line="259"/>
+        <location filename="../../qml/delegate/WaypointDelegateModel.qml" line="260"/>
         <source>No STAR</source>
         <translation>Sin STAR</translation>
     </message>

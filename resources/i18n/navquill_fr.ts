@@ -91,455 +91,455 @@ Ouvrez la fenêtre de la base de données pour la mettre à jour.</translation>
         <translation>Gérer les avions</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="349"/>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="357"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="350"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="358"/>
         <source>Airplane files (*.apxml)</source>
         <translation>Fichiers avion (*.apxml)</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="357"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="358"/>
         <source>All (*)</source>
         <translation>Tous (*)</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="364"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="365"/>
         <source>Error during import/export</source>
         <translation>Erreur lors de l&apos;import/export</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="407"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="408"/>
         <source>Airplane list</source>
         <translation>Liste des avions</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="448"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="449"/>
         <source>Create a new empty airplane</source>
         <translation>Créer un nouvel avion vierge</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="454"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="455"/>
         <source>Remove the selected airplane</source>
         <translation>Supprimer l&apos;avion sélectionné</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="461"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="462"/>
         <source>Import an airplane from file</source>
         <translation>Importer un avion depuis un fichier</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="467"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="468"/>
         <source>Export the selected airplane to file</source>
         <translation>Exporter l&apos;avion sélectionné vers un fichier</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="486"/>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="511"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="487"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="512"/>
         <source>General</source>
         <translation>Général</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="489"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="490"/>
         <source>Performance</source>
         <translation>Performances</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="492"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="493"/>
         <source>Fuel</source>
         <translation>Carburant</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="495"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="496"/>
         <source>Identification</source>
         <translation>Identification</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="517"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="518"/>
         <source>ICAO</source>
         <translation>OACI</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="523"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="524"/>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="528"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="529"/>
         <source>Manufacturer</source>
         <translation>Constructeur</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="536"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="537"/>
         <source>Max passengers</source>
         <translation>Passagers max.</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="547"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="548"/>
         <source>Maximum number of passengers in the airplane</source>
         <translation>Nombre maximal de passagers à bord</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="552"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="553"/>
         <source>Max cargo</source>
         <translation>Fret max.</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="561"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="562"/>
         <source>Available cargo payload when the airplane contains all the passengers</source>
         <translation>Charge de fret disponible avec tous les passagers à bord</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="566"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="567"/>
         <source>Weight</source>
         <translation>Masse</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="570"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="571"/>
         <source>Empty</source>
         <translation>À vide</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="579"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="580"/>
         <source>Empty operational weight (OEW)</source>
         <translation>Masse de base en exploitation (OEW)</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="582"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="583"/>
         <source>Max. zero-fuel</source>
         <translation>Max. sans carburant</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="591"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="592"/>
         <source>Maximum weight without fuel (MZFW)</source>
         <translation>Masse maximale sans carburant (MZFW)</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="594"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="595"/>
         <source>Max. takeoff</source>
         <translation>Max. au décollage</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="603"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="604"/>
         <source>Maximum takeoff weight (MTOW)</source>
         <translation>Masse maximale au décollage (MTOW)</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="606"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="607"/>
         <source>Max. landing</source>
         <translation>Max. à l&apos;atterrissage</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="615"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="616"/>
         <source>Maximum landing weight (MLW)</source>
         <translation>Masse maximale à l&apos;atterrissage (MLW)</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="620"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="621"/>
         <source>Takeoff</source>
         <translation>Décollage</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="624"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="625"/>
         <source>V2</source>
         <translation>V2</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="633"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="634"/>
         <source>Takeoff safety speed (kts)</source>
         <translation>Vitesse de sécurité au décollage (kts)</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="636"/>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="666"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="637"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="667"/>
         <source>Distance</source>
         <translation>Distance</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="645"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="646"/>
         <source>Minimum runway length for takeoff (meters)</source>
         <translation>Longueur de piste minimale au décollage (mètres)</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="650"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="651"/>
         <source>Landing</source>
         <translation>Atterrissage</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="654"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="655"/>
         <source>VAT</source>
         <translation>VAT</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="663"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="664"/>
         <source>Indicated airspeed at the runway threshold (kts)</source>
         <translation>Vitesse indiquée au seuil de piste (kts)</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="675"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="676"/>
         <source>Minimum runway length for landing (meters)</source>
         <translation>Longueur de piste minimale à l&apos;atterrissage (mètres)</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="684"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="685"/>
         <source>Cruise</source>
         <translation>Croisière</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="688"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="689"/>
         <source>Ceiling</source>
         <translation>Plafond</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="697"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="698"/>
         <source>Maximum allowed cruise level</source>
         <translation>Niveau de croisière maximal autorisé</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="701"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="702"/>
         <source>Maximum TAS</source>
         <translation>TAS maximale</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="710"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="711"/>
         <source>Maximal true air-speed at ceiling level</source>
         <translation>Vitesse vraie maximale au plafond</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="721"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="722"/>
         <source>Initial climb</source>
         <translation>Montée initiale</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="725"/>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="755"/>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="787"/>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="817"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="726"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="756"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="788"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="818"/>
         <source>IAS</source>
         <translation>IAS</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="734"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="735"/>
         <source>Indicated air-speed (IAS) for initial climb</source>
         <translation>Vitesse indiquée (IAS) en montée initiale</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="737"/>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="767"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="738"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="768"/>
         <source>ROC</source>
         <translation>Vz</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="746"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="747"/>
         <source>Rate for initial climb</source>
         <translation>Vitesse verticale en montée initiale</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="751"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="752"/>
         <source>Climb</source>
         <translation>Montée</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="764"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="765"/>
         <source>Indicated air-speed for climb</source>
         <translation>Vitesse indiquée en montée</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="776"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="777"/>
         <source>Rate of climb</source>
         <translation>Vitesse verticale en montée</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="783"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="784"/>
         <source>Descent</source>
         <translation>Descente</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="796"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="797"/>
         <source>Indicated air-speed for descent</source>
         <translation>Vitesse indiquée en descente</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="799"/>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="829"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="800"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="830"/>
         <source>ROD</source>
         <translation>Vz</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="808"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="809"/>
         <source>Rate of descent</source>
         <translation>Vitesse verticale en descente</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="813"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="814"/>
         <source>Approach</source>
         <translation>Approche</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="826"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="827"/>
         <source>Indicated air-speed for approach</source>
         <translation>Vitesse indiquée en approche</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="838"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="839"/>
         <source>Rate of descent for approach</source>
         <translation>Vitesse verticale de descente en approche</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="850"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="851"/>
         <source>Operational fuel</source>
         <translation>Carburant d&apos;exploitation</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="854"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="855"/>
         <source>Taxi</source>
         <translation>Roulage</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="863"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="864"/>
         <source>Burned fuel during taxi</source>
         <translation>Carburant consommé au roulage</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="866"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="867"/>
         <source>Climb flow</source>
         <translation>Débit en montée</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="875"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="876"/>
         <source>Burned fuel per hour during climb</source>
         <translation>Consommation horaire en montée</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="878"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="879"/>
         <source>Cruise flow</source>
         <translation>Débit en croisière</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="887"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="888"/>
         <source>Burned fuel per hour during cruise</source>
         <translation>Consommation horaire en croisière</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="890"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="891"/>
         <source>Descent flow</source>
         <translation>Débit en descente</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="899"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="900"/>
         <source>Burned fuel per hour during descent</source>
         <translation>Consommation horaire en descente</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="904"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="905"/>
         <source>Additional fuel</source>
         <translation>Carburant supplémentaire</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="908"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="909"/>
         <source>Alternate flow</source>
         <translation>Débit vers dégagement</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="917"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="918"/>
         <source>Burned fuel per hour to reach alternate airport from the missed approach point</source>
         <translation>Consommation horaire pour rejoindre l&apos;aérodrome de dégagement depuis le point d&apos;approche interrompue</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="920"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="921"/>
         <source>Contingency</source>
         <translation>Réserve de route</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="929"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="930"/>
         <source>Contigency fuel additional enroute fuel consumption caused by wind or routing changes.</source>
         <translation>Réserve de route&#xa0;: surconsommation en route due au vent ou aux changements d&apos;itinéraire.</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="932"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="933"/>
         <source>Extra reserve</source>
         <translation>Carburant additionnel</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="941"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="942"/>
         <source>Fuel added at the discretion of the Captain or the dispatcher</source>
         <translation>Carburant ajouté à la discrétion du commandant de bord ou du régulateur</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="944"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="945"/>
         <source>Final reserve</source>
         <translation>Réserve finale</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="953"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="954"/>
         <source>Final reserve fuel is the minimum fuel required to fly for 30 minutes</source>
         <translation>La réserve finale est le carburant minimal nécessaire pour voler 30 minutes</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="958"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="959"/>
         <source>Tank</source>
         <translation>Réservoirs</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="962"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="963"/>
         <source>Type</source>
         <translation>Type</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="978"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="979"/>
         <source>Unit</source>
         <translation>Unité</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="992"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="993"/>
         <source>Fuel capacity</source>
         <translation>Capacité carburant</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="1001"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="1002"/>
         <source>Total capacity of the airplane tanks</source>
         <translation>Capacité totale des réservoirs de l&apos;avion</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="1010"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="1011"/>
         <source>Registration</source>
         <translation>Immatriculation</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="1016"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="1017"/>
         <source>Airplane registration</source>
         <translation>Immatriculation de l&apos;avion</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="1026"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="1027"/>
         <source>Equipments</source>
         <translation>Équipements</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="1032"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="1033"/>
         <source>Airplane equipment</source>
         <translation>Équipements de l&apos;avion</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="1040"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="1041"/>
         <source>Transponder</source>
         <translation>Transpondeur</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="1050"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="1051"/>
         <source>More information</source>
         <translation>Plus d&apos;informations</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="1054"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="1055"/>
         <source>Aircraft registration</source>
         <translation>Immatriculation des aéronefs</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="1061"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="1062"/>
         <source>Equipment codes</source>
         <translation>Codes d&apos;équipement</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/AirplaneDialog.qml" line="1078"/>
+        <location filename="../../qml/dialog/AirplaneDialog.qml" line="1079"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
@@ -585,6 +585,14 @@ Ouvrez la fenêtre de la base de données pour la mettre à jour.</translation>
         <location filename="../../qml/component/AirplaneHelper.qml" line="105"/>
         <source>Cruise True Air Speed</source>
         <translation>Vitesse vraie de croisière</translation>
+    </message>
+</context>
+<context>
+    <name>AirplaneListModel</name>
+    <message>
+        <location filename="../../airplane/airplanelistmodel.cpp" line="439"/>
+        <source>No airplane selected to be exported!</source>
+        <translation>Aucun avion sélectionné à exporter&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -1339,47 +1347,55 @@ Ces réglages peuvent être modifiés dans les préférences.</translation>
     </message>
 </context>
 <context>
+    <name>FileChooser</name>
+    <message>
+        <location filename="../../qml/component/FileChooser.qml" line="11"/>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
     <name>FileManager</name>
     <message>
-        <location filename="../../qml/app/FileManager.qml" line="18"/>
-        <location filename="../../qml/app/FileManager.qml" line="19"/>
+        <location filename="../../qml/app/FileManager.qml" line="20"/>
+        <location filename="../../qml/app/FileManager.qml" line="21"/>
         <source>FMS files (*.fms)</source>
         <translation>Fichiers FMS (*.fms)</translation>
     </message>
     <message>
-        <location filename="../../qml/app/FileManager.qml" line="19"/>
-        <location filename="../../qml/app/FileManager.qml" line="170"/>
+        <location filename="../../qml/app/FileManager.qml" line="21"/>
+        <location filename="../../qml/app/FileManager.qml" line="189"/>
         <source>Flightplan files (*.fpxml)</source>
         <translation>Fichiers plan de vol (*.fpxml)</translation>
     </message>
     <message>
-        <location filename="../../qml/app/FileManager.qml" line="134"/>
-        <location filename="../../qml/app/FileManager.qml" line="143"/>
+        <location filename="../../qml/app/FileManager.qml" line="153"/>
+        <location filename="../../qml/app/FileManager.qml" line="162"/>
         <source>The flight plan has been modified</source>
         <translation>Le plan de vol a été modifié</translation>
     </message>
     <message>
-        <location filename="../../qml/app/FileManager.qml" line="135"/>
+        <location filename="../../qml/app/FileManager.qml" line="154"/>
         <source>Do you want to save changes before creating a new flight plan?</source>
         <translation>Voulez-vous enregistrer les modifications avant de créer un nouveau plan de vol&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../../qml/app/FileManager.qml" line="144"/>
+        <location filename="../../qml/app/FileManager.qml" line="163"/>
         <source>Do you want to save changes before opening another flight plan?</source>
         <translation>Voulez-vous enregistrer les modifications avant d&apos;ouvrir un autre plan de vol&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../../qml/app/FileManager.qml" line="152"/>
+        <location filename="../../qml/app/FileManager.qml" line="171"/>
         <source>Save changes</source>
         <translation>Enregistrer les modifications</translation>
     </message>
     <message>
-        <location filename="../../qml/app/FileManager.qml" line="153"/>
+        <location filename="../../qml/app/FileManager.qml" line="172"/>
         <source>The flight plan contains unsaved modifications. Do you want to save before quit?</source>
         <translation>Le plan de vol contient des modifications non enregistrées. Voulez-vous l&apos;enregistrer avant de quitter&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../../qml/app/FileManager.qml" line="170"/>
+        <location filename="../../qml/app/FileManager.qml" line="189"/>
         <source>All (*)</source>
         <translation>Tous (*)</translation>
     </message>
@@ -1703,57 +1719,57 @@ Ces réglages peuvent être modifiés dans les préférences.</translation>
         <translation>Laissez-vous inspirer</translation>
     </message>
     <message>
-        <location filename="../../qml/panel/FlightplanPanel.qml" line="324"/>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="325"/>
         <source>Open the route generator</source>
         <translation>Ouvrir le générateur de route</translation>
     </message>
     <message>
-        <location filename="../../qml/panel/FlightplanPanel.qml" line="332"/>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="333"/>
         <source>Airspeeds and altitudes are automatically computed on waypoint change</source>
         <translation>Les vitesses et altitudes sont recalculées à chaque modification des waypoints</translation>
     </message>
     <message>
-        <location filename="../../qml/panel/FlightplanPanel.qml" line="333"/>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="334"/>
         <source>Compute air speeds and altitudes for all waypoints</source>
         <translation>Calculer les vitesses et altitudes de tous les waypoints</translation>
     </message>
     <message>
-        <location filename="../../qml/panel/FlightplanPanel.qml" line="344"/>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="345"/>
         <source>Clear</source>
         <translation>Effacer</translation>
     </message>
     <message>
-        <location filename="../../qml/panel/FlightplanPanel.qml" line="352"/>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="353"/>
         <source>%1 waypoint(s)</source>
         <translation>%1 waypoint(s)</translation>
     </message>
     <message>
-        <location filename="../../qml/panel/FlightplanPanel.qml" line="361"/>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="362"/>
         <source>distance</source>
         <translation>distance</translation>
     </message>
     <message>
-        <location filename="../../qml/panel/FlightplanPanel.qml" line="372"/>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="373"/>
         <source>duration</source>
         <translation>durée</translation>
     </message>
     <message>
-        <location filename="../../qml/panel/FlightplanPanel.qml" line="387"/>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="388"/>
         <source>Table</source>
         <translation>Tableau</translation>
     </message>
     <message>
-        <location filename="../../qml/panel/FlightplanPanel.qml" line="388"/>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="389"/>
         <source>Profile</source>
         <translation>Profil</translation>
     </message>
     <message>
-        <location filename="../../qml/panel/FlightplanPanel.qml" line="389"/>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="390"/>
         <source>Fuel</source>
         <translation>Carburant</translation>
     </message>
     <message>
-        <location filename="../../qml/panel/FlightplanPanel.qml" line="390"/>
+        <location filename="../../qml/panel/FlightplanPanel.qml" line="391"/>
         <source>Briefing</source>
         <translation>Briefing</translation>
     </message>
@@ -1791,107 +1807,107 @@ Ces réglages peuvent être modifiés dans les préférences.</translation>
         <translation>Calcul de la route en cours...</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/GeneratorDialog.qml" line="166"/>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="168"/>
         <source>(in %1 s)</source>
         <translation>(en %1 s)</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/GeneratorDialog.qml" line="208"/>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="210"/>
         <source>General</source>
         <translation>Général</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/GeneratorDialog.qml" line="215"/>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="217"/>
         <source>Departure</source>
         <translation>Départ</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/GeneratorDialog.qml" line="230"/>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="232"/>
         <source>SID output</source>
         <translation>Sortie SID</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/GeneratorDialog.qml" line="242"/>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="244"/>
         <source>Arrival</source>
         <translation>Arrivée</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/GeneratorDialog.qml" line="257"/>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="259"/>
         <source>STAR input</source>
         <translation>Entrée STAR</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/GeneratorDialog.qml" line="272"/>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="274"/>
         <source>Hit the Enter key to validate airport</source>
         <translation>Appuyez sur Entrée pour valider l&apos;aéroport</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/GeneratorDialog.qml" line="281"/>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="283"/>
         <source>Airplane details</source>
         <translation>Détails de l&apos;avion</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/GeneratorDialog.qml" line="288"/>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="290"/>
         <source>Routing options</source>
         <translation>Options de route</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/GeneratorDialog.qml" line="300"/>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="302"/>
         <source>Airway navigation</source>
         <translation>Voies aériennes</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/GeneratorDialog.qml" line="318"/>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="320"/>
         <source>Radio navigation</source>
         <translation>Radionavigation</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/GeneratorDialog.qml" line="325"/>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="327"/>
         <source>Routing status</source>
         <translation>État du calcul</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/GeneratorDialog.qml" line="331"/>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="333"/>
         <source>Progress</source>
         <translation>Progression</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/GeneratorDialog.qml" line="341"/>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="343"/>
         <source>of</source>
         <translation>sur</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/GeneratorDialog.qml" line="352"/>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="354"/>
         <source>Close when finished</source>
         <translation>Fermer à la fin</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/GeneratorDialog.qml" line="362"/>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="364"/>
         <source>Status</source>
         <translation>État</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/GeneratorDialog.qml" line="382"/>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="384"/>
         <source>Fit map to generated route</source>
         <translation>Ajuster la carte à la route générée</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/GeneratorDialog.qml" line="399"/>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="401"/>
         <source>Interrupt</source>
         <translation>Interrompre</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/GeneratorDialog.qml" line="399"/>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="401"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/GeneratorDialog.qml" line="404"/>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="406"/>
         <source>Generate</source>
         <translation>Générer</translation>
     </message>
     <message>
-        <location filename="../../qml/dialog/GeneratorDialog.qml" line="404"/>
+        <location filename="../../qml/dialog/GeneratorDialog.qml" line="406"/>
         <source>Re-generate</source>
         <translation>Régénérer</translation>
     </message>
@@ -4704,12 +4720,12 @@ seront perdus. Ces opérations sont irréversibles&#xa0;!</translation>
 <context>
     <name>WaypointDelegateModel</name>
     <message>
-        <location filename="../../qml/delegate/WaypointDelegateModel.qml" line="259"/>
+        <location filename="../../qml/delegate/WaypointDelegateModel.qml" line="260"/>
         <source>No SID</source>
         <translation>Pas de SID</translation>
     </message>
     <message>
-        <location filename="../../qml/delegate/WaypointDelegateModel.qml" line="259"/>
+        <location filename="../../qml/delegate/WaypointDelegateModel.qml" line="260"/>
         <source>No STAR</source>
         <translation>Pas de STAR</translation>
     </message>
