@@ -10,27 +10,8 @@ FileDialog {
 
     acceptLabel: fileMode === FileDialog.SaveFile ? qsTr("Save") : ""
 
-    onVisibleChanged: if (visible) Qt.callLater(mendListing)
-
-    // The shown list of Qt's own dialog, null with a desktop dialog.
-    function shownList(item) {
-        if (!item || !item.visible)
-            return null
-        if (item.objectName === "fileDialogListView")
-            return item
-        for (var i = item.children.length - 1; i >= 0; --i) {
-            var found = shownList(item.children[i])
-            if (found)
-                return found
-        }
-        return null
-    }
-
-    function mendListing() {
-        var list = parentWindow && parentWindow.contentItem ? shownList(parentWindow.contentItem.parent) : null
-        if (!list || !list.model || list.model.caseSensitive === undefined)
-            return
-        list.model.caseSensitive = false
-        list.model.folder = Qt.binding(function () { return Utility.listingUrl(chooser.currentFolder) })
+    onVisibleChanged: {
+        if (visible)
+            Qt.callLater(Utility.mendListing, parentWindow, "fileDialogListView", function () { return chooser.currentFolder })
     }
 }

@@ -106,7 +106,7 @@ Dialog {
         id: storedSettings
     }
 
-    FolderDialog {
+    FolderChooser {
         id: folderDialog
         objectName: "xpFolderDialog"
         title: qsTr("Please choose path to X-Plane installation")

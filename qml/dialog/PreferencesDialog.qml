@@ -154,7 +154,7 @@ Dialog {
         onShareChanged: dialog.store(settingsAnalytics, "share", share)
     }
 
-    FolderDialog {
+    FolderChooser {
         id: exportFolderDialog
         objectName: "exportFolderDialog"
         title: qsTr("Please choose path to export flight plans")

@@ -32,6 +32,30 @@ function listingUrl(url) {
     return pathToUrl(path.replace(/%/g, "%25").replace(/#/g, "%23").replace(/\?/g, "%3F"))
 }
 
+// Mends the shown list of Qt's own file or folder dialog (found by its
+// object name in the window): its folder model gets the listing URL of the
+// dialog's folder and matches names in any case. Does nothing where the
+// desktop's dialog shows instead.
+function mendListing(window, listName, folder) {
+    function shownList(item) {
+        if (!item || !item.visible)
+            return null
+        if (item.objectName === listName)
+            return item
+        for (var i = item.children.length - 1; i >= 0; --i) {
+            var found = shownList(item.children[i])
+            if (found)
+                return found
+        }
+        return null
+    }
+    var list = window && window.contentItem ? shownList(window.contentItem.parent) : null
+    if (!list || !list.model || list.model.caseSensitive === undefined)
+        return
+    list.model.caseSensitive = false
+    list.model.folder = Qt.binding(function () { return listingUrl(folder()) })
+}
+
 // Name filters whose suffixes match in both cases: "FMS files (*.fms)" also
 // lists "ROUTE.FMS" (folder listings match names case-sensitively).
 function bothCases(filters) {

@@ -37,6 +37,7 @@ TestCase {
         verify(testHelper.writeText(folder + "/route2.fms", fms(17, 45)))
         verify(testHelper.writeText(folder + "/X.FMS", fms(5, 46)))
         verify(testHelper.writeText(folder + "/Plans #2/inner.fms", fms(3, 47)))
+        verify(testHelper.writeText(folder + "/Plans #2/Resources/readme.txt", "A folder inside"))
         program.open()
         program.child("fileManager").shown.connect(function (name) { test.shown.push(name) })
     }
@@ -64,10 +65,11 @@ TestCase {
         return list
     }
 
-    // The names the shown file dialog lists.
-    function listed() {
+    // The names the shown file (or folder) dialog lists.
+    function listed(kind) {
         var names = []
-        for (const item of program.shownItems(function (i) { return i.objectName.startsWith("fileDialogDelegate") }))
+        var prefix = (kind || "file") + "DialogDelegate"
+        for (const item of program.shownItems(function (i) { return i.objectName.startsWith(prefix) }))
             names.push(item.fileName)
         return names.sort()
     }
@@ -185,7 +187,7 @@ TestCase {
         user.doubleClick(entry("Plans #2"))
         tryVerify(function () { return Utility.urlToPath(program.child("fileOpenDialog").currentFolder) === folder + "/Plans #2" })
         tryVerify(function () { return listed().length > 0 }, 5000, "Plans #2 is listed empty")
-        compare(listed(), ["inner.fms"])
+        compare(listed(), ["Resources", "inner.fms"])
         program.grab("flows-hash-folder")
         user.doubleClick(entry("inner.fms"))
         dialogClosed()
@@ -197,8 +199,34 @@ TestCase {
         user.menuPath(program.child("menuButton"), ["File", "Import FMS file..."])
         fileDialog()
         tryVerify(function () { return listed().length > 0 }, 5000, "Plans #2 is listed empty")
-        compare(listed(), ["inner.fms"])
+        compare(listed(), ["Resources", "inner.fms"])
         user.click(program.button("Cancel"))
         dialogClosed()
+    }
+
+    // The X-Plane folder chosen in the database dialog, below "Plans #2".
+    function test_5_folderDialogWithHash() {
+        user.menuPath(program.child("menuButton"), ["Edit", "Select navigation database..."])
+        var database = program.child("databaseDialog")
+        tryCompare(database, "opened", true)
+        var xp = program.child("xpButton", database)
+        if (!xp.checked)
+            user.click(xp)
+        tryVerify(function () { return xp.checked })
+        var path = program.child("pathField", database)
+        user.click(path)
+        tryVerify(function () { return path.activeFocus })
+        user.key("ctrl+a")
+        user.type(folder + "/Plans #2")
+        tryCompare(path, "text", folder + "/Plans #2")
+        user.click(program.child("chooseButton", database))
+        tryVerify(function () { return program.shown("folderDialogListView") !== null }, 5000, "no folder dialog")
+        tryVerify(function () { return listed("folder").length > 0 }, 5000, "Plans #2 is listed empty")
+        compare(listed("folder"), ["Resources"])
+        program.grab("flows-hash-xplane-folder")
+        user.click(program.button("Cancel"))
+        tryVerify(function () { return program.shown("folderDialogListView") === null }, 5000)
+        database.close()
+        tryCompare(database, "visible", false)
     }
 }
