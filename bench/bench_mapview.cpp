@@ -104,7 +104,9 @@ QString delegatesPerLayer(const QQuickItem* layers)
 struct ZoomFigures
 {
     QList<double> dragging;
-    double afterStop = 0;
+    double afterStop = 0; // the first frame after the refilter
+    double settling = 0;  // the longest frame after it until no delegate is pending
+    double settled = 0;   // from the refilter until then
     int missed = 0; // steps that showed no frame within the limit
 };
 
@@ -116,7 +118,9 @@ public:
         , m_map(map)
     {
         QObject::connect(window, &QQuickWindow::frameSwapped, window, [this] {
-            m_lastSwap = now();
+            const double t = now();
+            m_longestSwap = std::max(m_longestSwap, t - m_lastSwap);
+            m_lastSwap = t;
             ++m_swaps;
         });
         m_timer = redrawTimer;
@@ -162,19 +166,30 @@ public:
             }
             QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, position);
             FrameStatistics::startCounting();
-            figures.afterStop = std::max(figures.afterStop, refilterFrame());
+            const StopFigures stop = refilterFrame();
             FrameStatistics::stopCounting();
+            figures.afterStop = std::max(figures.afterStop, stop.first);
+            figures.settling = std::max(figures.settling, stop.longest);
+            figures.settled = std::max(figures.settled, stop.settled);
         }
         return figures;
     }
 
     // From the redraw timer's timeout (the refilter and the delegates made
     // and destroyed) to the swap that shows the result.
-    double refilterFrame()
+    struct StopFigures
     {
+        double first = 0;
+        double longest = 0;
+        double settled = 0;
+    };
+
+    StopFigures refilterFrame()
+    {
+        StopFigures figures;
         const auto running = [this] { return m_timer->property("running").toBool(); };
         if (!waitFor(running, 200))
-            return 0; // it ran out while the map was still moving
+            return figures; // it ran out while the map was still moving
         // Polled without waiting: the refilter runs in the batch of events
         // that starts right after the last look.
         double fired = now();
@@ -186,8 +201,25 @@ public:
         }
         const int swaps = m_swaps;
         if (!waitFor([&] { return m_swaps != swaps; }, 3000))
-            return 0;
-        return m_lastSwap - fired;
+            return figures;
+        figures.first = m_lastSwap - fired;
+        // The delegates still to come land in steps, each shown when drawn.
+        m_longestSwap = 0;
+        QList<QPointer<MapItemView>> views;
+        for (MapItemView* view : m_window->findChildren<MapItemView*>())
+            views.append(view);
+        const auto pending = [&views] {
+            int count = 0;
+            for (const MapItemView* view : std::as_const(views))
+                count += view ? view->pendingCount() : 0;
+            return count;
+        };
+        waitFor([&] { return pending() == 0; }, 10000);
+        const int last = m_swaps;
+        waitFor([&] { return m_swaps != last; }, 100); // the frame of the last step
+        figures.longest = std::max(figures.first, m_longestSwap);
+        figures.settled = m_lastSwap - fired;
+        return figures;
     }
 
 private:
@@ -195,6 +227,7 @@ private:
     QQuickItem* m_map;
     QObject* m_timer = nullptr;
     double m_lastSwap = 0;
+    double m_longestSwap = 0;
     int m_swaps = 0;
 };
 
@@ -285,7 +318,8 @@ int main(int argc, char** argv)
     auto* overlay = window->findChild<GeoMap*>(QStringLiteral("overlayMap"));
     QObject* redrawTimer = window->findChild<QObject*>(QStringLiteral("sceneRedrawTimer"));
     QObject* splash = window->findChild<QObject*>(QStringLiteral("splash"));
-    if (!map || !overlay || !redrawTimer || !splash)
+    auto* picture = window->findChild<QQuickItem*>(QStringLiteral("itemPicture"));
+    if (!map || !overlay || !redrawTimer || !splash || !picture)
         return 1;
     if (!waitFor([&] { return window->isExposed() && !splash->property("visible").toBool() && !database->empty()
                               && map->property("dbloaded").toBool(); },
@@ -323,18 +357,29 @@ int main(int argc, char** argv)
                 if (!window->grabWindow().save(parser.value("grab")))
                     std::fprintf(stderr, "cannot save %s\n", qPrintable(parser.value("grab")));
             }
-            std::printf("  zoom %4.1f: dragging %lld frames, median %.1f ms, p95 %.1f ms, max %.1f ms; after a stop max "
-                        "%.1f ms%s\n",
-                        zoom, (long long)figures.dragging.size(), FrameStatistics::percentile(figures.dragging, 0.5),
-                        FrameStatistics::percentile(figures.dragging, 0.95),
-                        FrameStatistics::percentile(figures.dragging, 1.0), figures.afterStop,
+            // The same drags with the item layers' picture hidden: the tiles alone.
+            picture->setVisible(false);
+            const ZoomFigures tilesOnly = run.drag(seconds);
+            picture->setVisible(true);
+            spin(200);
+            const double median = FrameStatistics::percentile(figures.dragging, 0.5);
+            const double tilesMedian = FrameStatistics::percentile(tilesOnly.dragging, 0.5);
+            std::printf("  zoom %4.1f: dragging %lld frames, median %.1f ms, p95 %.1f ms, max %.1f ms%s\n", zoom,
+                        (long long)figures.dragging.size(), FrameStatistics::percentile(figures.dragging, 0.5),
+                        FrameStatistics::percentile(figures.dragging, 0.95), FrameStatistics::percentile(figures.dragging, 1.0),
                         figures.missed ? qPrintable(QStringLiteral(" (%1 steps showed no frame)").arg(figures.missed)) : "");
+            std::printf("    tiles only: median %.1f ms, p95 %.1f ms; ratio of the medians %.2f (goal <= 1.5)\n", tilesMedian,
+                        FrameStatistics::percentile(tilesOnly.dragging, 0.95), tilesMedian > 0 ? median / tilesMedian : 0.0);
+            std::printf("    after a stop: first frame max %.1f ms, longest frame until the layers settle max %.1f ms, "
+                        "settled within %.1f ms\n",
+                        figures.afterStop, figures.settling, figures.settled);
             std::printf("    delegates: %s\n", qPrintable(delegatesPerLayer(overlay->itemLayer() ? overlay->itemLayer() : overlay)));
             std::printf("    RSS %.0f MB\n", FrameStatistics::residentKilobytes() / 1024.0);
             std::fflush(stdout);
         }
     }
-    std::printf("goal: median <= 16.7 ms at each zoom, supersampled\n");
+    std::printf("goals: median <= 16.7 ms at each zoom (quiet machine), ratio <= 1.5, p95 <= 33 ms, longest frame after "
+                "a stop <= 100 ms, RSS <= 1.2 GB\n");
     if (!guard->violations().isEmpty()) {
         std::fprintf(stderr, "requests to non-loopback hosts: %s\n", qPrintable(guard->violations().join(", ")));
         return 1;

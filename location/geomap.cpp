@@ -107,7 +107,7 @@ GeoMap::GeoMap(QQuickItem* parent)
 {
     setFlag(ItemHasContents, true);
     setClip(true);
-    m_cover = new MapChangeCover(this);
+    m_cover = new MapChangeCover(MapChangeCover::Kind::Cover, this);
 }
 
 GeoMap::~GeoMap()
@@ -356,6 +356,8 @@ void GeoMap::setItemLayer(QQuickItem* layer)
     if (m_itemLayer == layer)
         return;
     m_itemLayer = layer;
+    delete m_layerCover;
+    m_layerCover = layer ? new MapChangeCover(MapChangeCover::Kind::Layer, layer) : nullptr;
     emit itemLayerChanged();
     // Items attached so far say whether they are in it.
     const QSet<MapItem*> items = m_items;
@@ -366,9 +368,29 @@ void GeoMap::setItemLayer(QQuickItem* layer)
 
 void GeoMap::placeItems()
 {
+    m_placeWhenSettled = !m_creatingViews.isEmpty();
+    if (!m_itemLayer || m_placeWhenSettled)
+        return;
     // Also for a move whose shift is not yet shown.
-    if (m_itemLayer && (m_itemLayerShift != QPointF() || m_itemViewport.centerNormalized() != m_viewport.centerNormalized()))
+    if (m_itemLayerShift != QPointF() || m_itemViewport.centerNormalized() != m_viewport.centerNormalized())
         placeAllItems(!onlyPannedSincePlacing());
+}
+
+void GeoMap::itemsLeaving()
+{
+    m_cover->coverRemovals();
+    if (m_layerCover)
+        m_layerCover->coverRemovals();
+}
+
+void GeoMap::itemViewCreating(MapItemView* view, bool creating)
+{
+    if (creating) {
+        m_creatingViews.insert(view);
+        return;
+    }
+    if (m_creatingViews.remove(view) && m_creatingViews.isEmpty() && m_placeWhenSettled)
+        placeItems();
 }
 
 bool GeoMap::onlyPannedSincePlacing() const
@@ -400,6 +422,10 @@ void GeoMap::setItemLayerShift(const QPointF& shift)
 void GeoMap::unregisterItem(MapItem* item)
 {
     m_items.remove(item);
+    // A layer whose nodes only went away may not be drawn again by itself.
+    if (item->inItemLayer() && m_layerCover) {
+        m_layerCover->cover();
+    }
 }
 
 int GeoMap::pendingTileCount() const

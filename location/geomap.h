@@ -21,6 +21,7 @@
 
 class MapChangeCover;
 class MapItem;
+class MapItemView;
 class TileDiskCache;
 class TileFetcher;
 class TileProviderRepository;
@@ -121,7 +122,13 @@ public:
     void setItemLayer(QQuickItem* layer);
     const MapViewport& itemViewport() const { return m_itemLayer ? m_itemViewport : m_viewport; }
     QPointF itemLayerShift() const { return m_itemLayerShift; }
+    // Once every item view of the layer has made its delegates: the picture
+    // is drawn again once, with all of them.
     Q_INVOKABLE void placeItems();
+    // An item view of the layer starts or ends making delegates.
+    void itemViewCreating(MapItemView* view, bool creating);
+    // An item view takes many delegates out of the scene at once.
+    void itemsLeaving();
     void registerItem(MapItem* item);
     void unregisterItem(MapItem* item);
 
@@ -195,6 +202,8 @@ private:
     bool m_mapReady = false;
     bool m_complete = false;
     bool m_itemsNeedScale = true;
+    bool m_placeWhenSettled = false;
+    QSet<MapItemView*> m_creatingViews;
 
     QList<MapType*> m_mapTypes;
     MapType* m_activeMapType = nullptr;
@@ -211,4 +220,5 @@ private:
     QList<DrawnTile> m_drawn;
     QQuickItem* m_copyright = nullptr;
     MapChangeCover* m_cover = nullptr;
+    QPointer<MapChangeCover> m_layerCover;
 };

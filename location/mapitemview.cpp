@@ -1,6 +1,10 @@
 #include "location/mapitemview.h"
 
+#include "location/geomap.h"
+
 #include <QAbstractItemModel>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPropertyAnimation>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -13,6 +17,48 @@
 #include <limits>
 #include <utility>
 
+namespace {
+// Delegate work per turn of the event loop, for all views together (a
+// refilter changes the rows of many views at once): a few delegates always,
+// so that a small change shows whole at once, then up to a frame's time.
+constexpr int stepCount = 64;
+constexpr qint64 stepBudgetNs = 16'000'000;
+
+struct Turn
+{
+    bool open = false;
+    int count = 0;
+    qint64 spentNs = 0;
+};
+
+Turn& currentTurn()
+{
+    static Turn turn;
+    if (!turn.open) {
+        turn = Turn{true, 0, 0};
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [] { currentTurn().open = false; }, Qt::QueuedConnection);
+    }
+    return turn;
+}
+
+bool budgetLeft()
+{
+    const Turn& turn = currentTurn();
+    return turn.count < stepCount || turn.spentNs < stepBudgetNs;
+}
+
+// Runs one piece of delegate work on the turn's budget.
+template <typename Work> void spend(Work work)
+{
+    QElapsedTimer clock;
+    clock.start();
+    work();
+    Turn& turn = currentTurn();
+    ++turn.count;
+    turn.spentNs += clock.nsecsElapsed();
+}
+} // namespace
+
 MapItemView::MapItemView(QQuickItem* parent)
     : QQuickItem(parent)
 {
@@ -20,11 +66,15 @@ MapItemView::MapItemView(QQuickItem* parent)
 
 MapItemView::~MapItemView()
 {
+    if (m_map)
+        m_map->itemViewCreating(this, false);
     for (const auto& c : std::as_const(m_connections))
         disconnect(c);
-    for (const Entry& e : std::as_const(m_entries)) {
-        delete e.object;
-        delete e.context;
+    for (const QList<Entry>* list : {&m_entries, &m_retired}) {
+        for (const Entry& e : *list) {
+            delete e.object;
+            delete e.context;
+        }
     }
 }
 
@@ -108,6 +158,8 @@ QObject* MapItemView::itemAt(int row) const
 void MapItemView::componentComplete()
 {
     QQuickItem::componentComplete();
+    for (QQuickItem* p = parentItem(); p && !m_map; p = p->parentItem())
+        m_map = qobject_cast<GeoMap*>(p);
     reset();
 }
 
@@ -115,6 +167,8 @@ void MapItemView::clear()
 {
     const QList<Entry> entries = m_entries;
     m_entries.clear();
+    m_pending = 0;
+    m_firstPending = 0;
     for (const Entry& e : entries)
         destroy(e);
 }
@@ -136,17 +190,12 @@ void MapItemView::insertRows(int first, int last)
         return;
     if (m_roles.isEmpty() && m_model)
         m_roles = m_model->roleNames();
-    QList<Entry> created;
-    created.reserve(last - first + 1);
-    for (int row = first; row <= last; ++row)
-        created.append(create(row));
-    m_entries.insert(first, created.size(), Entry());
-    for (qsizetype i = 0; i < created.size(); ++i)
-        m_entries[first + i] = created[i];
+    const int count = last - first + 1;
+    m_entries.insert(first, count, Entry{nullptr, nullptr, true});
+    m_pending += count;
+    m_firstPending = std::min(m_firstPending, first);
     renumber(last + 1);
-    for (const Entry& e : std::as_const(created))
-        if (e.object && m_add)
-            runTransition(m_add, e.object, false);
+    step();
 }
 
 void MapItemView::removeRows(int first, int last)
@@ -154,11 +203,61 @@ void MapItemView::removeRows(int first, int last)
     if (first < 0 || first >= m_entries.size())
         return;
     last = std::min<int>(last, int(m_entries.size()) - 1);
-    const QList<Entry> gone = m_entries.mid(first, last - first + 1);
-    m_entries.remove(first, last - first + 1);
-    for (const Entry& e : gone)
-        destroy(e);
+    const int count = last - first + 1;
+    const QList<Entry> gone = m_entries.mid(first, count);
+    m_entries.remove(first, count);
+    if (m_firstPending > last)
+        m_firstPending -= count;
+    else if (m_firstPending > first)
+        m_firstPending = first;
+    for (const Entry& e : gone) {
+        if (e.pending)
+            --m_pending;
+        else
+            destroy(e);
+    }
     renumber(first);
+}
+
+void MapItemView::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != m_stepTimer.timerId()) {
+        QQuickItem::timerEvent(event);
+        return;
+    }
+    // Only here, never inside a model's signal: a delegate may be the one
+    // whose handler changed the model.
+    while (!m_retired.isEmpty() && budgetLeft()) {
+        const Entry e = m_retired.takeLast();
+        spend([&e] {
+            delete e.object;
+            if (e.context)
+                e.context->deleteLater();
+        });
+    }
+    step();
+}
+
+void MapItemView::step()
+{
+    // In row order, as the rows would have been made at once.
+    for (int row = m_firstPending; m_pending > 0 && row < m_entries.size() && budgetLeft(); ++row) {
+        m_firstPending = row + 1;
+        if (!m_entries[row].pending)
+            continue;
+        Entry e;
+        spend([&] { e = create(row); });
+        --m_pending;
+        m_entries[row] = e;
+        if (e.object && m_add)
+            runTransition(m_add, e.object, false);
+    }
+    if (pendingCount() > 0 && !m_stepTimer.isActive())
+        m_stepTimer.start(0, this); // at every turn of the event loop
+    else if (pendingCount() == 0)
+        m_stepTimer.stop();
+    if (m_map)
+        m_map->itemViewCreating(this, m_pending > 0);
 }
 
 void MapItemView::updateRows(int first, int last, const QList<int>& roles)
@@ -264,13 +363,16 @@ void MapItemView::destroy(const Entry& entry)
         connect(entry.object, &QObject::destroyed, this, [context] { delete context; });
         return;
     }
+    // Out of the scene now, deleted a few at a time.
+    if (item && m_map && m_retired.isEmpty())
+        m_map->itemsLeaving();
     if (item) {
         item->setVisible(false);
         item->setParentItem(nullptr);
     }
-    QQmlContext* context = entry.context;
-    connect(entry.object, &QObject::destroyed, context, [context] { context->deleteLater(); });
-    entry.object->deleteLater();
+    m_retired.append(entry);
+    if (!m_stepTimer.isActive())
+        m_stepTimer.start(0, this);
 }
 
 void MapItemView::runTransition(QObject* transition, QObject* target, bool removing)

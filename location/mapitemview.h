@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBasicTimer>
 #include <QHash>
 #include <QList>
 #include <QPointer>
@@ -8,6 +9,7 @@
 
 #include <limits>
 
+class GeoMap;
 class QAbstractItemModel;
 class QQmlComponent;
 class QQmlContext;
@@ -16,6 +18,10 @@ class QQmlContext;
 // go. A delegate reads the model's roles by name (and "index");
 // roles it declares as properties are written into them. Views nest: an
 // inner view over the same model draws its own delegates.
+// Delegates are made and destroyed in steps of at most a frame's time, shared
+// by all views, so that a model that changes thousands of rows at once never
+// holds the event loop: a small change shows at once, a large one as it lands
+// (in a map's item layer, all at once when the last one has landed).
 class MapItemView : public QQuickItem
 {
     Q_OBJECT
@@ -42,6 +48,8 @@ public:
 
     int count() const { return int(m_entries.size()); }
     Q_INVOKABLE QObject* itemAt(int row) const;
+    // Delegates still to be made or destroyed.
+    int pendingCount() const { return m_pending + int(m_retired.size()); }
 
 signals:
     void modelChanged();
@@ -52,12 +60,14 @@ signals:
 
 protected:
     void componentComplete() override;
+    void timerEvent(QTimerEvent* event) override;
 
 private:
     struct Entry
     {
         QObject* object = nullptr;
         QQmlContext* context = nullptr;
+        bool pending = false; // not yet made
     };
 
     void reset();
@@ -69,6 +79,7 @@ private:
     void renumberNow();
     Entry create(int row);
     void destroy(const Entry& entry);
+    void step();
     void runTransition(QObject* transition, QObject* target, bool removing);
 
     QVariant m_modelValue;
@@ -82,4 +93,9 @@ private:
     QList<Entry> m_entries;
     QList<QMetaObject::Connection> m_connections;
     int m_renumberFrom = std::numeric_limits<int>::max(); // none pending
+    int m_pending = 0;
+    int m_firstPending = 0; // no pending entry before it
+    QList<Entry> m_retired; // out of the scene, destroyed in steps
+    QBasicTimer m_stepTimer;
+    QPointer<GeoMap> m_map; // told when the last delegate is made
 };

@@ -8,6 +8,29 @@ SpinBox {
     property string suffix: ""
     property string unit: ""
 
+    // The width at which the widest value of the range, with its prefix,
+    // suffix and unit, shows whole between the two buttons.
+    readonly property real fittingWidth: Math.ceil(Math.max(fromMetrics.advanceWidth, toMetrics.advanceWidth))
+                                         + leftPadding + rightPadding + 4
+
+    TextMetrics {
+        id: fromMetrics
+        font: box.font
+        text: box.textFromValue(box.from, box.locale)
+    }
+    TextMetrics {
+        id: toMetrics
+        font: box.font
+        text: box.textFromValue(box.to, box.locale)
+    }
+
+    // A text typed beyond the width stays off the buttons.
+    Binding {
+        target: box.contentItem
+        property: "clip"
+        value: true
+    }
+
     function escapeRegExp(text) {
         return text.replace(/[.*+?^${}()|[\]\\]/g, "\\$&")
     }

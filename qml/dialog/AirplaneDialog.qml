@@ -366,12 +366,19 @@ Dialog {
         buttons: MessageDialog.Ok
     }
 
-    component FieldLabel: Label {}
+    // A long label beside a number takes two lines rather than widening the
+    // dialog beyond the smallest window.
+    component FieldLabel: Label {
+        Layout.maximumWidth: 120
+        wrapMode: Text.WordWrap
+    }
 
     component NumberBox: UnitSpinBox {
         id: box
         property string tip
-        implicitWidth: dialog.spinboxwidth
+        implicitWidth: Math.max(dialog.spinboxwidth, fittingWidth)
+        // The boxes of one column as wide as its widest.
+        Layout.fillWidth: true
         editable: true
         CustomToolTip {
             text: box.tip
@@ -1013,7 +1020,7 @@ Dialog {
                             columns: 2
                             anchors.left: parent.left
                             anchors.right: parent.right
-                            FieldLabel {
+                            Label {
                                 text: qsTr("Airplane registration")
                             }
                             TextField {
@@ -1029,7 +1036,7 @@ Dialog {
                             columns: 2
                             anchors.left: parent.left
                             anchors.right: parent.right
-                            FieldLabel {
+                            Label {
                                 text: qsTr("Airplane equipment")
                             }
                             TextField {
@@ -1037,7 +1044,7 @@ Dialog {
                                 objectName: "equipment"
                                 Layout.fillWidth: true
                             }
-                            FieldLabel {
+                            Label {
                                 text: qsTr("Transponder")
                             }
                             TextField {
@@ -1051,14 +1058,14 @@ Dialog {
                         title: qsTr("More information")
                         GridLayout {
                             columns: 2
-                            FieldLabel {
+                            Label {
                                 text: qsTr("Aircraft registration")
                             }
                             LinkLabel {
                                 objectName: "registrationLink"
                                 address: dialog.registrationUrl
                             }
-                            FieldLabel {
+                            Label {
                                 text: qsTr("Equipment codes")
                             }
                             LinkLabel {

@@ -150,6 +150,14 @@ Dialog {
                         id: departureField
                         objectName: "departureField"
                         placeholderText: qsTr("YYYY-MM-DD hh:mm")
+                        // Wide enough for a whole date and time, whatever the placeholder's length.
+                        Layout.minimumWidth: Math.max(implicitWidth,
+                                                      departureMetrics.advanceWidth + leftPadding + rightPadding + 2)
+                        TextMetrics {
+                            id: departureMetrics
+                            font: departureField.font
+                            text: "0000-00-00 00:00"
+                        }
                         onTextEdited: {
                             var date = dialog.parseUtc(text)
                             if (date !== null)

@@ -84,14 +84,15 @@ Item {
         overlayMap.pixelPerNm = 1852 * overlayMap.pixelPerMeter
     }
 
+    // The items are placed anew once the layers have made the delegates of
+    // the new rows: until then the moved picture stays as it is.
     function redraw() {
-        overlayMap.placeItems()
-        itemPicture.stale = !itemPicture.stale
         updatePixelPerDistance()
         var rectangle = overlayMap.visibleRegion.boundingGeoRectangle()
         var zoom = overlayMap.zoomLevel
         for (var i = 0; i < mapModels.length; ++i)
             mapModels[i].setGeoFilter(rectangle, zoom)
+        overlayMap.placeItems()
     }
 
     function centerOnSelection(uid) {
@@ -122,11 +123,6 @@ Item {
     Connections {
         target: view.plan
         function onEdited() { view.reloadItems() }
-    }
-    // A new or changed plan redraws the route and waypoints in the picture.
-    Connections {
-        target: flightplan.general
-        function onModified() { itemPicture.stale = !itemPicture.stale }
     }
 
     Map {
@@ -499,10 +495,7 @@ Item {
             // While the map only pans the picture is kept as it was taken.
             readonly property bool frozen: overlayMap.itemLayerShift.x !== 0 || overlayMap.itemLayerShift.y !== 0
             live: !frozen
-            // Flipped by every redraw: the software renderer's layer may miss
-            // changes under its source, a new rectangle grabs it again.
-            property bool stale: false
-            sourceRect: Qt.rect(0, 0, overlayMap.width, overlayMap.height + (stale ? 0.001 : 0))
+            sourceRect: Qt.rect(0, 0, overlayMap.width, overlayMap.height)
             hideSource: true
             smooth: overlayMap.ssaaenabled
             textureSize: Qt.size(Math.min(overlayMap.w * overlayMap.ssaaScale * overlayMap.pr, overlayMap.maximumTextureSize),

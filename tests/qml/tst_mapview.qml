@@ -291,6 +291,48 @@ Item {
             compare(shield.enabled, false)
         }
 
+        function lineIn(view, latitude) {
+            return Qt.createQmlObject('import QtPositioning; import Navquill.Location; MapPolyline { line.width: 6; '
+                                      + 'line.color: "#ff0000"; path: [QtPositioning.coordinate(' + latitude + ', 2.2), '
+                                      + 'QtPositioning.coordinate(' + latitude + ', 2.4)] }', child(view, "itemLayers"))
+        }
+        function isRed(image, point) {
+            return image.red(point.x, point.y) > 200 && image.green(point.x, point.y) < 60
+        }
+
+        // The layers' picture shows a change of its items in the next frame,
+        // with no hover and no redraw: an item added, moved or removed, as
+        // the route's legs when the plan changes.
+        function test_pictureFollowsItsItems_data() {
+            return [{ tag: "moved" }, { tag: "added" }, { tag: "removed" }]
+        }
+        function test_pictureFollowsItsItems(data) {
+            var view = makeView()
+            var overlay = child(view, "overlayMap")
+            var first = lineIn(view, 48.92)
+            wait(100)
+            var north = overlay.fromCoordinate(QtPositioning.coordinate(48.92, 2.3))
+            var south = overlay.fromCoordinate(QtPositioning.coordinate(48.88, 2.3))
+            var image = grabImage(view)
+            verify(isRed(image, north), String(image.pixel(north.x, north.y)))
+            verify(!isRed(image, south))
+            var second = null
+            if (data.tag === "moved")
+                first.path = [QtPositioning.coordinate(48.88, 2.2), QtPositioning.coordinate(48.88, 2.4)]
+            else if (data.tag === "added")
+                second = lineIn(view, 48.88)
+            else
+                first.destroy()
+            wait(100)
+            image = grabImage(view)
+            compare(isRed(image, north), data.tag === "added", "north " + String(image.pixel(north.x, north.y)))
+            compare(isRed(image, south), data.tag !== "removed", "south " + String(image.pixel(south.x, south.y)))
+            if (data.tag !== "removed")
+                first.destroy()
+            if (second)
+                second.destroy()
+        }
+
         function test_dragRefiltersOnceAfterTheLastStep() {
             var view = makeView()
             var area = child(view, "mouseArea")

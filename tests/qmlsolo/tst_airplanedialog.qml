@@ -463,4 +463,40 @@ TestCase {
         tryCompare(airplaneDialog, "visible", false)
         test.visible = false
     }
+
+    // Every value a box takes, at both ends of its range, shows whole between
+    // its two buttons, in either mass unit and either fuel unit type.
+    function test_14_valuesFit_data() {
+        return [{tag: "kg", mass: 0, fuelUnit: 0}, {tag: "lbs", mass: 1, fuelUnit: 0},
+                {tag: "litres", mass: 0, fuelUnit: 1}, {tag: "gallons", mass: 0, volume: 1, fuelUnit: 1}]
+    }
+
+    function test_14_valuesFit(data) {
+        reader.setValue("units/mass", data.mass)
+        reader.setValue("units/volume", data.volume || 0)
+        airplanes.set("unittype", rowOf("A320"), data.fuelUnit)
+        openDialog("A320")
+        if (data.tag === "lbs") {
+            for (var tab = 0; tab < 3; tab++) {
+                showTab(tab)
+                grab("lbs-tab" + tab)
+            }
+            showTab(0)
+        }
+        var boxes = airplaneDialog.allFields().filter(function (field) { return field[1] instanceof SpinBox })
+        compare(boxes.length, 29)
+        // A lower bound may follow the box before: all are put back once checked.
+        var kept = boxes.map(function (field) { return field[1].value })
+        for (const [key, box] of boxes) {
+            for (const end of [box.from, box.to]) {
+                box.value = end
+                verify(box.contentItem.contentWidth <= box.availableWidth,
+                       key + ": \"" + box.displayText + "\" is " + box.contentItem.contentWidth
+                       + " wide, the room " + box.availableWidth)
+            }
+        }
+        for (var i = 0; i < boxes.length; i++)
+            boxes[i][1].value = kept[i]
+        closeDialog()
+    }
 }

@@ -85,6 +85,9 @@ TestCase {
         tryCompare(info, "opened", true)
         var field = child(info, "departureField")
         compare(field.text, "2026-03-05 14:30")
+        // The whole date shows, not its end alone.
+        verify(field.contentWidth <= field.width - field.leftPadding - field.rightPadding,
+               field.contentWidth + " in " + field.width)
         field.selectAll()
         field.forceActiveFocus()
         keyClick(Qt.Key_Delete)

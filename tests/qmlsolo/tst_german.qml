@@ -106,6 +106,16 @@ TestCase {
         var dialog = child(data.name)
         dialog.open()
         pictures.save(dialog, "de-" + data.tag)
+        // The airplane dialog's other tabs hold the longest German labels.
+        if (data.tag === "airplanes") {
+            var tabs = child("airplaneTabs", dialog)
+            for (var tab = 1; tab < tabs.count; ++tab) {
+                tabs.currentIndex = tab
+                wait(400) // the tab's underline slides to it
+                pictures.save(dialog, "de-airplanes-tab" + tab)
+            }
+            tabs.currentIndex = 0
+        }
         dialog.close()
         tryCompare(dialog, "visible", false)
     }
